@@ -1,0 +1,75 @@
+#include "Generic.h"
+
+#include "formats.h"
+#include "ini_file.h"
+
+namespace Generic {
+
+BoundedText::BoundedText(qsizetype maxLength, QString initial) : m_maxLength(maxLength) { *this = initial; }
+
+BoundedText& BoundedText::operator=(const QString& text) {
+    m_text = text.left(m_maxLength);
+    return *this;
+}
+
+BoundedText databaseDateFormat(11, QString::fromLatin1(kDefaultDateFormat));
+BoundedText requestKey(11);
+BoundedText companyCode(3);
+BoundedText chartOfAccountsCode(3);
+BoundedText warehouseCode(3);
+
+namespace {
+QString g_displayDateFormat = QString::fromLatin1(kDefaultDateFormat);
+QString g_configFilePath;
+} // namespace
+
+QString displayDateFormat() { return g_displayDateFormat; }
+void setDisplayDateFormat(const QString& format) { g_displayDateFormat = format; }
+
+QString configFilePath() { return g_configFilePath; }
+void setConfigFilePath(const QString& path) { g_configFilePath = path; }
+
+void resetGlobals() {
+    databaseDateFormat = QString::fromLatin1(kDefaultDateFormat);
+    requestKey = QString();
+    companyCode = QString();
+    chartOfAccountsCode = QString();
+    warehouseCode = QString();
+    g_displayDateFormat = QString::fromLatin1(kDefaultDateFormat);
+}
+
+QString quoted(const QString& value) {
+    QString doubled = value;
+    doubled.replace(kQuote, QString(2, kQuote));
+    return kQuote + doubled + kQuote;
+}
+
+QDate LastDayOfMonth(const QString& monthYear) {
+    const auto first = parseDate(QStringLiteral("01/") + monthYear, displayDateFormat());
+    if (!first)
+        return {};
+    return QDate(first->year(), first->month(), first->daysInMonth());
+}
+
+QString ZeroPadLeft(const QString& text, qsizetype length) {
+    const QString trimmed = text.trimmed();
+    return trimmed.rightJustified(length, u'0');
+}
+
+QString SpacePadRight(const QString& text, qsizetype length) { return text.trimmed().leftJustified(length, u' '); }
+
+QString FormatMoneyPadded(double value, qsizetype length) {
+    return formatNumber(value, QStringLiteral("#,##0.00")).rightJustified(length, u' ');
+}
+
+QString FormatDecimalPadded(double value, qsizetype length) {
+    return formatNumber(value, QStringLiteral("#0.00")).rightJustified(length, u' ');
+}
+
+QString ReadIniString(const QString& section, const QString& key) {
+    return IniFile(configFilePath()).value(section, key);
+}
+
+QString sqlDate(const QDate& date) { return quoted(formatDate(date, databaseDateFormat)); }
+
+} // namespace Generic

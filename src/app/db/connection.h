@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// What the configuration file gives for the connection.
+struct ConnectionSettings {
+    QString protocol = QStringLiteral("firebird-2.0");
+    QString host;
+    int port = 0; // 0 leaves the port to the driver
+    QString database;
+    QString user;
+    QString password;
+    // folder a relative SQLite path is taken from (the configuration file's folder)
+    QString baseDirectory;
+};
+
+enum class Backend { Unknown, Firebird, PostgreSql, Sqlite };
+
+// The Qt SQL driver for a protocol name: firebird…/interbase… → QIBASE, postgresql… → QPSQL, sqlite… → QSQLITE.
+Backend backendForProtocol(const QString& protocol);
+QString driverName(Backend backend);
+
+// The program's one database connection. Every failure raises DatabaseError.
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    void setSettings(const ConnectionSettings& settings) { m_settings = settings; }
+    const ConnectionSettings& settings() const { return m_settings; }
+
+    // Opens the connection; the password comes from GI_DB_PASSWORD when that is set, otherwise from the settings.
+    void connect();
+    bool isConnected() const;
+    Backend backend() const { return m_backend; }
+
+    void StartTransaction();
+    void Commit();
+    void Rollback();
+    bool inTransaction() const { return m_inTransaction; }
+
+    QSqlDatabase database() const;
+
+private:
+    QString m_name;
+    ConnectionSettings m_settings;
+    Backend m_backend = Backend::Unknown;
+    bool m_inTransaction = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSqlError>
+#include <QString>
+
+#include <stdexcept>
+
+// The one exception the database layer raises: a connection or statement failure with the server's message.
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// The server's text of a Qt SQL error, prefixed by the driver's own text when that adds something.
+inline QString sqlErrorText(const QSqlError& error) {
+    QString text = error.databaseText().trimmed();
+    const QString driver = error.driverText().trimmed();
+    if (text.isEmpty())
+        return driver;
+    if (!driver.isEmpty() && !text.contains(driver))
+        text = driver + QStringLiteral(": ") + text;
+    return text;
+}

@@ -1,0 +1,246 @@
+#include "query.h"
+
+#include "app/Generic.h"
+#include "connection.h"
+#include "database_error.h"
+#include "app/formats.h"
+#include "sql_trace.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlRecord>
+
+#include <cmath>
+
+namespace {
+
+// SQLite keeps DATE columns as ISO text; a value of exactly that shape is read as a date.
+bool isIsoDateText(const QVariant& value) {
+    if (value.typeId() != QMetaType::QString)
+        return false;
+    static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    return iso.match(value.toString()).hasMatch();
+}
+
+} // namespace
+
+Field::Field(QVariant value, bool isDate) : m_value(std::move(value)), m_isDate(isDate) {
+    if (!m_isDate && isIsoDateText(m_value))
+        m_isDate = true;
+}
+
+bool Field::isNull() const { return m_value.isNull() || !m_value.isValid(); }
+
+QDate Field::asDate() const {
+    if (isNull())
+        return {};
+    switch (m_value.typeId()) {
+    case QMetaType::QDate:
+        return m_value.toDate();
+    case QMetaType::QDateTime:
+        return m_value.toDateTime().date();
+    default:
+        break;
+    }
+    const QString text = m_value.toString().trimmed();
+    QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+    if (!date.isValid())
+        date = parseDate(text, Generic::displayDateFormat()).value_or(QDate());
+    return date;
+}
+
+QString Field::AsString() const {
+    if (isNull())
+        return {};
+    if (m_isDate || m_value.typeId() == QMetaType::QDate)
+        return formatDate(asDate(), Generic::displayDateFormat());
+    if (m_value.typeId() == QMetaType::QDateTime) {
+        const QDateTime dt = m_value.toDateTime();
+        QString text = formatDate(dt.date(), Generic::displayDateFormat());
+        if (dt.time() != QTime(0, 0))
+            text += u' ' + dt.time().toString(QStringLiteral("HH:mm:ss"));
+        return text;
+    }
+    return m_value.toString();
+}
+
+double Field::AsFloat() const {
+    if (isNull())
+        return 0.0;
+    if (m_value.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const double v = m_value.toString().trimmed().toDouble(&ok);
+        if (!ok && !m_value.toString().trimmed().isEmpty())
+            throw DatabaseError(QStringLiteral("'%1' não é um valor numérico válido").arg(m_value.toString()));
+        return ok ? v : 0.0;
+    }
+    return m_value.toDouble();
+}
+
+qint64 Field::AsInteger() const {
+    if (isNull())
+        return 0;
+    switch (m_value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return static_cast<qint64>(std::nearbyint(m_value.toDouble()));
+    case QMetaType::QString: {
+        const QString text = m_value.toString().trimmed();
+        if (text.isEmpty())
+            return 0;
+        bool ok = false;
+        const qint64 v = text.toLongLong(&ok);
+        if (ok)
+            return v;
+        const double d = text.toDouble(&ok);
+        if (!ok)
+            throw DatabaseError(QStringLiteral("'%1' não é um valor inteiro válido").arg(text));
+        return static_cast<qint64>(std::nearbyint(d));
+    }
+    default:
+        return m_value.toLongLong();
+    }
+}
+
+QDateTime Field::AsDateTime() const {
+    if (isNull())
+        return {};
+    if (m_value.typeId() == QMetaType::QDateTime)
+        return m_value.toDateTime();
+    const QDate date = asDate();
+    return date.isValid() ? date.startOfDay() : QDateTime();
+}
+
+Query::Query(Connection* connection) : m_connection(connection) {}
+
+Query::~Query() { finishTrace(); }
+
+void Query::setActive(bool active) {
+    if (active)
+        Open();
+    else
+        Close();
+}
+
+QSqlQuery& Query::prepareQuery() {
+    Close();
+    if (m_connection == nullptr)
+        throw DatabaseError(QStringLiteral("Consulta sem conexão com o Servidor de Dados."));
+    m_query.emplace(m_connection->database());
+    m_query->setForwardOnly(true);
+    return *m_query;
+}
+
+void Query::execute() {
+    const QString sql = m_sql.text();
+    SqlTrace::Timer timer;
+    if (!m_query->exec(sql)) {
+        const QString message = sqlErrorText(m_query->lastError());
+        m_query.reset();
+        SqlTrace::record(sql + QStringLiteral("\n-- error: ") + message, timer.elapsedMs(), 0);
+        throw DatabaseError(message);
+    }
+    m_elapsedMs = timer.elapsedMs();
+    m_tracedSql = sql;
+    m_rowsRead = 0;
+}
+
+void Query::Open() {
+    prepareQuery();
+    execute();
+    const QSqlRecord record = m_query->record();
+    m_columns.clear();
+    m_dateColumns.clear();
+    for (int i = 0; i < record.count(); ++i) {
+        const QString name = record.fieldName(i).toLower();
+        if (!m_columns.contains(name))
+            m_columns.insert(name, i);
+        const int type = record.field(i).metaType().id();
+        m_dateColumns.append(type == QMetaType::QDate);
+    }
+    m_active = true;
+    fetch();
+}
+
+void Query::fetch() {
+    SqlTrace::Timer timer;
+    m_eof = !m_query->next();
+    if (!m_eof)
+        ++m_rowsRead;
+    else if (m_query->lastError().isValid())
+        throw DatabaseError(sqlErrorText(m_query->lastError()));
+    m_elapsedMs += timer.elapsedMs();
+}
+
+void Query::Next() {
+    if (!m_active || m_eof)
+        return;
+    fetch();
+}
+
+void Query::First() {
+    if (!m_active)
+        throw DatabaseError(QStringLiteral("Consulta fechada."));
+    if (m_rowsRead <= 1)
+        return;
+    // forward-only results are read again from the start
+    finishTrace();
+    m_query->finish();
+    execute();
+    fetch();
+}
+
+void Query::finishTrace() {
+    if (!m_tracedSql.isEmpty()) {
+        SqlTrace::record(m_tracedSql, m_elapsedMs, m_rowsRead);
+        m_tracedSql.clear();
+    }
+}
+
+void Query::Close() {
+    finishTrace();
+    m_query.reset();
+    m_active = false;
+    m_eof = true;
+    m_columns.clear();
+    m_dateColumns.clear();
+}
+
+void Query::ExecSQL() {
+    prepareQuery();
+    execute();
+    finishTrace();
+    m_query.reset();
+}
+
+Field Query::fieldAt(int index) const {
+    if (m_eof || !m_query)
+        return Field(QVariant(), m_dateColumns.value(index));
+    return Field(m_query->value(index), m_dateColumns.value(index));
+}
+
+Field Query::FieldByName(const QString& name) const {
+    const auto it = m_columns.constFind(name.toLower());
+    if (it == m_columns.cend())
+        throw DatabaseError(QStringLiteral("Campo '%1' não encontrado").arg(name));
+    return fieldAt(*it);
+}
+
+Field Query::Fields(int index) const {
+    if (index < 0 || index >= m_dateColumns.size())
+        throw DatabaseError(QStringLiteral("Campo de índice %1 fora do resultado").arg(index));
+    return fieldAt(index);
+}
+
+int Query::FieldCount() const { return static_cast<int>(m_dateColumns.size()); }
+
+QStringList Query::fieldNames() const {
+    QStringList names;
+    if (m_query) {
+        const QSqlRecord record = m_query->record();
+        for (int i = 0; i < record.count(); ++i)
+            names.append(record.fieldName(i));
+    }
+    return names;
+}

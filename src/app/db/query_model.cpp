@@ -1,0 +1,36 @@
+#include "query_model.h"
+
+#include "connection.h"
+#include "database_error.h"
+#include "query.h"
+#include "sql_trace.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+QueryTableModel::QueryTableModel(QObject* parent) : QSqlQueryModel(parent) {}
+
+void QueryTableModel::open(Connection& connection, const QString& sql) {
+    SqlTrace::Timer timer;
+    QSqlQuery query(connection.database());
+    query.setForwardOnly(false);
+    if (!query.exec(sql)) {
+        const QString message = sqlErrorText(query.lastError());
+        SqlTrace::record(sql + QStringLiteral("\n-- error: ") + message, timer.elapsedMs(), 0);
+        throw DatabaseError(message);
+    }
+    setQuery(std::move(query));
+    if (lastError().isValid())
+        throw DatabaseError(sqlErrorText(lastError()));
+    SqlTrace::record(sql, timer.elapsedMs(), rowCount());
+}
+
+QVariant QueryTableModel::data(const QModelIndex& index, int role) const {
+    const QVariant value = QSqlQueryModel::data(index, role);
+    if (role != Qt::DisplayRole)
+        return value;
+    const int type = value.typeId();
+    if (type == QMetaType::QDate || type == QMetaType::QDateTime || type == QMetaType::QString)
+        return Field(value, type == QMetaType::QDate).AsString();
+    return value;
+}

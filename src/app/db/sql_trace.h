@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+
+// Statement trace, off by default: when a file is named (the environment variable GI_TRACE_SQL, or setFile), every
+// statement sent is appended to it with its duration in milliseconds and the number of rows read.
+namespace SqlTrace {
+
+void setFile(const QString& path);
+bool enabled();
+void record(const QString& sql, double milliseconds, qint64 rows);
+
+class Timer {
+public:
+    Timer() { m_timer.start(); }
+    double elapsedMs() const { return static_cast<double>(m_timer.nsecsElapsed()) / 1e6; }
+
+private:
+    QElapsedTimer m_timer;
+};
+
+} // namespace SqlTrace

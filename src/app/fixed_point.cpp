@@ -1,0 +1,35 @@
+#include "fixed_point.h"
+
+#include <QString>
+
+#include <cmath>
+
+namespace FixedPoint {
+
+std::int64_t fromDouble(double value) {
+    if (!std::isfinite(value))
+        return 0;
+    // Round the value as it reads in decimal (15 significant digits), so that 0.00005 is a true half.
+    const QString sci = QString::number(std::fabs(value), 'e', 14);
+    const qsizetype ePos = sci.indexOf(u'e');
+    QString digits = sci.left(ePos);
+    digits.remove(u'.');
+    const int point = sci.mid(ePos + 1).toInt() + 1 + 4; // digits before the point of value × 10000
+    std::int64_t units = 0;
+    for (int i = 0; i < point && i < digits.size(); ++i)
+        units = units * 10 + digits.at(i).digitValue();
+    for (int i = static_cast<int>(digits.size()); i < point; ++i)
+        units *= 10;
+    const QString rest = point >= 0 ? digits.mid(point) : QString(-point, u'0') + digits;
+    if (!rest.isEmpty()) {
+        const int first = rest.at(0).digitValue();
+        const bool restAfterFirstIsZero = rest.mid(1).count(u'0') == rest.size() - 1;
+        if (first > 5 || (first == 5 && !restAfterFirstIsZero) || (first == 5 && (units % 2) == 1))
+            ++units;
+    }
+    return value < 0 ? -units : units;
+}
+
+double toDouble(std::int64_t units) { return static_cast<double>(units) / kScale; }
+
+} // namespace FixedPoint

@@ -1,0 +1,246 @@
+#include "formats.h"
+
+#include <QList>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+struct DateToken {
+    QChar kind; // 'd', 'm', 'y' or 0 for a literal
+    qsizetype width = 0;
+    QString literal;
+};
+
+QList<DateToken> tokenizeDateFormat(const QString& format) {
+    QList<DateToken> tokens;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i).toLower();
+        if (c == u'd' || c == u'm' || c == u'y') {
+            qsizetype j = i;
+            while (j < format.size() && format.at(j).toLower() == c)
+                ++j;
+            tokens.append({c, j - i, {}});
+            i = j;
+        } else {
+            if (tokens.isEmpty() || !tokens.last().kind.isNull())
+                tokens.append({QChar(), 0, {}});
+            tokens.last().literal += format.at(i);
+            ++i;
+        }
+    }
+    return tokens;
+}
+
+int twoDigitYear(int yy) {
+    const int threshold = QDate::currentDate().year() - 50;
+    int year = (threshold / 100) * 100 + yy;
+    if (year < threshold)
+        year += 100;
+    return year;
+}
+
+// Digits of |value| rounded half away from zero to `decimals` places, read from its shortest exact
+// 15-significant-digit decimal form so that 1.005 rounds to 1.01 as a person expects.
+QString roundedDigits(double value, int decimals, qsizetype* pointPos) {
+    const QString sci = QString::number(std::fabs(value), 'e', 14); // d.dddddddddddddde±xx
+    const qsizetype ePos = sci.indexOf(u'e');
+    QString mantissa = sci.left(ePos);
+    mantissa.remove(u'.');
+    const int exponent = sci.mid(ePos + 1).toInt();
+    // digits `mantissa` with the decimal point after (exponent + 1) digits
+    qsizetype point = exponent + 1;
+    if (point <= 0) {
+        mantissa = QString(-point + 1, u'0') + mantissa;
+        point = 1;
+    }
+    const qsizetype keep = point + decimals;
+    if (keep < mantissa.size()) {
+        const bool roundUp = keep >= 0 && mantissa.at(keep) >= u'5';
+        mantissa.truncate(std::max<qsizetype>(keep, 0));
+        if (roundUp) {
+            qsizetype i = mantissa.size() - 1;
+            for (; i >= 0; --i) {
+                if (mantissa.at(i) == u'9') {
+                    mantissa[i] = u'0';
+                } else {
+                    mantissa[i] = QChar(mantissa.at(i).unicode() + 1);
+                    break;
+                }
+            }
+            if (i < 0) {
+                mantissa.prepend(u'1');
+                ++point;
+            }
+        }
+    }
+    while (mantissa.size() < point + decimals)
+        mantissa.append(u'0');
+    *pointPos = point;
+    return mantissa;
+}
+
+struct NumberSection {
+    QString prefix, suffix;
+    int minIntDigits = 0;
+    int minDecimals = 0;
+    int maxDecimals = 0;
+    bool grouping = false;
+    bool hasPoint = false;
+};
+
+NumberSection parseSection(const QString& section) {
+    NumberSection s;
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < section.size(); ++i) {
+        const QChar c = section.at(i);
+        if (c == u'0' || c == u'#' || c == u'.' || c == u',') {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first < 0) {
+        s.prefix = section;
+        return s;
+    }
+    s.prefix = section.left(first);
+    s.suffix = section.mid(last + 1);
+    bool afterPoint = false;
+    for (qsizetype i = first; i <= last; ++i) {
+        const QChar c = section.at(i);
+        if (c == u'.') {
+            afterPoint = true;
+            s.hasPoint = true;
+        } else if (c == u',') {
+            if (!afterPoint)
+                s.grouping = true;
+        } else if (c == u'0') {
+            if (afterPoint) {
+                ++s.maxDecimals;
+                s.minDecimals = s.maxDecimals;
+            } else {
+                ++s.minIntDigits;
+            }
+        } else if (c == u'#') {
+            if (afterPoint)
+                ++s.maxDecimals;
+        }
+    }
+    return s;
+}
+
+QString applySection(const NumberSection& s, double magnitude) {
+    qsizetype point = 0;
+    QString digits = roundedDigits(magnitude, s.maxDecimals, &point);
+    QString intPart = digits.left(point);
+    QString decPart = digits.mid(point);
+    while (intPart.size() > 1 && intPart.startsWith(u'0'))
+        intPart.remove(0, 1);
+    if (intPart == u"0")
+        intPart.clear();
+    if (intPart.size() < s.minIntDigits)
+        intPart = intPart.rightJustified(s.minIntDigits, u'0');
+    while (decPart.size() > s.minDecimals && decPart.endsWith(u'0'))
+        decPart.chop(1);
+    if (s.grouping) {
+        for (qsizetype i = intPart.size() - 3; i > 0; i -= 3)
+            intPart.insert(i, u',');
+    }
+    QString out = s.prefix + intPart;
+    if (!decPart.isEmpty())
+        out += u'.' + decPart;
+    return out + s.suffix;
+}
+
+bool roundsToZero(double magnitude, int decimals) {
+    qsizetype point = 0;
+    const QString digits = roundedDigits(magnitude, decimals, &point);
+    return !digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
+}
+
+} // namespace
+
+QString formatDate(const QDate& date, const QString& format) {
+    if (!date.isValid())
+        return {};
+    QString out;
+    for (const auto& t : tokenizeDateFormat(format)) {
+        if (t.kind == u'd')
+            out += t.width >= 2 ? QString::number(date.day()).rightJustified(2, u'0') : QString::number(date.day());
+        else if (t.kind == u'm')
+            out += t.width >= 2 ? QString::number(date.month()).rightJustified(2, u'0')
+                                : QString::number(date.month());
+        else if (t.kind == u'y')
+            out += t.width >= 3 ? QString::number(date.year()).rightJustified(4, u'0')
+                                : QString::number(date.year() % 100).rightJustified(2, u'0');
+        else
+            out += t.literal;
+    }
+    return out;
+}
+
+std::optional<QDate> parseDate(const QString& text, const QString& format) {
+    QList<QChar> order;
+    for (const auto& t : tokenizeDateFormat(format))
+        if (!t.kind.isNull() && !order.contains(t.kind))
+            order.append(t.kind);
+    if (order.size() != 3)
+        return std::nullopt;
+
+    const QString trimmed = text.trimmed();
+    QStringList groups;
+    QString current;
+    for (const QChar c : trimmed) {
+        if (c.isDigit() && c.unicode() < 128) {
+            current += c;
+        } else {
+            if (current.isEmpty())
+                return std::nullopt; // a separator without a number before it
+            groups.append(current);
+            current.clear();
+        }
+    }
+    if (current.isEmpty())
+        return std::nullopt;
+    groups.append(current);
+    if (groups.size() != 3)
+        return std::nullopt;
+
+    int day = 0, month = 0, year = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (groups[i].size() > 4)
+            return std::nullopt;
+        const int n = groups[i].toInt();
+        if (order[i] == u'd')
+            day = n;
+        else if (order[i] == u'm')
+            month = n;
+        else
+            year = groups[i].size() <= 2 ? twoDigitYear(n) : n;
+    }
+    const QDate date(year, month, day);
+    if (!date.isValid() || year < 1)
+        return std::nullopt;
+    return date;
+}
+
+QString formatNumber(double value, const QString& mask) {
+    const QStringList sections = mask.split(u';');
+    const NumberSection positive = parseSection(sections.value(0));
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    const double magnitude = std::fabs(value);
+    if (sections.size() >= 3 && !sections.at(2).isEmpty() && roundsToZero(magnitude, positive.maxDecimals))
+        return applySection(parseSection(sections.at(2)), 0.0);
+    if (value < 0) {
+        if (sections.size() >= 2 && !sections.at(1).isEmpty())
+            return applySection(parseSection(sections.at(1)), magnitude);
+        if (roundsToZero(magnitude, positive.maxDecimals))
+            return applySection(positive, 0.0);
+        return u'-' + applySection(positive, magnitude);
+    }
+    return applySection(positive, magnitude);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// Delphi-style date formats: d, dd, m, mm (month), yy, yyyy, case-insensitive, any other character literal.
+QString formatDate(const QDate& date, const QString& format);
+
+// Reads a date typed in the given format: the day, month and year numbers in the format's order, separated by
+// any non-digit characters. Years of one or two digits fall in the hundred years ending 50 years after today.
+// Impossible dates (31/04, 29/02 of a common year) give nothing.
+std::optional<QDate> parseDate(const QString& text, const QString& format);
+
+// Delphi-style number masks ("#,##0.00", ",0.00;(,0.00)", "##0.0 %"): sections split by ";" (positive, negative,
+// zero), "0" a digit always shown, "#" a digit shown when significant, "," anywhere in the integer part groups
+// thousands, "." the decimal point; other characters are copied as they stand. Decimal separator "." and
+// thousands separator ",". Halves are rounded away from zero, as the number reads in decimal.
+QString formatNumber(double value, const QString& mask);

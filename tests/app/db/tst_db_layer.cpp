@@ -1,0 +1,243 @@
+#include "app/Generic.h"
+#include "app/db/connection.h"
+#include "app/db/database_error.h"
+#include "app/db/query.h"
+#include "app/db/query_model.h"
+#include "app/db/sql_trace.h"
+#include "test_database.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+// The same cases on every server the run names.
+class TestDbLayer : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TestDatabase> m_db;
+    std::unique_ptr<Connection> m_connection;
+
+    void exec(const QString& sql) {
+        Query q(m_connection.get());
+        q.SQL().Add(sql);
+        q.ExecSQL();
+    }
+    Query& open(Query& q, const QString& sql) {
+        q.SQL().Clear();
+        q.SQL().Add(sql);
+        q.Open();
+        return q;
+    }
+
+private slots:
+    void initTestCase() {
+        qInfo() << "backend:" << TestDatabase::backendName();
+        Generic::resetGlobals();
+        Generic::databaseDateFormat = QStringLiteral("yyyy-mm-dd");
+        m_db = std::make_unique<TestDatabase>();
+        QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
+        m_db->load(QStringLiteral("CREATE TABLE PEOPLE (P_COD VARCHAR(6) NOT NULL PRIMARY KEY, P_NOM VARCHAR(40), "
+                                  "P_VAL NUMERIC(15,2), P_QTD INTEGER, P_DAT DATE);\n"
+                                  "INSERT INTO PEOPLE VALUES ('000001', 'O''Brien', 10.5, 3, '2024-03-01');\n"
+                                  "INSERT INTO PEOPLE VALUES ('000002', 'Ana', 20.25, 4, '2024-03-15');\n"
+                                  "INSERT INTO PEOPLE VALUES ('000003', 'Bia', NULL, NULL, NULL);\n"));
+        m_connection = m_db->connect();
+    }
+    void cleanupTestCase() {
+        m_connection.reset();
+        m_db.reset();
+    }
+
+    void linesJoinAndHintAfterTableName() {
+        Query q(m_connection.get());
+        q.SQL().Add(QStringLiteral("SELECT P_NOM FROM PEOPLE NOHOLDLOCK"));
+        q.SQL().Add(QStringLiteral("WHERE P_COD = ") + Generic::quoted(QStringLiteral("000002")));
+        QCOMPARE(q.SQL().text(), QStringLiteral("SELECT P_NOM FROM PEOPLE NOHOLDLOCK\nWHERE P_COD = '000002'"));
+        q.Open();
+        QVERIFY(q.Active());
+        QVERIFY(!q.Eof());
+        QCOMPARE(q.FieldByName(QStringLiteral("P_NOM")).AsString(), QStringLiteral("Ana"));
+    }
+
+    void fieldNamesAreCaseInsensitive() {
+        Query q(m_connection.get());
+        open(q, QStringLiteral("SELECT P_COD, P_QTD FROM PEOPLE ORDER BY P_COD"));
+        QCOMPARE(q.FieldByName(QStringLiteral("p_cod")).AsString(), QStringLiteral("000001"));
+        QCOMPARE(q.FieldByName(QStringLiteral("P_Qtd")).AsInteger(), 3);
+        QCOMPARE(q.Fields(1).AsInteger(), 3);
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, q.FieldByName(QStringLiteral("NOPE")));
+    }
+
+    void walkForwardAndBackToFirst() {
+        Query q(m_connection.get());
+        open(q, QStringLiteral("SELECT P_COD FROM PEOPLE NOHOLDLOCK ORDER BY P_COD"));
+        QStringList codes;
+        for (; !q.Eof(); q.Next())
+            codes << q.Fields(0).AsString();
+        QCOMPARE(codes, QStringList({"000001", "000002", "000003"}));
+        q.First();
+        QVERIFY(!q.Eof());
+        QCOMPARE(q.Fields(0).AsString(), QStringLiteral("000001"));
+        q.Close();
+        QVERIFY(!q.Active());
+    }
+
+    void nullsAndEmptyResultsReadAsZero() {
+        Query q(m_connection.get());
+        open(q, QStringLiteral("SELECT SUM(P_VAL), SUM(P_QTD), MAX(P_NOM) FROM PEOPLE WHERE P_COD = 'none'"));
+        QVERIFY(!q.Eof());
+        QCOMPARE(q.Fields(0).AsFloat(), 0.0);
+        QCOMPARE(q.Fields(1).AsInteger(), 0);
+        QCOMPARE(q.Fields(2).AsString(), QString());
+        open(q, QStringLiteral("SELECT P_VAL, P_QTD, P_NOM, P_DAT FROM PEOPLE WHERE P_COD = 'none'"));
+        QVERIFY(q.Eof());
+        QCOMPARE(q.FieldByName(QStringLiteral("P_VAL")).AsFloat(), 0.0);
+        QCOMPARE(q.FieldByName(QStringLiteral("P_QTD")).AsInteger(), 0);
+        QCOMPARE(q.FieldByName(QStringLiteral("P_NOM")).AsString(), QString());
+        QVERIFY(!q.FieldByName(QStringLiteral("P_DAT")).AsDateTime().isValid());
+        open(q, QStringLiteral("SELECT P_VAL, P_QTD, P_DAT FROM PEOPLE WHERE P_COD = '000003'"));
+        QCOMPARE(q.Fields(0).AsFloat(), 0.0);
+        QCOMPARE(q.Fields(1).AsInteger(), 0);
+        QCOMPARE(q.Fields(2).AsString(), QString());
+    }
+
+    void sumsReadAsNumbers() {
+        Query q(m_connection.get());
+        open(q, QStringLiteral("SELECT SUM(P_VAL), SUM(P_QTD), COUNT(*) FROM PEOPLE NOHOLDLOCK"));
+        QCOMPARE(q.Fields(0).AsFloat(), 30.75);
+        QCOMPARE(q.Fields(1).AsInteger(), 7);
+        QCOMPARE(q.Fields(2).AsInteger(), 3);
+    }
+
+    void datesInTheConfiguredFormats() {
+        Query q(m_connection.get());
+        open(q, QStringLiteral("SELECT P_COD, P_DAT FROM PEOPLE WHERE P_DAT >= ") +
+                    Generic::sqlDate(QDate(2024, 3, 2)) + QStringLiteral(" AND P_DAT <= ") +
+                    Generic::sqlDate(QDate(2024, 3, 31)));
+        QCOMPARE(q.Fields(0).AsString(), QStringLiteral("000002"));
+        QCOMPARE(q.Fields(1).AsDateTime().date(), QDate(2024, 3, 15));
+        Generic::setDisplayDateFormat(QStringLiteral("dd/mm/yyyy"));
+        QCOMPARE(q.Fields(1).AsString(), QStringLiteral("15/03/2024"));
+        Generic::setDisplayDateFormat(QStringLiteral("mm/dd/yyyy"));
+        QCOMPARE(q.Fields(1).AsString(), QStringLiteral("03/15/2024"));
+        Generic::setDisplayDateFormat(QStringLiteral("dd/mm/yyyy"));
+        q.Next();
+        QVERIFY(q.Eof());
+    }
+
+    void quotesInSplicedValuesStayOneLiteral_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("apostrophe") << "O'Brien" << 1;
+        QTest::newRow("injection") << "' OR '1'='1" << 0;
+        QTest::newRow("comment") << "Ana'--" << 0;
+    }
+    void quotesInSplicedValuesStayOneLiteral() {
+        QFETCH(QString, value);
+        QFETCH(int, rows);
+        Query q(m_connection.get());
+        open(q, QStringLiteral("SELECT COUNT(*) FROM PEOPLE WHERE P_NOM = ") + Generic::quoted(value));
+        QCOMPARE(q.Fields(0).AsInteger(), rows);
+    }
+
+    void rejectedStatementRaisesTheServerText() {
+        Query q(m_connection.get());
+        q.SQL().Add(QStringLiteral("SELECT * FROM NO_SUCH_TABLE"));
+        try {
+            q.Open();
+            QFAIL("no exception");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().contains(QStringLiteral("NO_SUCH_TABLE"), Qt::CaseInsensitive), qPrintable(e.message()));
+        }
+        QVERIFY(!q.Active());
+        // the connection stays usable
+        open(q, QStringLiteral("SELECT COUNT(*) FROM PEOPLE"));
+        QCOMPARE(q.Fields(0).AsInteger(), 3);
+    }
+
+    void commitAndRollback() {
+        m_connection->StartTransaction();
+        exec(QStringLiteral("INSERT INTO PEOPLE (P_COD, P_NOM) VALUES ('000010', 'Rolled')"));
+        m_connection->Rollback();
+        m_connection->StartTransaction();
+        exec(QStringLiteral("INSERT INTO PEOPLE (P_COD, P_NOM) VALUES ('000011', 'Kept')"));
+        m_connection->Commit();
+        Query q(m_connection.get());
+        open(q, QStringLiteral("SELECT COUNT(*) FROM PEOPLE WHERE P_COD IN ('000010', '000011')"));
+        QCOMPARE(q.Fields(0).AsInteger(), 1);
+        open(q, QStringLiteral("SELECT P_NOM FROM PEOPLE WHERE P_COD = '000011'"));
+        QCOMPARE(q.Fields(0).AsString(), QStringLiteral("Kept"));
+    }
+
+    void failedStatementInTransactionRollsBackCleanly() {
+        m_connection->StartTransaction();
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, exec(QStringLiteral("Alter SESSION set NLS_LANGUAGE = American")));
+        m_connection->Rollback();
+        Query q(m_connection.get());
+        open(q, QStringLiteral("SELECT COUNT(*) FROM PEOPLE"));
+        QVERIFY(q.Fields(0).AsInteger() >= 3);
+    }
+
+    void tableModelShowsRowsAndDisplayDates() {
+        QueryTableModel model;
+        model.open(*m_connection, QStringLiteral("SELECT P_COD, P_DAT FROM PEOPLE WHERE P_DAT IS NOT NULL ORDER BY P_COD"));
+        QCOMPARE(model.rowCount(), 2);
+        QCOMPARE(model.data(model.index(1, 1)).toString(), QStringLiteral("15/03/2024"));
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, model.open(*m_connection, QStringLiteral("SELECT nope FROM nowhere")));
+    }
+
+    void traceRecordsStatementsWithoutThePassword() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("trace.sql"));
+        SqlTrace::setFile(path);
+        {
+            Query q(m_connection.get());
+            open(q, QStringLiteral("SELECT P_COD FROM PEOPLE ORDER BY P_COD"));
+            q.Next();
+            q.Close();
+            Connection other;
+            other.setSettings(m_db->settings());
+            other.connect();
+        }
+        SqlTrace::setFile(QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString trace = QString::fromUtf8(file.readAll());
+        QVERIFY2(trace.contains(QStringLiteral("SELECT P_COD FROM PEOPLE ORDER BY P_COD")), qPrintable(trace));
+        QVERIFY2(trace.contains(QStringLiteral(" ms, 2 rows")), qPrintable(trace));
+        const QString password = m_db->settings().password;
+        if (!password.isEmpty())
+            QVERIFY(!trace.contains(password));
+    }
+
+    void connectionFailuresRaise_data() {
+        QTest::addColumn<QString>("protocol");
+        QTest::addColumn<QString>("messagePart");
+        QTest::newRow("unknown protocol") << "mssql-2019" << "mssql-2019";
+        QTest::newRow("unreachable server") << "" << "";
+    }
+    void connectionFailuresRaise() {
+        QFETCH(QString, protocol);
+        QFETCH(QString, messagePart);
+        ConnectionSettings settings = m_db->settings();
+        if (!protocol.isEmpty()) {
+            settings.protocol = protocol;
+        } else if (m_db->backend() == Backend::Sqlite) {
+            settings.database = QStringLiteral("/nonexistent/folder/db.sqlite");
+        } else {
+            settings.port = 1; // nothing listens there
+        }
+        Connection c;
+        c.setSettings(settings);
+        try {
+            c.connect();
+            QFAIL("connected");
+        } catch (const DatabaseError& e) {
+            QVERIFY(!e.message().isEmpty());
+            QVERIFY2(e.message().contains(messagePart), qPrintable(e.message()));
+        }
+        QVERIFY(!c.isConnected());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDbLayer)
+#include "tst_db_layer.moc"

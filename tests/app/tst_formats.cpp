@@ -1,0 +1,107 @@
+#include "app/fixed_point.h"
+#include "app/formats.h"
+
+#include <QTest>
+
+class TestFormats : public QObject {
+    Q_OBJECT
+private slots:
+    void numberMasks_data() {
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("money") << "#,##0.00" << 1234.5 << "1,234.50";
+        QTest::newRow("money millions") << "#,##0.00" << 1234567.891 << "1,234,567.89";
+        QTest::newRow("money zero") << "#,##0.00" << 0.0 << "0.00";
+        QTest::newRow("money below one") << "#,##0.00" << 0.5 << "0.50";
+        QTest::newRow("money negative") << "#,##0.00" << -1234.5 << "-1,234.50";
+        QTest::newRow("money half rounds up") << "#,##0.00" << 1.005 << "1.01";
+        QTest::newRow("money tiny negative is zero") << "#,##0.00" << -0.001 << "0.00";
+        QTest::newRow("decimal") << "#0.00" << 1234.5 << "1234.50";
+        QTest::newRow("decimal negative") << "#0.00" << -3.0 << "-3.00";
+        QTest::newRow("amount positive") << ",0.00;(,0.00)" << 1500.75 << "1,500.75";
+        QTest::newRow("amount negative") << ",0.00;(,0.00)" << -1500.75 << "(1,500.75)";
+        QTest::newRow("amount zero") << ",0.00;(,0.00)" << 0.0 << "0.00";
+        QTest::newRow("axis whole") << "#,#0.#" << 12000.0 << "12,000";
+        QTest::newRow("axis fraction") << "#,#0.#" << 12.25 << "12.3";
+        QTest::newRow("axis zero") << "#,#0.#" << 0.0 << "0";
+        QTest::newRow("axis two decimals") << "#,#0.00" << 2.5 << "2.50";
+        QTest::newRow("balance") << "#,##0.000" << 1234.5678 << "1,234.568";
+        QTest::newRow("one decimal") << "#,##0.0" << 999.96 << "1,000.0";
+        QTest::newRow("percent") << "##0.0 %" << 12.345 << "12.3 %";
+        QTest::newRow("percent optional") << "##0.# %" << 40.0 << "40 %";
+        QTest::newRow("percent optional fraction") << "##0.# %" << 40.26 << "40.3 %";
+        QTest::newRow("carry") << "#0.00" << 9.999 << "10.00";
+        QTest::newRow("large") << "#,##0.00" << 9876543210.12 << "9,876,543,210.12";
+    }
+    void numberMasks() {
+        QFETCH(QString, mask);
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(formatNumber(value, mask), expected);
+    }
+
+    void formatDates_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("display") << "dd/mm/yyyy" << QDate(2024, 3, 5) << "05/03/2024";
+        QTest::newRow("iso") << "yyyy-mm-dd" << QDate(2024, 3, 5) << "2024-03-05";
+        QTest::newRow("american") << "mm/dd/yyyy" << QDate(2024, 3, 5) << "03/05/2024";
+        QTest::newRow("dotted") << "dd.mm.yyyy" << QDate(2024, 12, 31) << "31.12.2024";
+        QTest::newRow("upper case") << "DD/MM/YYYY" << QDate(2024, 3, 5) << "05/03/2024";
+        QTest::newRow("short parts") << "d/m/yy" << QDate(2024, 3, 5) << "5/3/24";
+        QTest::newRow("invalid") << "dd/mm/yyyy" << QDate() << "";
+    }
+    void formatDates() {
+        QFETCH(QString, format);
+        QFETCH(QDate, date);
+        QFETCH(QString, expected);
+        QCOMPARE(formatDate(date, format), expected);
+    }
+
+    void parseDates_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("expected");
+        QTest::newRow("display") << "dd/mm/yyyy" << "05/03/2024" << QDate(2024, 3, 5);
+        QTest::newRow("iso") << "yyyy-mm-dd" << "2024-03-05" << QDate(2024, 3, 5);
+        QTest::newRow("american") << "mm/dd/yyyy" << "03/05/2024" << QDate(2024, 3, 5);
+        QTest::newRow("dotted") << "dd.mm.yyyy" << "29.02.2024" << QDate(2024, 2, 29);
+        QTest::newRow("31 april") << "dd/mm/yyyy" << "31/04/2024" << QDate();
+        QTest::newRow("29 february common year") << "dd/mm/yyyy" << "29/02/2023" << QDate();
+        QTest::newRow("month 13") << "dd/mm/yyyy" << "01/13/2024" << QDate();
+        QTest::newRow("day 0") << "dd/mm/yyyy" << "00/01/2024" << QDate();
+        QTest::newRow("empty mask") << "dd/mm/yyyy" << "  /  /    " << QDate();
+        QTest::newRow("missing year") << "dd/mm/yyyy" << "05/03" << QDate();
+        QTest::newRow("letters") << "dd/mm/yyyy" << "05/ab/2024" << QDate();
+        QTest::newRow("two-digit year") << "dd/mm/yyyy" << "05/03/24" << QDate(2024, 3, 5);
+    }
+    void parseDates() {
+        QFETCH(QString, format);
+        QFETCH(QString, text);
+        QFETCH(QDate, expected);
+        QCOMPARE(parseDate(text, format).value_or(QDate()), expected);
+    }
+
+    void fixedPointRoundsHalfToEven_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<qlonglong>("units");
+        QTest::newRow("whole") << 1500.0 << 15000000LL;
+        QTest::newRow("fraction") << 1500.75 << 15007500LL;
+        QTest::newRow("negative") << -80.5 << -805000LL;
+        QTest::newRow("half to even down") << 0.00005 << 0LL;
+        QTest::newRow("half to even up") << 0.00015 << 2LL;
+        QTest::newRow("below half") << 0.00004 << 0LL;
+        QTest::newRow("above half") << 0.00006 << 1LL;
+    }
+    void fixedPointRoundsHalfToEven() {
+        QFETCH(double, value);
+        QFETCH(qlonglong, units);
+        QCOMPARE(static_cast<qlonglong>(FixedPoint::fromDouble(value)), units);
+        QCOMPARE(FixedPoint::toDouble(FixedPoint::fromDouble(value)), static_cast<double>(units) / 10000.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFormats)
+#include "tst_formats.moc"

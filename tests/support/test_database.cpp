@@ -1,0 +1,158 @@
+#include "test_database.h"
+
+#include "app/db/database_error.h"
+#include "app/db/sql_script.h"
+
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+QAtomicInt g_counter;
+
+QString env(const char* name, const char* fallback) {
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? QString::fromLatin1(fallback) : value;
+}
+} // namespace
+
+Backend TestDatabase::backendFromEnvironment() {
+    const QString name = backendName();
+    if (name == u"postgres")
+        return Backend::PostgreSql;
+    if (name == u"firebird")
+        return Backend::Firebird;
+    return Backend::Sqlite;
+}
+
+QString TestDatabase::backendName() { return env("GI_TEST_BACKEND", "sqlite"); }
+
+TestDatabase::TestDatabase() : m_backend(backendFromEnvironment()) {
+    m_name = QStringLiteral("gi_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(g_counter.fetchAndAddRelaxed(1));
+    switch (m_backend) {
+    case Backend::Sqlite: {
+        m_settings.protocol = QStringLiteral("sqlite-3");
+        m_settings.database = m_dir.filePath(m_name + QStringLiteral(".db"));
+        QFile file(m_settings.database);
+        if (!file.open(QIODevice::WriteOnly))
+            m_error = QStringLiteral("cannot create %1").arg(m_settings.database);
+        break;
+    }
+    case Backend::PostgreSql: {
+        if (qEnvironmentVariableIsEmpty("GI_TEST_PG_PORT")) {
+            m_error = QStringLiteral("GI_TEST_PG_PORT is not set: run the tests through ./test");
+            break;
+        }
+        m_settings.protocol = QStringLiteral("postgresql-15");
+        m_settings.host = env("GI_TEST_PG_HOST", "127.0.0.1");
+        m_settings.port = env("GI_TEST_PG_PORT", "0").toInt();
+        m_settings.user = env("GI_TEST_PG_USER", "postgres");
+        m_settings.password = qEnvironmentVariable("GI_TEST_PG_PASSWORD");
+        m_settings.database = m_name;
+        {
+            QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name + QStringLiteral("_admin"));
+            admin.setHostName(m_settings.host);
+            admin.setPort(m_settings.port);
+            admin.setUserName(m_settings.user);
+            admin.setPassword(m_settings.password);
+            admin.setDatabaseName(QStringLiteral("postgres"));
+            if (!admin.open()) {
+                m_error = admin.lastError().text();
+            } else {
+                QSqlQuery q(admin);
+                if (!q.exec(QStringLiteral("CREATE DATABASE %1").arg(m_name)))
+                    m_error = q.lastError().text();
+            }
+            admin.close();
+        }
+        QSqlDatabase::removeDatabase(m_name + QStringLiteral("_admin"));
+        break;
+    }
+    case Backend::Firebird: {
+        if (qEnvironmentVariableIsEmpty("GI_TEST_FB_PORT") || qEnvironmentVariableIsEmpty("GI_TEST_FB_DIR")) {
+            m_error = QStringLiteral("GI_TEST_FB_PORT/GI_TEST_FB_DIR are not set: run the tests through ./test");
+            break;
+        }
+        m_settings.protocol = QStringLiteral("firebird-3.0");
+        m_settings.host = env("GI_TEST_FB_HOST", "127.0.0.1");
+        m_settings.port = env("GI_TEST_FB_PORT", "0").toInt();
+        m_settings.user = env("GI_TEST_FB_USER", "SYSDBA");
+        m_settings.password = qEnvironmentVariable("GI_TEST_FB_PASSWORD");
+        m_settings.database = QDir(qEnvironmentVariable("GI_TEST_FB_DIR")).filePath(m_name + QStringLiteral(".fdb"));
+        runIsql(QStringLiteral("CREATE DATABASE '%1/%2:%3' USER '%4' PASSWORD '%5' DEFAULT CHARACTER SET UTF8;\n")
+                    .arg(m_settings.host)
+                    .arg(m_settings.port)
+                    .arg(m_settings.database, m_settings.user, m_settings.password));
+        break;
+    }
+    case Backend::Unknown:
+        m_error = QStringLiteral("unknown backend");
+        break;
+    }
+}
+
+TestDatabase::~TestDatabase() {
+    if (!m_error.isEmpty())
+        return;
+    if (m_backend == Backend::PostgreSql) {
+        {
+            QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name + QStringLiteral("_drop"));
+            admin.setHostName(m_settings.host);
+            admin.setPort(m_settings.port);
+            admin.setUserName(m_settings.user);
+            admin.setPassword(m_settings.password);
+            admin.setDatabaseName(QStringLiteral("postgres"));
+            if (admin.open())
+                QSqlQuery(admin).exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_name));
+            admin.close();
+        }
+        QSqlDatabase::removeDatabase(m_name + QStringLiteral("_drop"));
+    } else if (m_backend == Backend::Firebird) {
+        runIsql(QStringLiteral("CONNECT '%1/%2:%3' USER '%4' PASSWORD '%5';\nDROP DATABASE;\n")
+                    .arg(m_settings.host)
+                    .arg(m_settings.port)
+                    .arg(m_settings.database, m_settings.user, m_settings.password));
+    }
+}
+
+bool TestDatabase::runIsql(const QString& script) {
+    QProcess isql;
+    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q")});
+    if (!isql.waitForStarted()) {
+        m_error = QStringLiteral("isql-fb did not start");
+        return false;
+    }
+    isql.write(script.toUtf8());
+    isql.closeWriteChannel();
+    isql.waitForFinished(60000);
+    const QByteArray errors = isql.readAllStandardError();
+    if (isql.exitCode() != 0 || !errors.trimmed().isEmpty()) {
+        m_error = QStringLiteral("isql-fb: %1").arg(QString::fromLocal8Bit(errors));
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Connection> TestDatabase::connect() const {
+    auto connection = std::make_unique<Connection>();
+    connection->setSettings(m_settings);
+    connection->connect();
+    return connection;
+}
+
+void TestDatabase::load(const QString& script) const {
+    const auto connection = connect();
+    runSqlScript(*connection, script);
+}
+
+void TestDatabase::loadFile(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw DatabaseError(QStringLiteral("cannot read %1").arg(path));
+    load(QString::fromUtf8(file.readAll()));
+}

@@ -1,0 +1,32 @@
+# Shared steps of ./run and ./test: install what is missing and build.
+# shellcheck shell=bash
+
+GI_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+GI_BUILD=${GI_BUILD:-$GI_ROOT/build}
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+GI_PACKAGES=(cmake ninja-build g++ ccache qt6-base-dev qt6-svg-dev libgl-dev libqt6sql6-sqlite libqt6sql6-psql
+    libqt6sql6-ibase postgresql-15 firebird3.0-server firebird3.0-utils xvfb xauth poppler-utils sqlite3
+    libbenchmark-dev)
+
+install_packages() {
+    local missing=()
+    for p in "${GI_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Instalando: ${missing[*]}"
+    # the Firebird package asks for its administrator password on first install; the test command resets it anyway
+    echo "firebird3.0-server shared/firebird/sysdba_password/first_install password ${GI_TEST_FB_PASSWORD:-gi-test-fb}" |
+        as_root debconf-set-selections
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+}
+
+build_project() {
+    cmake -S "$GI_ROOT" -B "$GI_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$GI_BUILD" --parallel "$(nproc)"
+}
