@@ -1,17 +1,63 @@
 #include "application.h"
 
+#include "app/Generic.h"
+#include "app/u_principal.h"
+#include "framework/guard.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
+namespace {
+
+// No error escapes into the event loop: whatever a handler let through is shown in the standard error box.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        bool handled = false;
+        runGuarded([&] { handled = QApplication::notify(receiver, event); });
+        return handled;
+    }
+};
+
+} // namespace
+
+QString defaultConfigPath() {
+    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    return exe.dir().filePath(exe.completeBaseName() + QStringLiteral(".INI"));
+}
+
 int runApplication(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Gestão por Indicadores"));
+    GuardedApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("gestao-indicadores"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Gestão por Indicadores"));
     QApplication::setApplicationVersion(QStringLiteral(GI_VERSION));
-    QTextStream out(stdout);
-    if (QApplication::arguments().contains(QStringLiteral("--version"))) {
-        out << QApplication::applicationName() << u' ' << QApplication::applicationVersion() << Qt::endl;
+
+    const QStringList args = QApplication::arguments();
+    if (args.contains(QStringLiteral("--version"))) {
+        QTextStream(stdout) << QApplication::applicationDisplayName() << u' ' << QApplication::applicationVersion()
+                            << Qt::endl;
         return 0;
     }
-    QTextStream(stderr) << "A janela principal ainda não está disponível nesta versão; use --version." << Qt::endl;
-    return 1;
+    QString config = defaultConfigPath();
+    const qsizetype configArg = args.indexOf(QStringLiteral("--config"));
+    if (configArg > 0) {
+        if (configArg + 1 >= args.size()) {
+            QTextStream(stderr) << "--config precisa do caminho do arquivo de configuração" << Qt::endl;
+            return 2;
+        }
+        config = QFileInfo(args.at(configArg + 1)).absoluteFilePath();
+    }
+    Generic::setConfigFilePath(config);
+
+    TPrincipal principal;
+    runGuarded([&] { principal.FormCreate(); });
+    if (principal.terminateRequested())
+        return 1;
+    if (principal.skinEnabled())
+        QApplication::setStyle(QStringLiteral("Fusion"));
+    principal.show();
+    return QApplication::exec();
 }

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/db/connection.h"
+#include "app/db/query.h"
+#include "app/menu_layout.h"
+#include "framework/exit_rejection.h"
+#include "framework/open_instance.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QToolButton;
+
+// The main window: start-up, identification, the indicator menu, the one database connection and the period list.
+class TPrincipal : public QMainWindow, public OpenInstance<TPrincipal> {
+    Q_OBJECT
+public:
+    explicit TPrincipal(QWidget* parent = nullptr);
+    ~TPrincipal() override;
+
+    // Start-up: configuration file, connection, session statements, company and warehouse lists. May raise (a
+    // "Porta" that is not a whole number).
+    void FormCreate();
+    // Set when start-up found no configuration or no database: the program ends instead of showing the window.
+    bool terminateRequested() const { return m_terminate; }
+    // The configuration's "Skin": "1" gives the program its styled look.
+    bool skinEnabled() const { return m_skin; }
+
+    Connection& db() { return m_db; }
+    QListWidget* meses() const { return m_meses; }
+    QComboBox* companies() const { return m_companies; }
+    QComboBox* warehouses() const { return m_warehouses; }
+    QString userPassword() const { return m_userPassword; }
+    int currentArea() const { return m_currentArea; }
+    // Writes "Licenciado para " + the entry into panel 1 of the status bar.
+    void showLicensedCompany(const QString& entry);
+    // Text of a status bar panel (0 or 1).
+    QString statusPanel(int index) const;
+
+    static QString menuCaption(int area, int entry); // area 1–9, entry 1–15
+    static QString windowClassFor(int area, int entry);
+
+    // Handlers.
+    void FormActivate();
+    void FormResize();
+    void usuExit();
+    void SeguirClick();
+    void LimparClick();
+    void FimClick();
+    void menu1Click(QToolButton* button);
+    void m1Click(int entry);
+    void todas_as_empresasClick();
+    void statusDblClick();
+    void para1DblClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildIdentificationPanel(QWidget* parent);
+    void buildParametersPanel(QWidget* parent);
+    void buildMenu(QWidget* parent);
+    void readConfiguration();
+    void fillParameters();
+    void sendSessionStatements();
+    void fillList(QComboBox* list, const QString& sql, const QString& code, const QString& name, const QString& table);
+    void hideMenu();
+    void setAreasEnabled(bool enabled);
+
+    Connection m_db;
+    Query m_query1;
+    bool m_terminate = false;
+    bool m_skin = false;
+    bool m_activated = false;
+    bool m_inUserExit = false;
+    ExitRejection m_exitRejection;
+    int m_currentArea = 0;
+    QString m_userPassword;
+
+    QWidget* m_canvas = nullptr;
+    QFrame* m_tela1 = nullptr;
+    QComboBox* m_companies = nullptr;
+    QComboBox* m_warehouses = nullptr;
+    QLineEdit* m_usu = nullptr;
+    QLineEdit* m_desUsu = nullptr;
+    QLineEdit* m_sen = nullptr;
+    QPushButton* m_fim = nullptr;
+    QPushButton* m_limpar = nullptr;
+    QPushButton* m_seguir = nullptr;
+    QFrame* m_parametros = nullptr;
+    QTableWidget* m_para1 = nullptr;
+    QListWidget* m_meses = nullptr;
+    QLabel* m_panels[2] = {nullptr, nullptr};
+    std::array<QToolButton*, MenuLayout::kAreaCount> m_areas{};
+    std::array<QToolButton*, MenuLayout::kEntryCount> m_entries{};
+    std::array<QFrame*, MenuLayout::kEntryCount> m_connectors{};
+    QFrame* m_ver1 = nullptr;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/db/database_error.h"
+#include "framework/messages.h"
+
+#include <exception>
+#include <utility>
+
+// Runs a handler so that no error escapes into the event loop: a database or any other error is shown in the
+// standard error box and the window stays as it was. Returns whether the handler finished.
+template <typename F>
+bool runGuarded(F&& handler) {
+    try {
+        std::forward<F>(handler)();
+        return true;
+    } catch (const DatabaseError& e) {
+        Messages::error(e.message());
+    } catch (const std::exception& e) {
+        Messages::error(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+}
+
+// A slot that runs a member handler guarded, for connect().
+template <typename T>
+auto guardedSlot(T* object, void (T::*handler)()) {
+    return [object, handler] { runGuarded([&] { (object->*handler)(); }); };
+}

@@ -1,0 +1,54 @@
+#include "messages.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace Messages {
+namespace {
+
+Handler& handler() {
+    static Handler h;
+    return h;
+}
+
+QString appCaption() { return QApplication::applicationDisplayName(); }
+
+void present(const ShownMessage& message) {
+    if (handler()) {
+        handler()(message);
+        return;
+    }
+    switch (message.kind) {
+    case ShownMessage::Kind::Plain:
+        QMessageBox::information(QApplication::activeWindow(), message.caption, message.text);
+        break;
+    case ShownMessage::Kind::System:
+    case ShownMessage::Kind::Error:
+        QMessageBox::critical(QApplication::activeWindow(), message.caption, message.text);
+        break;
+    case ShownMessage::Kind::Beep:
+        QApplication::beep();
+        break;
+    }
+}
+
+} // namespace
+
+void show(const QString& text) { present({ShownMessage::Kind::Plain, appCaption(), text}); }
+
+void systemError(const QString& text, const QString& caption) {
+    present({ShownMessage::Kind::System, caption, text});
+}
+
+void error(const QString& text) {
+    QString shown = text.trimmed();
+    if (!shown.isEmpty() && !shown.endsWith(u'.') && !shown.endsWith(u'!') && !shown.endsWith(u'?'))
+        shown += u'.';
+    present({ShownMessage::Kind::Error, appCaption(), shown});
+}
+
+void beep() { present({ShownMessage::Kind::Beep, {}, {}}); }
+
+void setHandler(Handler h) { handler() = std::move(h); }
+
+} // namespace Messages

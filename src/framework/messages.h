@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// Every message box of the program goes through here. In the program they are real dialogs; tests and the
+// automation command install a handler that records and answers them.
+struct ShownMessage {
+    enum class Kind { Plain, System, Error, Beep };
+    Kind kind = Kind::Plain;
+    QString caption;
+    QString text;
+};
+
+namespace Messages {
+
+// Plain message box with an OK button.
+void show(const QString& text);
+// System message box with its own caption and an error icon.
+void systemError(const QString& text, const QString& caption);
+// The standard error box that reports an error escaping a handler.
+void error(const QString& text);
+// The information sound.
+void beep();
+
+using Handler = std::function<void(const ShownMessage&)>;
+// Replaces the dialogs (nullptr restores them).
+void setHandler(Handler handler);
+
+} // namespace Messages

@@ -1,0 +1,21 @@
+#pragma once
+
+// The one open instance of a window class, reachable process-wide while the window lives: lookups write into the
+// caller's fields through it, detail windows read the filters of their chart window.
+template <typename T>
+class OpenInstance {
+public:
+    static T* instance() { return s_instance; }
+
+protected:
+    OpenInstance() { s_instance = static_cast<T*>(this); }
+    ~OpenInstance() {
+        if (s_instance == static_cast<T*>(this))
+            s_instance = nullptr;
+    }
+    OpenInstance(const OpenInstance&) = delete;
+    OpenInstance& operator=(const OpenInstance&) = delete;
+
+private:
+    static inline T* s_instance = nullptr;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+// Window classes by name, so that the menu and the automation command open a window from its class name.
+namespace WindowRegistry {
+
+using Factory = std::function<QDialog*(QWidget* owner)>;
+
+void add(const QString& className, Factory factory);
+bool contains(const QString& className);
+// A new window of the class, owned by `owner`; nullptr for a class that is not registered.
+QDialog* create(const QString& className, QWidget* owner);
+
+template <typename T>
+void add(const QString& className) {
+    add(className, [](QWidget* owner) -> QDialog* { return new T(owner); });
+}
+
+} // namespace WindowRegistry
