@@ -72,4 +72,6 @@ QString ReadIniString(const QString& section, const QString& key) {
 
 QString sqlDate(const QDate& date) { return quoted(formatDate(date, databaseDateFormat)); }
 
+QString sqlNumber(double value) { return QString::number(value, 'g', 15); }
+
 } // namespace Generic

@@ -56,5 +56,7 @@ QString ReadIniString(const QString& section, const QString& key);
 
 // A date in the database date format, quoted for SQL.
 QString sqlDate(const QDate& date);
+// A number as SQL reads it: plain decimal with "." as the decimal separator (1234.5).
+QString sqlNumber(double value);
 
 } // namespace Generic

@@ -4,6 +4,8 @@
 #include "app/artwork.h"
 #include "app/db/database_error.h"
 #include "app/ini_file.h"
+#include "framework/enter_navigation.h"
+#include "framework/field_exit.h"
 #include "framework/guard.h"
 #include "framework/messages.h"
 #include "framework/modal_host.h"
@@ -16,7 +18,6 @@
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -251,6 +252,7 @@ void TPrincipal::buildIdentificationPanel(QWidget* parent) {
     m_usu->setValidator(new UpperCaseValidator(m_usu));
     m_usu->setGeometry(70, 52, 90, 22);
     m_usu->installEventFilter(this);
+    installEnterNavigation(m_usu);
 
     m_desUsu = new QLineEdit(inputs);
     m_desUsu->setObjectName(QStringLiteral("des_usu"));
@@ -264,7 +266,7 @@ void TPrincipal::buildIdentificationPanel(QWidget* parent) {
     m_sen->setEchoMode(QLineEdit::Password);
     m_sen->setValidator(new UpperCaseValidator(m_sen));
     m_sen->setGeometry(70, 92, 90, 22);
-    m_sen->installEventFilter(this);
+    installEnterNavigation(m_sen);
 
     auto makeButton = [this](const QString& name, const QString& text, int left) {
         auto* b = new QPushButton(text, m_tela1);
@@ -279,7 +281,7 @@ void TPrincipal::buildIdentificationPanel(QWidget* parent) {
     connect(m_fim, &QPushButton::clicked, this, guardedSlot(this, &TPrincipal::FimClick));
     connect(m_limpar, &QPushButton::clicked, this, guardedSlot(this, &TPrincipal::LimparClick));
     connect(m_seguir, &QPushButton::clicked, this, [this] {
-        if (!m_exitRejection.blocksClick())
+        if (!FieldExit::blocksClick())
             runGuarded([&] { SeguirClick(); });
     });
     setTabOrder(m_usu, m_sen);
@@ -502,14 +504,8 @@ void TPrincipal::setAreasEnabled(bool enabled) {
 }
 
 bool TPrincipal::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_usu || watched == m_sen) {
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                focusNextChild();
-                return true;
-            }
-        } else if (event->type() == QEvent::FocusOut && watched == m_usu && !m_inUserExit) {
+    if (watched == m_usu) {
+        if (event->type() == QEvent::FocusOut && !m_inUserExit) {
             // the look-up may show a message box; it must not run again while that box takes the focus
             m_inUserExit = true;
             runGuarded([&] { usuExit(); });
@@ -525,7 +521,7 @@ bool TPrincipal::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TPrincipal::usuExit() {
-    m_exitRejection.clear();
+    FieldExit::accepted();
     m_desUsu->clear();
     m_userPassword.clear();
     if (m_usu->text().trimmed().isEmpty())
@@ -538,14 +534,14 @@ void TPrincipal::usuExit() {
         m_query1.Close();
         Messages::show(QStringLiteral("Usuário não localizado !"));
         m_usu->clear();
-        m_exitRejection.reject(m_usu);
+        FieldExit::rejected(m_usu);
         return;
     }
     if (m_query1.FieldByName(QStringLiteral("U_LIB")).AsString() != u"S") {
         m_query1.Close();
         Messages::show(QStringLiteral("Usuário não encontra-se liberado para acesso"));
         m_usu->clear();
-        m_exitRejection.reject(m_usu);
+        FieldExit::rejected(m_usu);
         return;
     }
     m_desUsu->setText(m_query1.FieldByName(QStringLiteral("U_NOM")).AsString());

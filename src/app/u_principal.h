@@ -3,7 +3,6 @@
 #include "app/db/connection.h"
 #include "app/db/query.h"
 #include "app/menu_layout.h"
-#include "framework/exit_rejection.h"
 #include "framework/open_instance.h"
 
 #include <QMainWindow>
@@ -84,7 +83,6 @@ private:
     bool m_skin = false;
     bool m_activated = false;
     bool m_inUserExit = false;
-    ExitRejection m_exitRejection;
     int m_currentArea = 0;
     QString m_userPassword;
 

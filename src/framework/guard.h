@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/db/database_error.h"
+#include "framework/field_exit.h"
 #include "framework/messages.h"
+
+#include <QAbstractButton>
 
 #include <exception>
 #include <utility>
@@ -25,4 +28,13 @@ bool runGuarded(F&& handler) {
 template <typename T>
 auto guardedSlot(T* object, void (T::*handler)()) {
     return [object, handler] { runGuarded([&] { (object->*handler)(); }); };
+}
+
+// Connects a button to a member handler: guarded, and void when the press was refused by a field's leaving step.
+template <typename T>
+void connectClick(QAbstractButton* button, T* object, void (T::*handler)()) {
+    QObject::connect(button, &QAbstractButton::clicked, object, [object, handler] {
+        if (!FieldExit::blocksClick())
+            runGuarded([&] { (object->*handler)(); });
+    });
 }

@@ -156,3 +156,17 @@ void TestDatabase::loadFile(const QString& path) const {
         throw DatabaseError(QStringLiteral("cannot read %1").arg(path));
     load(QString::fromUtf8(file.readAll()));
 }
+
+QString TestDatabase::writeIni(const QString& folder) const {
+    const QString path = QDir(folder).filePath(QStringLiteral("gestao-indicadores.INI"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw DatabaseError(QStringLiteral("cannot write %1").arg(path));
+    const QString ini = QStringLiteral("[Mascaras]\nData_gravacao=yyyy-mm-dd\nData_display=dd/mm/yyyy\n[DataBase]\n"
+                                       "Protocolo=%1\nHost=%2\nPorta=%3\nBanco_de_Dados=%4\nUsuario=%5\nSenha=%6\n")
+                            .arg(m_settings.protocol, m_settings.host,
+                                 m_settings.port > 0 ? QString::number(m_settings.port) : QString(),
+                                 m_settings.database, m_settings.user, m_settings.password);
+    file.write(ini.toUtf8());
+    return path;
+}

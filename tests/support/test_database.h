@@ -29,6 +29,8 @@ public:
     // Runs a script of statements (see splitSqlScript) on a connection of its own.
     void load(const QString& script) const;
     void loadFile(const QString& path) const;
+    // A configuration file for the program pointing at this database (dates spliced as yyyy-mm-dd).
+    QString writeIni(const QString& folder) const;
 
 private:
     bool runIsql(const QString& script);

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "app/Generic.h"
+#include "app/u_principal.h"
+#include "framework/guard.h"
 #include "framework/messages.h"
+#include "test_database.h"
+
+#include <memory>
 
 #include <QApplication>
 #include <QList>
@@ -42,4 +48,13 @@ inline bool showActive(QWidget* window) {
 template <typename T = QWidget>
 T* child(QObject* parent, const QString& name) {
     return parent->findChild<T*>(name);
+}
+
+// The main window started on a test database, as the program starts it.
+inline std::unique_ptr<TPrincipal> startPrincipal(const TestDatabase& db, const QString& folder) {
+    Generic::resetGlobals();
+    Generic::setConfigFilePath(db.writeIni(folder));
+    auto principal = std::make_unique<TPrincipal>();
+    runGuarded([&] { principal->FormCreate(); });
+    return principal;
 }

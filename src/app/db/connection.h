@@ -50,3 +50,19 @@ private:
     Backend m_backend = Backend::Unknown;
     bool m_inTransaction = false;
 };
+
+// Runs `work` inside a transaction: committed when it finishes, rolled back (and the error passed on) when it raises.
+template <typename F>
+void inTransaction(Connection& connection, F&& work) {
+    connection.StartTransaction();
+    try {
+        work();
+        connection.Commit();
+    } catch (...) {
+        try {
+            connection.Rollback();
+        } catch (...) { // the original error is the one to report
+        }
+        throw;
+    }
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QLineEdit>
+
+// What the three entry fields share: bold and select-all on entering, a key filter, and a leaving step that
+// normalises the text before the window's own exit handler (the `exited` signal) runs.
+class EntryField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit EntryField(QWidget* parent = nullptr);
+
+    int Tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+    // The text as the user sees it (a masked field keeps its blanks and literals).
+    virtual QString Text() const { return text(); }
+    virtual void setFieldText(const QString& text) { setText(text); }
+
+    // The leaving step: normalises the text and, when that succeeds, emits `exited`. Called when the field loses
+    // the focus and by the automation, so that both behave the same. Returns whether the value was accepted.
+    bool leave();
+
+signals:
+    void exited();
+
+protected:
+    // Returns the character to let through, or a null character to drop the key.
+    virtual QChar filterKey(QChar key) const = 0;
+    // Normalises the text; false when the value is refused (the field has reported it).
+    virtual bool normalise() = 0;
+
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+    void setBold(bool bold);
+    static QChar digitsOnly(QChar key);
+
+private:
+    int m_tag = 0;
+    bool m_leaving = false;
+};
+
+// Date field "99/99/9999": completes day-only and day-month entries with today's month and year, validates the date
+// by the display date format, expands two-digit years, and fills an empty field with today when Tag is 0.
+class TDataEdit : public EntryField {
+    Q_OBJECT
+public:
+    explicit TDataEdit(QWidget* parent = nullptr);
+    QString Text() const override { return displayText(); }
+    static inline const QString kEmpty = QStringLiteral("  /  /    ");
+
+    // Today as the field sees it; tests fix it.
+    static void setToday(const QDate& date);
+
+protected:
+    QChar filterKey(QChar key) const override { return digitsOnly(key); }
+    bool normalise() override;
+};
+
+// Code field: Tag 0 takes digits only; on leaving the text is trimmed and padded with zeros to MaxLength (on the
+// right when Tag is negative).
+class TTextEdit : public EntryField {
+    Q_OBJECT
+public:
+    explicit TTextEdit(QWidget* parent = nullptr);
+
+protected:
+    QChar filterKey(QChar key) const override { return Tag() == 0 ? digitsOnly(key) : key; }
+    bool normalise() override;
+};
+
+// Amount field holding a number shown with DisplayFormat.
+class TCurrencyEdit : public EntryField {
+    Q_OBJECT
+public:
+    explicit TCurrencyEdit(QWidget* parent = nullptr);
+
+    double Value() const { return m_value; }
+    void SetValue(double value);
+    QString DisplayFormat() const { return m_displayFormat; }
+    void SetDisplayFormat(const QString& format);
+
+protected:
+    QChar filterKey(QChar key) const override;
+    bool normalise() override;
+
+private:
+    void TextToValue();
+    void ValueToText();
+
+    double m_value = 0.0;
+    QString m_displayFormat = QStringLiteral(",0.00;(,0.00)");
+};
+
+// Month field "99/9999" of the monthly chart windows; the window's exit handler checks it.
+class MonthEdit : public EntryField {
+    Q_OBJECT
+public:
+    explicit MonthEdit(QWidget* parent = nullptr);
+    QString Text() const override { return displayText(); }
+    static inline const QString kEmpty = QStringLiteral("  /    ");
+
+protected:
+    QChar filterKey(QChar key) const override { return digitsOnly(key); }
+    bool normalise() override { return true; }
+};

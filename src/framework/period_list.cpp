@@ -1,0 +1,106 @@
+#include "period_list.h"
+
+#include "app/Generic.h"
+#include "app/db/query.h"
+#include "app/fixed_point.h"
+#include "app/formats.h"
+
+#include <random>
+
+namespace PeriodList {
+
+QStringList daily(const QDate& from, const QDate& to, int weekdayEntry) {
+    QStringList entries;
+    if (!from.isValid() || !to.isValid() || weekdayEntry < 0)
+        return entries;
+    for (QDate d = from; d <= to; d = d.addDays(1)) {
+        const int weekday = d.dayOfWeek() % 7 + 1; // 1 = Sunday … 7 = Saturday
+        const bool take = weekdayEntry == AllDays || weekday == weekdayEntry ||
+                          (weekdayEntry == WorkingDays && weekday != Sunday && weekday != Saturday);
+        if (take)
+            entries.append(formatDate(d, Generic::displayDateFormat()));
+    }
+    return entries;
+}
+
+QStringList monthly(const QString& d1, const QString& d2) {
+    QStringList entries;
+    const auto yyyymm = [](const QString& m) { return (m.mid(3, 4) + m.left(2)).toInt(); };
+    int a = yyyymm(d1);
+    const int e = yyyymm(d2);
+    while (a <= e) {
+        const QString month = QString::number(a % 100).rightJustified(2, u'0') + u'/' + QString::number(a / 100);
+        const QDate last = Generic::LastDayOfMonth(month);
+        if (!last.isValid())
+            break;
+        entries.append(formatDate(last, Generic::displayDateFormat()));
+        a += (a % 100 == 12) ? 89 : 1;
+    }
+    return entries;
+}
+
+QDate entryDate(const QString& entry) { return parseDate(entry, Generic::displayDateFormat()).value_or(QDate()); }
+
+QDate monthStart(const QString& entry) {
+    return parseDate(QStringLiteral("01/") + entry.mid(3, 7), Generic::displayDateFormat()).value_or(QDate());
+}
+
+QString dailyLabel(const QString& entry) { return entry.left(2); }
+
+QString monthlyLabel(const QString& entry) { return entry.mid(3, 7); }
+
+} // namespace PeriodList
+
+namespace ChartColours {
+namespace {
+std::mt19937_64& generator() {
+    static std::mt19937_64 g(std::random_device{}());
+    return g;
+}
+} // namespace
+
+std::uint32_t random() {
+    const auto channel = [] { return static_cast<std::uint32_t>(generator()() % 255); };
+    const std::uint32_t r = channel(), g = channel(), b = channel();
+    return r | (g << 8) | (b << 16);
+}
+
+void seedRandom(std::uint64_t seed) { generator().seed(seed); }
+} // namespace ChartColours
+
+Goal readGoal(Query& query, const QString& goalKey, bool asInteger) {
+    query.Close();
+    query.SQL().Clear();
+    query.SQL().Add(QStringLiteral("Select * FROM METAS NOHOLDLOCK WHERE M_EMP=") + Generic::quoted(Generic::companyCode) +
+                    QStringLiteral(" AND M_TIP=") + Generic::quoted(goalKey));
+    query.Open();
+    const auto read = [&](const char* column) {
+        const Field f = query.FieldByName(QString::fromLatin1(column));
+        return asInteger ? static_cast<std::int64_t>(f.AsInteger()) * FixedPoint::kScale
+                         : FixedPoint::fromDouble(f.AsFloat());
+    };
+    Goal goal{read("M_ATUAL"), read("M_FUTURA")};
+    query.Close();
+    return goal;
+}
+
+GoalLine::GoalLine(const Goal& goal, qsizetype entries) : m_goal(goal) {
+    if (entries > 0) {
+        // (current − future) / N rounded to the nearest unit, halves to even
+        const std::int64_t diff = goal.current - goal.future;
+        const auto n = static_cast<std::int64_t>(entries);
+        std::int64_t q = diff / n;
+        const std::int64_t r = diff % n;
+        const std::int64_t twice = 2 * (r < 0 ? -r : r);
+        if (twice > n || (twice == n && (q % 2 != 0)))
+            q += diff < 0 ? -1 : 1;
+        m_step = q;
+    }
+}
+
+std::uint32_t GoalLine::colour(qsizetype k, double value, ColourRule rule) const {
+    const auto g = static_cast<long double>(at(k));
+    const long double v = static_cast<long double>(value) * FixedPoint::kScale;
+    const bool good = rule == ColourRule::AtOrBelow ? g >= v : v > g;
+    return good ? ChartColours::kGood : ChartColours::kBad;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDate>
+#include <QRgb>
+#include <QStringList>
+
+#include <cstdint>
+
+class Query;
+
+// The dates a chart is built over, written in the display date format, and the goal line the points are coloured
+// against.
+namespace PeriodList {
+
+// Entries of the weekday list `Dias`.
+enum Weekdays { AllDays = 0, Sunday = 1, Saturday = 7, WorkingDays = 8 };
+
+// Every date from `from` to `to` that the weekday entry lets through (1 = Sunday … 7 = Saturday; a negative entry,
+// no choice, lets nothing through).
+QStringList daily(const QDate& from, const QDate& to, int weekdayEntry);
+// The last day of every month from `d1` to `d2` ("mm/yyyy"); empty when the end is before the start.
+QStringList monthly(const QString& d1, const QString& d2);
+
+QDate entryDate(const QString& entry);
+// First day of an entry's month ("01/" + characters 4 to 10 of the entry).
+QDate monthStart(const QString& entry);
+QString dailyLabel(const QString& entry);   // "dd"
+QString monthlyLabel(const QString& entry); // "mm/yyyy"
+
+} // namespace PeriodList
+
+// Windows colour values 0x00BBGGRR used by the charts.
+namespace ChartColours {
+inline constexpr std::uint32_t kGoal = 10708548;     // steel blue
+inline constexpr std::uint32_t kGood = 8454016;      // light green
+inline constexpr std::uint32_t kBad = 8421631;       // light red
+inline constexpr std::uint32_t kToolbar = 15780006;  // light blue
+inline constexpr std::uint32_t kLightYellow = 13828095;
+
+// A random colour, each of red, green and blue from 0 to 254, from the one generator of the program.
+std::uint32_t random();
+void seedRandom(std::uint64_t seed);
+} // namespace ChartColours
+
+struct Goal {
+    std::int64_t current = 0; // units of 1/10000
+    std::int64_t future = 0;
+};
+
+enum class ColourRule { AtOrBelow, Above };
+
+// Reads the goal row of the company and key from METAS; a missing row reads as 0. `asInteger` reads the goals as
+// whole numbers, as some indicators do.
+Goal readGoal(Query& query, const QString& goalKey, bool asInteger);
+
+// The straight line from the current goal to the future goal over `entries` points.
+class GoalLine {
+public:
+    GoalLine(const Goal& goal, qsizetype entries);
+    std::int64_t step() const { return m_step; }
+    // The line at value point k (1-based).
+    std::int64_t at(qsizetype k) const { return m_goal.current - static_cast<std::int64_t>(k) * m_step; }
+    std::uint32_t colour(qsizetype k, double value, ColourRule rule) const;
+
+private:
+    Goal m_goal;
+    std::int64_t m_step = 0;
+};

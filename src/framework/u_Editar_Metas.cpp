@@ -1,0 +1,96 @@
+#include "u_Editar_Metas.h"
+
+#include "app/Generic.h"
+#include "app/u_principal.h"
+#include "framework/enter_navigation.h"
+#include "framework/entry_field.h"
+#include "framework/guard.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+TEditar_Metas::TEditar_Metas(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Editar_Metas"));
+    setWindowTitle(QStringLiteral("Editar Metas"));
+    setFixedSize(317, 150);
+
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameShape(QFrame::Box);
+    bevel->setFrameShadow(QFrame::Sunken);
+    bevel->setGeometry(8, 8, 301, 88);
+    const auto addRow = [this](const QString& caption, const QString& name, int top) {
+        auto* label = new QLabel(caption, this);
+        label->setGeometry(20, top, 90, 23);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* field = new TCurrencyEdit(this);
+        field->setObjectName(name);
+        field->setGeometry(118, top, 150, 23);
+        installEnterNavigation(field);
+        return field;
+    };
+    m_EMetAt = addRow(QStringLiteral("Meta Atual:"), QStringLiteral("EMetAt"), 22);
+    m_EMetFin = addRow(QStringLiteral("Meta Futura:"), QStringLiteral("EMetFin"), 58);
+
+    m_alterar = new QPushButton(QStringLiteral("&Alterar"), this);
+    m_alterar->setObjectName(QStringLiteral("Alterar"));
+    m_alterar->setGeometry(8, 108, 140, 32);
+    m_sair = new QPushButton(QStringLiteral("&Sair"), this);
+    m_sair->setObjectName(QStringLiteral("BitBtn1"));
+    m_sair->setGeometry(169, 108, 140, 32);
+    m_sair->setFocusPolicy(Qt::ClickFocus); // not a Tab stop
+    for (auto* b : {m_alterar, m_sair})
+        b->setAutoDefault(false);
+    connectClick(m_alterar, this, &TEditar_Metas::AlterarClick);
+    connectClick(m_sair, this, &TEditar_Metas::BitBtn1Click);
+}
+
+void TEditar_Metas::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_activated) {
+        m_activated = true;
+        runGuarded([this] { FormActivate(); });
+    }
+}
+
+void TEditar_Metas::FormActivate() {
+    m_query1.setConnection(&TPrincipal::instance()->db());
+    m_query1.Close();
+    m_query1.SQL().Clear();
+    m_query1.SQL().Add(QStringLiteral("Select * from METAS NOHOLDLOCK WHERE M_EMP=") +
+                       Generic::quoted(Generic::companyCode) + QStringLiteral(" AND M_TIP=") +
+                       Generic::quoted(Generic::requestKey));
+    m_query1.Open();
+    if (!m_query1.FieldByName(QStringLiteral("M_EMP")).AsString().isEmpty()) {
+        m_EMetAt->SetValue(m_query1.FieldByName(QStringLiteral("M_ATUAL")).AsFloat());
+        m_EMetFin->SetValue(m_query1.FieldByName(QStringLiteral("M_FUTURA")).AsFloat());
+        m_query1.Close();
+    } else {
+        m_query1.Close();
+        inTransaction(*m_query1.connection(), [this] {
+            m_query1.SQL().Clear();
+            m_query1.SQL().Add(QStringLiteral("INSERT INTO METAS VALUES(") + Generic::quoted(Generic::companyCode) +
+                               QStringLiteral(",") + Generic::quoted(Generic::requestKey) + QStringLiteral(",") +
+                               QStringLiteral("0,0)"));
+            m_query1.ExecSQL();
+            m_query1.Close();
+        });
+    }
+    m_EMetAt->setFocus();
+}
+
+void TEditar_Metas::AlterarClick() {
+    inTransaction(*m_query1.connection(), [this] {
+        m_query1.SQL().Clear();
+        m_query1.SQL().Add(QStringLiteral("Update METAS SET M_ATUAL=") + Generic::sqlNumber(m_EMetAt->Value()) +
+                           QStringLiteral(",M_FUTURA=") + Generic::sqlNumber(m_EMetFin->Value()) +
+                           QStringLiteral(" WHERE M_EMP=") + Generic::quoted(Generic::companyCode) +
+                           QStringLiteral(" AND M_TIP=") + Generic::quoted(Generic::requestKey));
+        m_query1.ExecSQL();
+        m_query1.Close();
+    });
+    accept();
+}
+
+void TEditar_Metas::BitBtn1Click() { reject(); }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/db/query.h"
+#include "framework/open_instance.h"
+
+#include <QDialog>
+
+class QPushButton;
+class TCurrencyEdit;
+
+// Shows and changes the current and future goal of the company and the goal key in the request key; creates the
+// goal row with zeros the first time.
+class TEditar_Metas : public QDialog, public OpenInstance<TEditar_Metas> {
+    Q_OBJECT
+public:
+    explicit TEditar_Metas(QWidget* owner);
+
+    void FormActivate();
+    void AlterarClick();
+    void BitBtn1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    Query m_query1;
+    bool m_activated = false;
+    TCurrencyEdit* m_EMetAt = nullptr;
+    TCurrencyEdit* m_EMetFin = nullptr;
+    QPushButton* m_alterar = nullptr;
+    QPushButton* m_sair = nullptr;
+};

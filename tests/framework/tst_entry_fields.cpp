@@ -1,0 +1,170 @@
+#include "app/Generic.h"
+#include "framework/entry_field.h"
+#include "ui_support.h"
+
+#include <QClipboard>
+#include <QSignalSpy>
+
+class TestEntryFields : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<QWidget> m_window;
+    QLineEdit* m_other = nullptr;
+
+    template <typename Field>
+    Field* makeField() {
+        m_window = std::make_unique<QWidget>();
+        auto* field = new Field(m_window.get());
+        m_other = new QLineEdit(m_window.get());
+        m_other->move(0, 40);
+        if (!showActive(m_window.get()))
+            qFatal("window not active");
+        field->setFocus();
+        return field;
+    }
+
+private slots:
+    void initTestCase() {
+        Generic::resetGlobals();
+        TDataEdit::setToday(QDate(2003, 3, 14));
+    }
+    void cleanupTestCase() { TDataEdit::setToday(QDate()); }
+
+    void dateLeaving_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("empty tag 0 is today") << "  /  /    " << 0 << "14/03/2003" << false;
+        QTest::newRow("empty tag 1 stays empty") << "  /  /    " << 1 << "  /  /    " << false;
+        QTest::newRow("day only") << "15/  /    " << 0 << "15/03/2003" << false;
+        QTest::newRow("day and month") << "15/04/    " << 0 << "15/04/2003" << false;
+        QTest::newRow("year 03") << "01/02/03  " << 0 << "01/02/2003" << false;
+        QTest::newRow("year 50") << "01/02/50  " << 0 << "01/02/2050" << false;
+        QTest::newRow("year 51") << "01/02/51  " << 0 << "01/02/1951" << false;
+        QTest::newRow("year 75") << "01/02/75  " << 0 << "01/02/1975" << false;
+        QTest::newRow("year 1999") << "01/02/1999" << 0 << "01/02/1999" << false;
+        QTest::newRow("one-digit year") << "01/02/3   " << 0 << "01/02/2003" << false;
+        QTest::newRow("leap day") << "29/02/2004" << 0 << "29/02/2004" << false;
+        QTest::newRow("31 april") << "31/04/2003" << 0 << "  /  /    " << true;
+        QTest::newRow("29 february common") << "29/02/2003" << 0 << "  /  /    " << true;
+        QTest::newRow("day 32") << "32/01/2003" << 0 << "  /  /    " << true;
+        QTest::newRow("month 13") << "01/13/2003" << 0 << "  /  /    " << true;
+        QTest::newRow("month and year without day") << "  /04/2003" << 0 << "  /  /    " << true;
+        QTest::newRow("three-digit year") << "01/02/203 " << 0 << "  /  /    " << true;
+        QTest::newRow("four-digit year 24") << "01/02/0024" << 0 << "  /  /    " << true;
+    }
+    void dateLeaving() {
+        QFETCH(QString, typed);
+        QFETCH(int, tag);
+        QFETCH(QString, expected);
+        QFETCH(bool, refused);
+        MessageRecorder recorder;
+        auto* field = makeField<TDataEdit>();
+        field->setTag(tag);
+        QSignalSpy exits(field, &EntryField::exited);
+        field->setFieldText(typed);
+        m_other->setFocus(); // leaving by focus runs the same step as the automation's leave()
+        QCOMPARE(field->Text(), expected);
+        QCOMPARE(exits.count(), refused ? 0 : 1);
+        QCOMPARE(field->hasFocus(), refused);
+        if (refused) {
+            QCOMPARE(recorder.texts(), QStringList{"Data informada, incoerente..."});
+            QCOMPARE(recorder.all().last().kind, ShownMessage::Kind::Beep);
+            // leaving the emptied field again fills in today
+            m_other->setFocus();
+            QCOMPARE(field->Text(), QStringLiteral("14/03/2003"));
+            QCOMPARE(exits.count(), 1);
+        } else {
+            QVERIFY(recorder.all().isEmpty());
+        }
+    }
+
+    void dateFieldKeepsDigitsOnly() {
+        auto* field = makeField<TDataEdit>();
+        QVERIFY(field->font().bold());
+        QGuiApplication::clipboard()->setText(QStringLiteral("99/99/9999"));
+        field->setCursorPosition(0);
+        QTest::keyClicks(field, QStringLiteral("1a5-0.3"));
+        QTest::keyClick(field, Qt::Key_Escape);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->Text(), QStringLiteral("15/03/    "));
+        m_other->setFocus();
+        QVERIFY(!field->font().bold());
+        QCOMPARE(field->Text(), QStringLiteral("15/03/2003"));
+    }
+
+    void codeLeaving_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("tag");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("pads left") << "7" << 0 << "007";
+        QTest::newRow("trims then pads") << " 12 " << 0 << "012";
+        QTest::newRow("empty stays empty") << "   " << 0 << "";
+        QTest::newRow("full width") << "123" << 0 << "123";
+        QTest::newRow("negative tag pads right") << "7" << -1 << "700";
+    }
+    void codeLeaving() {
+        QFETCH(QString, typed);
+        QFETCH(int, tag);
+        QFETCH(QString, expected);
+        auto* field = makeField<TTextEdit>();
+        field->setMaxLength(3);
+        field->setTag(tag);
+        QSignalSpy exits(field, &EntryField::exited);
+        field->setText(typed);
+        QVERIFY(field->leave());
+        QCOMPARE(field->text(), expected);
+        QCOMPARE(exits.count(), 1);
+    }
+
+    void codeFieldKeyFilter() {
+        auto* field = makeField<TTextEdit>();
+        field->setMaxLength(6);
+        QTest::keyClicks(field, QStringLiteral("a1b2"));
+        QCOMPARE(field->text(), QStringLiteral("12"));
+        field->setTag(1);
+        QTest::keyClicks(field, QStringLiteral("x"));
+        QCOMPARE(field->text(), QStringLiteral("12x"));
+    }
+
+    void amountField_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("whileTyping");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("comma is the decimal separator") << "12,5" << "12.5" << 12.5 << "12.50" << 0;
+        QTest::newRow("grouping") << "1234" << "1234" << 1234.0 << "1,234.00" << 0;
+        QTest::newRow("negative") << "-1234" << "-1234" << -1234.0 << "(1,234.00)" << 0;
+        QTest::newRow("letters dropped") << "1x5" << "15" << 15.0 << "15.00" << 0;
+        QTest::newRow("lone minus keeps the value") << "-" << "-" << 7.0 << "7.00" << 1;
+        QTest::newRow("two separators keep the value") << "1.2.3" << "1.2.3" << 7.0 << "7.00" << 1;
+    }
+    void amountField() {
+        QFETCH(QString, typed);
+        QFETCH(QString, whileTyping);
+        QFETCH(double, value);
+        QFETCH(QString, shown);
+        QFETCH(int, beeps);
+        MessageRecorder recorder;
+        auto* field = makeField<TCurrencyEdit>();
+        field->SetValue(7);
+        QCOMPARE(field->text(), QStringLiteral("7.00"));
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), whileTyping);
+        m_other->setFocus();
+        QCOMPARE(field->Value(), value);
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(recorder.all().size(), beeps);
+        // leaving again unchanged keeps the value (parentheses read as negative)
+        field->setFocus();
+        m_other->setFocus();
+        QCOMPARE(field->Value(), value);
+        QCOMPARE(field->text(), shown);
+    }
+};
+
+QTEST_MAIN(TestEntryFields)
+#include "tst_entry_fields.moc"

@@ -1,0 +1,130 @@
+#include "framework/entry_field.h"
+#include "framework/period_list.h"
+#include "framework/u_Editar_Metas.h"
+#include "ui_support.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+
+class TestGoalsEditor : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<TestDatabase> m_db;
+    std::unique_ptr<TPrincipal> m_principal;
+
+    struct Row {
+        bool exists = false;
+        double current = 0, future = 0;
+    };
+    Row stored(const QString& company, const QString& key) {
+        auto connection = m_db->connect();
+        Query q(connection.get());
+        q.SQL().Add(QStringLiteral("SELECT M_EMP, M_ATUAL, M_FUTURA FROM METAS WHERE M_EMP = '%1' AND M_TIP = '%2'")
+                        .arg(company, key));
+        q.Open();
+        return {!q.Eof(), q.Fields(1).AsFloat(), q.Fields(2).AsFloat()};
+    }
+    std::unique_ptr<TEditar_Metas> open(const QString& company, const QString& key) {
+        Generic::companyCode = company;
+        Generic::requestKey = key;
+        auto editor = std::make_unique<TEditar_Metas>(m_principal.get());
+        if (!showActive(editor.get()))
+            qFatal("editor not active");
+        return editor;
+    }
+    static void type(TEditar_Metas* editor, const char* field, const QString& text) {
+        auto* edit = child<TCurrencyEdit>(editor, QString::fromLatin1(field));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    static void click(TEditar_Metas* editor, const char* button) {
+        QTest::mouseClick(child<QPushButton>(editor, QString::fromLatin1(button)), Qt::LeftButton);
+    }
+
+private slots:
+    void initTestCase() {
+        m_db = std::make_unique<TestDatabase>();
+        QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
+        m_db->loadFile(QStringLiteral(GI_FIXTURES_DIR "/shell.sql"));
+        m_db->loadFile(QStringLiteral(GI_FIXTURES_DIR "/goals.sql"));
+        MessageRecorder recorder;
+        m_principal = startPrincipal(*m_db, m_dir.path());
+        QVERIFY2(recorder.texts().isEmpty(), qPrintable(recorder.texts().join(u'\n')));
+    }
+    void cleanupTestCase() { m_principal.reset(); }
+
+    void firstOpenInsertsZerosAndSaveWritesThatRowOnly() {
+        MessageRecorder recorder;
+        QVERIFY(!stored("001", "OPE_01_M").exists);
+        auto editor = open(QStringLiteral("001"), QStringLiteral("OPE_01_M"));
+        const Row created = stored("001", "OPE_01_M");
+        QVERIFY(created.exists);
+        QCOMPARE(created.current, 0.0);
+        QCOMPARE(created.future, 0.0);
+        QCOMPARE(child<TCurrencyEdit>(editor.get(), "EMetAt")->text(), QStringLiteral("0.00"));
+        QVERIFY(child<TCurrencyEdit>(editor.get(), "EMetAt")->hasFocus());
+
+        type(editor.get(), "EMetAt", QStringLiteral("1500,75"));
+        QTest::keyClick(child<TCurrencyEdit>(editor.get(), "EMetAt"), Qt::Key_Return); // Enter moves on
+        QVERIFY(child<TCurrencyEdit>(editor.get(), "EMetFin")->hasFocus());
+        QTest::keyClicks(child<TCurrencyEdit>(editor.get(), "EMetFin"), QStringLiteral("1200"));
+        click(editor.get(), "Alterar");
+        QVERIFY(recorder.texts().isEmpty());
+        QVERIFY(!editor->isVisible());
+        const Row saved = stored("001", "OPE_01_M");
+        QCOMPARE(saved.current, 1500.75);
+        QCOMPARE(saved.future, 1200.0);
+        QCOMPARE(stored("002", "OPE_01_M").current, 10.0); // another company's row is untouched
+        QCOMPARE(stored("001", "OPE_02_M").current, 30.0);  // and another key's
+
+        // the chart windows read the same row
+        Query q(&m_principal->db());
+        const Goal goal = readGoal(q, QStringLiteral("OPE_01_M"), false);
+        QCOMPARE(goal.current, 15007500);
+        QCOMPARE(goal.future, 12000000);
+        QCOMPARE(readGoal(q, QStringLiteral("OPE_01_M"), true).current, 15010000); // rounded to a whole number
+        QCOMPARE(readGoal(q, QStringLiteral("NONE_99_M"), false).current, 0);
+    }
+
+    void sairWritesNothing() {
+        auto editor = open(QStringLiteral("002"), QStringLiteral("OPE_01_M"));
+        type(editor.get(), "EMetAt", QStringLiteral("999"));
+        click(editor.get(), "BitBtn1");
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(stored("002", "OPE_01_M").current, 10.0);
+        auto again = open(QStringLiteral("002"), QStringLiteral("OPE_01_M"));
+        QCOMPARE(child<TCurrencyEdit>(again.get(), "EMetAt")->text(), QStringLiteral("10.00"));
+        QCOMPARE(child<TCurrencyEdit>(again.get(), "EMetFin")->text(), QStringLiteral("20.00"));
+    }
+
+    void negativeGoalInParentheses() {
+        auto editor = open(QStringLiteral("001"), QStringLiteral("OPE_02_M"));
+        QCOMPARE(child<TCurrencyEdit>(editor.get(), "EMetFin")->text(), QStringLiteral("(50.00)"));
+    }
+
+    void failedUpdateLeavesTheRowAndTheWindow() {
+        MessageRecorder recorder;
+        auto editor = open(QStringLiteral("002"), QStringLiteral("OPE_01_M"));
+        type(editor.get(), "EMetAt", QStringLiteral("11"));
+        type(editor.get(), "EMetFin", QStringLiteral("2000000")); // refused by the table's check
+        click(editor.get(), "Alterar");
+        QCOMPARE(recorder.all().size(), 1);
+        QCOMPARE(recorder.all().first().kind, ShownMessage::Kind::Error);
+        QVERIFY(editor->isVisible());
+        QCOMPARE(child<TCurrencyEdit>(editor.get(), "EMetFin")->Value(), 2000000.0);
+        const Row row = stored("002", "OPE_01_M");
+        QCOMPARE(row.current, 10.0);
+        QCOMPARE(row.future, 20.0);
+        // the connection is usable again: a valid save goes through
+        type(editor.get(), "EMetFin", QStringLiteral("21"));
+        click(editor.get(), "Alterar");
+        QCOMPARE(recorder.all().size(), 1);
+        QCOMPARE(stored("002", "OPE_01_M").current, 11.0);
+        QCOMPARE(stored("002", "OPE_01_M").future, 21.0);
+    }
+};
+
+QTEST_MAIN(TestGoalsEditor)
+#include "tst_goals_editor.moc"

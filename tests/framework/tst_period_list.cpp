@@ -1,0 +1,104 @@
+#include "app/Generic.h"
+#include "app/fixed_point.h"
+#include "framework/period_list.h"
+
+#include <QTest>
+
+class TestPeriodList : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Generic::resetGlobals(); }
+
+    void dailyList_data() {
+        QTest::addColumn<int>("weekday");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("working days") << int(PeriodList::WorkingDays)
+                                      << QStringList{"01/03/2024", "04/03/2024", "05/03/2024", "06/03/2024",
+                                                     "07/03/2024", "08/03/2024"};
+        QTest::newRow("sundays") << int(PeriodList::Sunday) << QStringList{"03/03/2024", "10/03/2024"};
+        QTest::newRow("saturdays") << int(PeriodList::Saturday) << QStringList{"02/03/2024", "09/03/2024"};
+        QTest::newRow("wednesdays") << 4 << QStringList{"06/03/2024"};
+        QTest::newRow("no choice") << -1 << QStringList();
+    }
+    void dailyList() {
+        QFETCH(int, weekday);
+        QFETCH(QStringList, expected);
+        QCOMPARE(PeriodList::daily(QDate(2024, 3, 1), QDate(2024, 3, 10), weekday), expected);
+    }
+
+    void allDaysAndLabels() {
+        const QStringList days = PeriodList::daily(QDate(2024, 2, 1), QDate(2024, 2, 29), PeriodList::AllDays);
+        QCOMPARE(days.size(), 29);
+        QCOMPARE(PeriodList::dailyLabel(days.last()), QStringLiteral("29"));
+        QCOMPARE(PeriodList::entryDate(days.last()), QDate(2024, 2, 29));
+    }
+
+    void monthlyList() {
+        const QStringList months = PeriodList::monthly(QStringLiteral("11/2023"), QStringLiteral("02/2024"));
+        QCOMPARE(months, QStringList({"30/11/2023", "31/12/2023", "31/01/2024", "29/02/2024"}));
+        QCOMPARE(PeriodList::monthStart(months.last()), QDate(2024, 2, 1));
+        QCOMPARE(PeriodList::entryDate(months.last()), QDate(2024, 2, 29));
+        QCOMPARE(PeriodList::monthlyLabel(months.first()), QStringLiteral("11/2023"));
+        QVERIFY(PeriodList::monthly(QStringLiteral("05/2024"), QStringLiteral("03/2024")).isEmpty());
+        QCOMPARE(PeriodList::monthly(QStringLiteral("12/2023"), QStringLiteral("12/2023")),
+                 QStringList{"31/12/2023"});
+    }
+
+    void goalLine_data() {
+        QTest::addColumn<double>("current");
+        QTest::addColumn<double>("future");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<qlonglong>("step");
+        QTest::addColumn<QList<qlonglong>>("line");
+        QTest::newRow("100 to 80 over 4") << 100.0 << 80.0 << 4 << 50000LL
+                                          << QList<qlonglong>{950000, 900000, 850000, 800000};
+        QTest::newRow("10 to 0 over 3") << 10.0 << 0.0 << 3 << 33333LL << QList<qlonglong>{66667, 33334, 1};
+        QTest::newRow("rising goal") << 0.0 << 10.0 << 3 << -33333LL << QList<qlonglong>{33333, 66666, 99999};
+        QTest::newRow("half to even") << 0.0003 << 0.0 << 2 << 2LL << QList<qlonglong>{1, -1};
+        QTest::newRow("empty list") << 100.0 << 80.0 << 0 << 0LL << QList<qlonglong>();
+    }
+    void goalLine() {
+        QFETCH(double, current);
+        QFETCH(double, future);
+        QFETCH(int, entries);
+        QFETCH(qlonglong, step);
+        QFETCH(QList<qlonglong>, line);
+        const GoalLine goal({FixedPoint::fromDouble(current), FixedPoint::fromDouble(future)}, entries);
+        QCOMPARE(static_cast<qlonglong>(goal.step()), step);
+        for (int k = 1; k <= line.size(); ++k)
+            QCOMPARE(static_cast<qlonglong>(goal.at(k)), line.at(k - 1));
+    }
+
+    void colourRules_data() {
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<uint>("colour");
+        QTest::newRow("at or below, 90") << int(ColourRule::AtOrBelow) << 90.0 << uint(ChartColours::kGood);
+        QTest::newRow("at or below, 91") << int(ColourRule::AtOrBelow) << 91.0 << uint(ChartColours::kBad);
+        QTest::newRow("above, 90") << int(ColourRule::Above) << 90.0 << uint(ChartColours::kBad);
+        QTest::newRow("above, 91") << int(ColourRule::Above) << 91.0 << uint(ChartColours::kGood);
+    }
+    void colourRules() {
+        QFETCH(int, rule);
+        QFETCH(double, value);
+        QFETCH(uint, colour);
+        const GoalLine goal({1000000, 800000}, 4); // the line is at 90 at the second point
+        QCOMPARE(uint(goal.colour(2, value, static_cast<ColourRule>(rule))), colour);
+    }
+
+    void randomColoursAreSeedableAndBelow255() {
+        ChartColours::seedRandom(7);
+        const auto a = ChartColours::random(), b = ChartColours::random();
+        ChartColours::seedRandom(7);
+        QCOMPARE(ChartColours::random(), a);
+        QCOMPARE(ChartColours::random(), b);
+        QVERIFY(a != b);
+        for (int i = 0; i < 200; ++i) {
+            const auto c = ChartColours::random();
+            QVERIFY((c & 0xFF) < 255 && ((c >> 8) & 0xFF) < 255 && ((c >> 16) & 0xFF) < 255 && (c >> 24) == 0);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPeriodList)
+#include "tst_period_list.moc"
