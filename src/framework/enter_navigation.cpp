@@ -25,4 +25,6 @@ protected:
 
 } // namespace
 
-void installEnterNavigation(QWidget* field) { field->installEventFilter(new EnterNavigation(field)); }
+void installEnterNavigation(QWidget* field) {
+    field->installEventFilter(new EnterNavigation(field));
+}

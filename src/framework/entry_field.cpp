@@ -10,12 +10,18 @@
 
 namespace {
 QDate g_today;
-QDate today() { return g_today.isValid() ? g_today : QDate::currentDate(); }
+QDate today() {
+    return g_today.isValid() ? g_today : QDate::currentDate();
+}
 
-bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
+bool isBlank(const QString& text) {
+    return text.trimmed().isEmpty();
+}
 } // namespace
 
-EntryField::EntryField(QWidget* parent) : QLineEdit(parent) { setFrame(true); }
+EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {
+    setFrame(true);
+}
 
 void EntryField::setBold(bool bold) {
     QFont f = font();
@@ -86,7 +92,9 @@ TDataEdit::TDataEdit(QWidget* parent) : EntryField(parent) {
     resize(80, 23);
 }
 
-void TDataEdit::setToday(const QDate& date) { g_today = date; }
+void TDataEdit::setToday(const QDate& date) {
+    g_today = date;
+}
 
 bool TDataEdit::normalise() {
     QString text = Text();
@@ -122,7 +130,9 @@ bool TDataEdit::normalise() {
     return true;
 }
 
-TTextEdit::TTextEdit(QWidget* parent) : EntryField(parent) { resize(80, 23); }
+TTextEdit::TTextEdit(QWidget* parent) : EntryField(parent) {
+    resize(80, 23);
+}
 
 bool TTextEdit::normalise() {
     QString text = this->text().trimmed();
@@ -179,7 +189,9 @@ void TCurrencyEdit::TextToValue() {
     m_value = negative ? -number : number;
 }
 
-void TCurrencyEdit::ValueToText() { setText(formatNumber(m_value, m_displayFormat)); }
+void TCurrencyEdit::ValueToText() {
+    setText(formatNumber(m_value, m_displayFormat));
+}
 
 bool TCurrencyEdit::normalise() {
     TextToValue();

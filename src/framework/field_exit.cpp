@@ -17,8 +17,12 @@ void rejected(QWidget* field) {
     field->setFocus();
 }
 
-void accepted() { refused() = nullptr; }
+void accepted() {
+    refused() = nullptr;
+}
 
-bool blocksClick() { return refused() && QApplication::focusWidget() == refused(); }
+bool blocksClick() {
+    return refused() && QApplication::focusWidget() == refused();
+}
 
 } // namespace FieldExit

@@ -11,8 +11,7 @@
 
 // Runs a handler so that no error escapes into the event loop: a database or any other error is shown in the
 // standard error box and the window stays as it was. Returns whether the handler finished.
-template <typename F>
-bool runGuarded(F&& handler) {
+template <typename F> bool runGuarded(F&& handler) {
     try {
         std::forward<F>(handler)();
         return true;
@@ -25,14 +24,12 @@ bool runGuarded(F&& handler) {
 }
 
 // A slot that runs a member handler guarded, for connect().
-template <typename T>
-auto guardedSlot(T* object, void (T::*handler)()) {
+template <typename T> auto guardedSlot(T* object, void (T::*handler)()) {
     return [object, handler] { runGuarded([&] { (object->*handler)(); }); };
 }
 
 // Connects a button to a member handler: guarded, and void when the press was refused by a field's leaving step.
-template <typename T>
-void connectClick(QAbstractButton* button, T* object, void (T::*handler)()) {
+template <typename T> void connectClick(QAbstractButton* button, T* object, void (T::*handler)()) {
     QObject::connect(button, &QAbstractButton::clicked, object, [object, handler] {
         if (!FieldExit::blocksClick())
             runGuarded([&] { (object->*handler)(); });

@@ -11,7 +11,9 @@ Handler& handler() {
     return h;
 }
 
-QString appCaption() { return QApplication::applicationDisplayName(); }
+QString appCaption() {
+    return QApplication::applicationDisplayName();
+}
 
 void present(const ShownMessage& message) {
     if (handler()) {
@@ -34,7 +36,9 @@ void present(const ShownMessage& message) {
 
 } // namespace
 
-void show(const QString& text) { present({ShownMessage::Kind::Plain, appCaption(), text}); }
+void show(const QString& text) {
+    present({ShownMessage::Kind::Plain, appCaption(), text});
+}
 
 void systemError(const QString& text, const QString& caption) {
     present({ShownMessage::Kind::System, caption, text});
@@ -47,8 +51,12 @@ void error(const QString& text) {
     present({ShownMessage::Kind::Error, appCaption(), shown});
 }
 
-void beep() { present({ShownMessage::Kind::Beep, {}, {}}); }
+void beep() {
+    present({ShownMessage::Kind::Beep, {}, {}});
+}
 
-void setHandler(Handler h) { handler() = std::move(h); }
+void setHandler(Handler h) {
+    handler() = std::move(h);
+}
 
 } // namespace Messages

@@ -24,6 +24,8 @@ int showModal(QDialog* dialog) {
     return dialog->exec();
 }
 
-void setDriver(Driver d) { driver() = std::move(d); }
+void setDriver(Driver d) {
+    driver() = std::move(d);
+}
 
 } // namespace ModalHost

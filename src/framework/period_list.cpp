@@ -39,15 +39,21 @@ QStringList monthly(const QString& d1, const QString& d2) {
     return entries;
 }
 
-QDate entryDate(const QString& entry) { return parseDate(entry, Generic::displayDateFormat()).value_or(QDate()); }
+QDate entryDate(const QString& entry) {
+    return parseDate(entry, Generic::displayDateFormat()).value_or(QDate());
+}
 
 QDate monthStart(const QString& entry) {
     return parseDate(QStringLiteral("01/") + entry.mid(3, 7), Generic::displayDateFormat()).value_or(QDate());
 }
 
-QString dailyLabel(const QString& entry) { return entry.left(2); }
+QString dailyLabel(const QString& entry) {
+    return entry.left(2);
+}
 
-QString monthlyLabel(const QString& entry) { return entry.mid(3, 7); }
+QString monthlyLabel(const QString& entry) {
+    return entry.mid(3, 7);
+}
 
 } // namespace PeriodList
 
@@ -65,14 +71,16 @@ std::uint32_t random() {
     return r | (g << 8) | (b << 16);
 }
 
-void seedRandom(std::uint64_t seed) { generator().seed(seed); }
+void seedRandom(std::uint64_t seed) {
+    generator().seed(seed);
+}
 } // namespace ChartColours
 
 Goal readGoal(Query& query, const QString& goalKey, bool asInteger) {
     query.Close();
     query.SQL().Clear();
-    query.SQL().Add(QStringLiteral("Select * FROM METAS NOHOLDLOCK WHERE M_EMP=") + Generic::quoted(Generic::companyCode) +
-                    QStringLiteral(" AND M_TIP=") + Generic::quoted(goalKey));
+    query.SQL().Add(QStringLiteral("Select * FROM METAS NOHOLDLOCK WHERE M_EMP=") +
+                    Generic::quoted(Generic::companyCode) + QStringLiteral(" AND M_TIP=") + Generic::quoted(goalKey));
     query.Open();
     const auto read = [&](const char* column) {
         const Field f = query.FieldByName(QString::fromLatin1(column));

@@ -31,10 +31,10 @@ QString monthlyLabel(const QString& entry); // "mm/yyyy"
 
 // Windows colour values 0x00BBGGRR used by the charts.
 namespace ChartColours {
-inline constexpr std::uint32_t kGoal = 10708548;     // steel blue
-inline constexpr std::uint32_t kGood = 8454016;      // light green
-inline constexpr std::uint32_t kBad = 8421631;       // light red
-inline constexpr std::uint32_t kToolbar = 15780006;  // light blue
+inline constexpr std::uint32_t kGoal = 10708548;    // steel blue
+inline constexpr std::uint32_t kGood = 8454016;     // light green
+inline constexpr std::uint32_t kBad = 8421631;      // light red
+inline constexpr std::uint32_t kToolbar = 15780006; // light blue
 inline constexpr std::uint32_t kLightYellow = 13828095;
 
 // A random colour, each of red, green and blue from 0 to 254, from the one generator of the program.

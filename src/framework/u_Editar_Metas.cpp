@@ -10,7 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-TEditar_Metas::TEditar_Metas(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+TEditar_Metas::TEditar_Metas(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Editar_Metas"));
     setWindowTitle(QStringLiteral("Editar Metas"));
     setFixedSize(317, 150);
@@ -93,4 +94,6 @@ void TEditar_Metas::AlterarClick() {
     accept();
 }
 
-void TEditar_Metas::BitBtn1Click() { reject(); }
+void TEditar_Metas::BitBtn1Click() {
+    reject();
+}

@@ -10,9 +10,13 @@ QHash<QString, Factory>& factories() {
 }
 } // namespace
 
-void add(const QString& className, Factory factory) { factories().insert(className, std::move(factory)); }
+void add(const QString& className, Factory factory) {
+    factories().insert(className, std::move(factory));
+}
 
-bool contains(const QString& className) { return factories().contains(className); }
+bool contains(const QString& className) {
+    return factories().contains(className);
+}
 
 QDialog* create(const QString& className, QWidget* owner) {
     const auto it = factories().constFind(className);

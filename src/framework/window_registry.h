@@ -17,8 +17,7 @@ bool contains(const QString& className);
 // A new window of the class, owned by `owner`; nullptr for a class that is not registered.
 QDialog* create(const QString& className, QWidget* owner);
 
-template <typename T>
-void add(const QString& className) {
+template <typename T> void add(const QString& className) {
     add(className, [](QWidget* owner) -> QDialog* { return new T(owner); });
 }
 

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/lookup_window.h"
+#include "framework/open_instance.h"
+
+class TT_con_material : public TLookupWindow, public OpenInstance<TT_con_material> {
+    Q_OBJECT
+public:
+    explicit TT_con_material(QWidget* owner);
+
+protected:
+    QStringList baseStatement() const override;
+};

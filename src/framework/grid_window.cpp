@@ -1,0 +1,209 @@
+#include "grid_window.h"
+
+#include "app/chart/chart_color.h"
+#include "app/db/query_model.h"
+#include "app/u_principal.h"
+#include "framework/guard.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QTableView>
+#include <QTextStream>
+
+// Column titles painted in their own colours, centred.
+class TitleHeader : public QHeaderView {
+public:
+    explicit TitleHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        setSectionsClickable(true);
+        setHighlightSections(false);
+        setDefaultAlignment(Qt::AlignCenter);
+    }
+    int highlighted = -1;
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        const std::uint32_t colour =
+            logicalIndex == highlighted ? TGridWindow::kOrderedTitleColour : TGridWindow::kTitleColour;
+        painter->fillRect(rect, colorFromWin(colour));
+        painter->setPen(QColor(160, 160, 160));
+        painter->drawRect(rect.adjusted(0, 0, -1, -1));
+        painter->setPen(Qt::black);
+        painter->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignCenter,
+                          model()->headerData(logicalIndex, Qt::Horizontal).toString());
+    }
+};
+
+TGridWindow::TGridWindow(QWidget* owner, QList<GridColumn> columns)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint) {
+    m_model = new QueryTableModel();
+    m_gridModel = new GridModel(m_model, std::move(columns), this);
+    m_model->setParent(m_gridModel); // the listing goes with the grid's view of it
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("DBGrid1"));
+    m_header = new TitleHeader(m_grid);
+    m_grid->setHorizontalHeader(m_header);
+    m_grid->setModel(m_gridModel);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_grid->setWordWrap(false);
+    m_grid->verticalHeader()->setDefaultSectionSize(18);
+    m_grid->verticalHeader()->setFixedWidth(12);
+    setGridColour(13828095);
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(12);
+    m_grid->setFont(f);
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPixelSize(11);
+    m_header->setFont(titleFont);
+    for (int i = 0; i < m_gridModel->columns().size(); ++i)
+        m_grid->setColumnWidth(i, m_gridModel->columns().at(i).width);
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this, &TGridWindow::showContextMenu);
+    connect(m_header, &QHeaderView::sectionClicked, this,
+            [this](int position) { runGuarded([&] { DBGrid1TitleClick(position); }); });
+}
+
+TGridWindow::~TGridWindow() = default;
+
+void TGridWindow::setGridColour(std::uint32_t colour) {
+    m_grid->setStyleSheet(
+        QStringLiteral("QTableView { background: %1; gridline-color: #B0B0B0; }").arg(colorFromWin(colour).name()));
+}
+
+Connection& TGridWindow::connection() const {
+    return TPrincipal::instance()->db();
+}
+
+int TGridWindow::columnsWidth() const {
+    int width = m_grid->verticalHeader()->width() + 2 * m_grid->frameWidth() + 18; // room for the scroll bar
+    for (const GridColumn& c : m_gridModel->columns())
+        width += c.width;
+    return width;
+}
+
+bool TGridWindow::ignoresTitleClick(int /*position*/) const {
+    return false;
+}
+
+std::uint32_t TGridWindow::titleColour(int position) const {
+    return position == m_header->highlighted ? kOrderedTitleColour : kTitleColour;
+}
+
+void TGridWindow::DBGrid1TitleClick(int position) {
+    if (position < 0 || position >= m_gridModel->columns().size() || ignoresTitleClick(position))
+        return;
+    m_header->highlighted = -1;
+    m_orderedColumn = -1;
+    m_header->viewport()->update();
+    m_sql.Clear();
+    for (const QString& line : baseStatement())
+        m_sql.Add(line);
+    const QString order = m_gridModel->columns().at(position).orderBy;
+    if (!order.isEmpty())
+        m_sql.Add(order);
+    try {
+        m_model->open(connection(), m_sql.text());
+    } catch (...) {
+        m_model->clear(); // the grid stays empty
+        throw;
+    }
+    m_header->highlighted = position;
+    m_orderedColumn = position;
+    m_header->viewport()->update();
+    afterListing();
+}
+
+void TGridWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_activated) {
+        m_activated = true;
+        runGuarded([this] { FormActivate(); });
+    }
+}
+
+QList<QStringList> TGridWindow::rows() const {
+    while (m_gridModel->canFetchMore({}))
+        m_gridModel->fetchMore({});
+    QList<QStringList> out;
+    QStringList titles;
+    for (const GridColumn& c : m_gridModel->columns())
+        titles << c.title;
+    out << titles;
+    for (int r = 0; r < m_gridModel->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < m_gridModel->columnCount(); ++c)
+            row << m_gridModel->text(r, c);
+        out << row;
+    }
+    return out;
+}
+
+namespace {
+QString csvField(const QString& text) {
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString escaped = text;
+    escaped.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + escaped + u'"';
+}
+} // namespace
+
+bool TGridWindow::saveCsv(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    for (const QStringList& row : rows()) {
+        QStringList fields;
+        for (const QString& f : row)
+            fields << csvField(f);
+        out << fields.join(u',') << u'\n';
+    }
+    return true;
+}
+
+void TGridWindow::copySelection() const {
+    QList<int> selected;
+    for (const QModelIndex& index : m_grid->selectionModel()->selectedRows())
+        selected << index.row();
+    std::sort(selected.begin(), selected.end());
+    QStringList lines;
+    for (const int r : selected) {
+        QStringList cells;
+        for (int c = 0; c < m_gridModel->columnCount(); ++c)
+            cells << m_gridModel->text(r, c);
+        lines << cells.join(u'\t');
+    }
+    QGuiApplication::clipboard()->setText(lines.join(u'\n'));
+}
+
+void TGridWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        copySelection();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TGridWindow::showContextMenu(const QPoint& pos) {
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QStringLiteral("Copiar linhas selecionadas"));
+    QAction* save = menu.addAction(QStringLiteral("Salvar listagem como CSV..."));
+    QAction* chosen = menu.exec(m_grid->viewport()->mapToGlobal(pos));
+    if (chosen == copy) {
+        copySelection();
+    } else if (chosen == save) {
+        const QString path =
+            QFileDialog::getSaveFileName(this, QStringLiteral("Salvar listagem"),
+                                         windowTitle() + QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"));
+        if (!path.isEmpty() && !saveCsv(path))
+            Messages::error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(path));
+    }
+}

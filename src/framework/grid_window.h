@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/db/query.h"
+#include "framework/grid_model.h"
+
+#include <QDialog>
+
+class QueryTableModel;
+class QTableView;
+class TitleHeader;
+
+// A window listing records in a read-only grid: columns given as data, a click on a column title lists again by
+// that column's order clause, titles painted grey with the ordered column in lavender. Ctrl+C copies the selected
+// rows; the context menu saves the listing as CSV.
+class TGridWindow : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr std::uint32_t kTitleColour = 15262695;
+    static constexpr std::uint32_t kOrderedTitleColour = 15648449;
+
+    TGridWindow(QWidget* owner, QList<GridColumn> columns);
+    ~TGridWindow() override;
+
+    // Lists the records ordered by the column at `position` (0-based).
+    void DBGrid1TitleClick(int position);
+
+    QTableView* grid() const { return m_grid; }
+    GridModel* gridModel() const { return m_gridModel; }
+    int orderedColumn() const { return m_orderedColumn; }
+    std::uint32_t titleColour(int position) const;
+    // The statement of the last listing.
+    QString listingSql() const { return m_sql.text(); }
+
+    // The listing as text: the titles, then the rows as shown (all of them, fetching what the grid has not shown).
+    QList<QStringList> rows() const;
+    bool saveCsv(const QString& path) const;
+    void copySelection() const;
+
+protected:
+    // The statement without its order clause, line by line.
+    virtual QStringList baseStatement() const = 0;
+    // Whether a click on this column's title is ignored (the previous order and highlight stay).
+    virtual bool ignoresTitleClick(int position) const;
+    virtual void afterListing() {}
+    // Runs once, when the window is first shown.
+    virtual void FormActivate() = 0;
+
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // Background of the grid, as a Windows colour value.
+    void setGridColour(std::uint32_t colour);
+    // Client width that shows every column.
+    int columnsWidth() const;
+    const QList<GridColumn>& columns() const { return m_gridModel->columns(); }
+    Connection& connection() const;
+
+    QTableView* m_grid = nullptr;
+
+private:
+    void showContextMenu(const QPoint& pos);
+
+    QueryTableModel* m_model = nullptr; // owned by the grid model
+    GridModel* m_gridModel = nullptr;
+    TitleHeader* m_header = nullptr;
+    SqlLines m_sql;
+    int m_orderedColumn = -1;
+    bool m_activated = false;
+};

@@ -1,0 +1,78 @@
+#include "lookup_window.h"
+
+#include "app/Generic.h"
+#include "framework/guard.h"
+#include "framework/open_windows.h"
+
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TLookupWindow::TLookupWindow(QWidget* owner, const QString& caption, int clientWidth, QList<GridColumn> columns,
+                             QList<LookupCaller> callers, QString keyColumn)
+    : TGridWindow(owner, std::move(columns)), m_callers(std::move(callers)), m_keyColumn(std::move(keyColumn)) {
+    setWindowTitle(caption);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_grid, 1);
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameShape(QFrame::StyledPanel);
+    bevel->setFixedHeight(40);
+    auto* buttons = new QHBoxLayout(bevel);
+    buttons->setContentsMargins(4, 4, 4, 4);
+    m_retorna = new QPushButton(QStringLiteral("&Retorna"), bevel);
+    m_retorna->setObjectName(QStringLiteral("BitBtn2"));
+    m_ok = new QPushButton(QStringLiteral("&Ok"), bevel);
+    m_ok->setObjectName(QStringLiteral("BitBtn1"));
+    for (auto* b : {m_retorna, m_ok}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    layout->addWidget(bevel);
+    connectClick(m_ok, this, &TLookupWindow::BitBtn1Click);
+    connectClick(m_retorna, this, &TLookupWindow::BitBtn2Click);
+    // a double click picks the row, as "&Ok" does; on an empty list there is nothing to pick
+    connect(m_grid, &QTableView::doubleClicked, this, [this] {
+        if (gridModel()->rowCount() > 0)
+            runGuarded([this] { BitBtn1Click(); });
+    });
+    setFixedSize(clientWidth, 564);
+}
+
+void TLookupWindow::reserveTop(QWidget* panel) {
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, panel);
+}
+
+void TLookupWindow::FormActivate() {
+    DBGrid1TitleClick(0);
+}
+
+void TLookupWindow::afterListing() {
+    const bool filled =
+        gridModel()->rowCount() > 0 && !gridModel()->record(0).value(m_keyColumn).toString().trimmed().isEmpty();
+    m_ok->setEnabled(filled);
+}
+
+void TLookupWindow::BitBtn1Click() {
+    const QString key = Generic::requestKey;
+    for (const LookupCaller& caller : m_callers) {
+        if (caller.code != key)
+            continue;
+        const int row = m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() : 0;
+        const QString value = gridModel()->record(row).value(caller.column).toString();
+        if (QWidget* window = OpenWindows::find(caller.windowClass))
+            if (auto* field = window->findChild<QLineEdit*>(caller.field))
+                field->setText(value);
+        break;
+    }
+    accept();
+}
+
+void TLookupWindow::BitBtn2Click() {
+    reject();
+}
