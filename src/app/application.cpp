@@ -1,8 +1,11 @@
 #include "application.h"
 
 #include "app/Generic.h"
+#include "app/automation.h"
+#include "framework/period_list.h"
 #include "app/u_principal.h"
 #include "framework/guard.h"
+#include "indicators/registry.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,12 +33,26 @@ QString defaultConfigPath() {
 }
 
 int runApplication(int argc, char** argv) {
+    const bool automation = argc > 1 && qstrcmp(argv[1], "export") == 0;
+    if (automation) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen"); // no screen needed
+        quietToolkitNotices();
+    }
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("gestao-indicadores"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gestão por Indicadores"));
     QApplication::setApplicationVersion(QStringLiteral(GI_VERSION));
 
     const QStringList args = QApplication::arguments();
+    bool seeded = false;
+    const qulonglong seed = qEnvironmentVariable("GI_RANDOM_SEED").toULongLong(&seeded);
+    if (seeded)
+        ChartColours::seedRandom(seed);
+    if (automation) {
+        registerIndicatorWindows();
+        return runAutomation(args.mid(2));
+    }
     if (args.contains(QStringLiteral("--version"))) {
         QTextStream(stdout) << QApplication::applicationDisplayName() << u' ' << QApplication::applicationVersion()
                             << Qt::endl;
@@ -51,6 +68,7 @@ int runApplication(int argc, char** argv) {
         config = QFileInfo(args.at(configArg + 1)).absoluteFilePath();
     }
     Generic::setConfigFilePath(config);
+    registerIndicatorWindows();
 
     TPrincipal principal;
     runGuarded([&] { principal.FormCreate(); });

@@ -244,3 +244,11 @@ QString formatNumber(double value, const QString& mask) {
     }
     return applySection(positive, magnitude);
 }
+
+QString csvField(const QString& text) {
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString escaped = text;
+    escaped.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + escaped + u'"';
+}

@@ -18,3 +18,6 @@ std::optional<QDate> parseDate(const QString& text, const QString& format);
 // thousands, "." the decimal point; other characters are copied as they stand. Decimal separator "." and
 // thousands separator ",". Halves are rounded away from zero, as the number reads in decimal.
 QString formatNumber(double value, const QString& mask);
+
+// A field of a CSV line: quoted, with quotes doubled, when it holds a comma, a quote or a line break.
+QString csvField(const QString& text);

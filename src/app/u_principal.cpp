@@ -444,9 +444,9 @@ void TPrincipal::FormCreate() {
     QApplication::instance()->setProperty("helpFile", QStringLiteral("BI.HLP"));
 }
 
-void TPrincipal::showLicensedCompany(const QString& entry) {
-    m_panels[1]->setText(QStringLiteral("Licenciado para ") + entry);
-}
+void TPrincipal::showLicensedCompany(const QString& entry) { setStatusPanel(1, QStringLiteral("Licenciado para ") + entry); }
+
+void TPrincipal::setStatusPanel(int index, const QString& text) { m_panels[index]->setText(text); }
 
 QString TPrincipal::statusPanel(int index) const { return m_panels[index]->text(); }
 

@@ -42,6 +42,7 @@ public:
     int currentArea() const { return m_currentArea; }
     // Writes "Licenciado para " + the entry into panel 1 of the status bar.
     void showLicensedCompany(const QString& entry);
+    void setStatusPanel(int index, const QString& text);
     // Text of a status bar panel (0 or 1).
     QString statusPanel(int index) const;
 

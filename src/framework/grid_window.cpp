@@ -1,6 +1,7 @@
 #include "grid_window.h"
 
 #include "app/chart/chart_color.h"
+#include "app/formats.h"
 #include "app/db/query_model.h"
 #include "app/u_principal.h"
 #include "framework/guard.h"
@@ -145,27 +146,22 @@ QList<QStringList> TGridWindow::rows() const {
     return out;
 }
 
-namespace {
-QString csvField(const QString& text) {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
-    QString escaped = text;
-    escaped.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + escaped + u'"';
+QString TGridWindow::csv() const {
+    QString text;
+    for (const QStringList& row : rows()) {
+        QStringList fields;
+        for (const QString& f : row)
+            fields << csvField(f);
+        text += fields.join(u',') + u'\n';
+    }
+    return text;
 }
-} // namespace
 
 bool TGridWindow::saveCsv(const QString& path) const {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return false;
-    QTextStream out(&file);
-    for (const QStringList& row : rows()) {
-        QStringList fields;
-        for (const QString& f : row)
-            fields << csvField(f);
-        out << fields.join(u',') << u'\n';
-    }
+    QTextStream(&file) << csv();
     return true;
 }
 

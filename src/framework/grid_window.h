@@ -33,6 +33,7 @@ public:
 
     // The listing as text: the titles, then the rows as shown (all of them, fetching what the grid has not shown).
     QList<QStringList> rows() const;
+    QString csv() const;
     bool saveCsv(const QString& path) const;
     void copySelection() const;
 

@@ -3,12 +3,15 @@
 #include "app/Generic.h"
 #include "app/u_principal.h"
 #include "framework/guard.h"
+#include "framework/modal_host.h"
 #include "framework/messages.h"
 #include "test_database.h"
 
 #include <memory>
 
 #include <QApplication>
+#include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QTest>
 #include <QWidget>
@@ -58,3 +61,22 @@ inline std::unique_ptr<TPrincipal> startPrincipal(const TestDatabase& db, const 
     runGuarded([&] { principal->FormCreate(); });
     return principal;
 }
+
+// Answers every modal window the code under test opens, with the step queued for its class.
+class ModalScript {
+public:
+    ModalScript() {
+        ModalHost::setDriver([this](QDialog* d) {
+            const QString name = QString::fromLatin1(d->metaObject()->className());
+            opened << name;
+            const auto step = steps.take(name);
+            if (step)
+                step(d);
+            if (d->isVisible())
+                d->reject();
+        });
+    }
+    ~ModalScript() { ModalHost::setDriver(nullptr); }
+    QStringList opened;
+    QHash<QString, std::function<void(QDialog*)>> steps;
+};

@@ -1,0 +1,407 @@
+#include "automation.h"
+
+#include "app/Generic.h"
+#include "app/application.h"
+#include "app/chart/chart_view.h"
+#include "app/db/sql_trace.h"
+#include "app/u_principal.h"
+#include "app/window_snapshot.h"
+#include "framework/chart_window.h"
+#include "framework/entry_field.h"
+#include "framework/field_exit.h"
+#include "framework/guard.h"
+#include "framework/messages.h"
+#include "framework/modal_host.h"
+#include "framework/window_registry.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRadioButton>
+#include <QTextStream>
+#include <QToolButton>
+
+#include <cstdio>
+
+namespace {
+
+// The window the commands act on is the active one, so that focus moves between its fields as on a screen.
+void activate(QWidget* window) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+}
+
+enum ExitCode { kOk = 0, kBadArguments = 2, kIdentification = 3, kDatabaseError = 4 };
+
+struct Command {
+    QString option;
+    QString value;
+};
+
+const char* kMessageKinds[] = {"message", "system", "error", "beep"};
+
+class Automation {
+public:
+    explicit Automation(QList<Command> commands) : m_commands(std::move(commands)) {}
+    int run();
+
+private:
+    void runCommands();
+    void execute(const Command& command);
+    void fail(int code, const QString& message);
+    QWidget* current() const { return m_stack.last(); }
+    template <typename T>
+    T* control(const QString& name);
+    void identify(const QString& user);
+    void openWindow(const QString& className);
+    void chooseCompany(const QString& code);
+    void setControl(const QString& assignment);
+    void click(const QString& name);
+    void point(const QString& target);
+    void write(const QString& path);
+    QByteArray json(QWidget* window) const;
+
+    QList<Command> m_commands;
+    qsizetype m_next = 0;
+    QList<QWidget*> m_stack;
+    std::unique_ptr<TPrincipal> m_principal;
+    QJsonArray m_messages;
+    int m_exit = kOk;
+    bool m_stop = false;
+    bool m_databaseError = false;
+    bool m_identified = false;
+    bool m_wrote = false;
+    bool m_passwordFromStdin = false;
+};
+
+void Automation::fail(int code, const QString& message) {
+    QTextStream(stderr) << message << Qt::endl;
+    if (m_exit == kOk || m_exit == kDatabaseError)
+        m_exit = code;
+    m_stop = true;
+}
+
+template <typename T>
+T* Automation::control(const QString& name) {
+    T* found = current()->findChild<T*>(name);
+    if (!found)
+        fail(kBadArguments, QStringLiteral("Controle \"%1\" não encontrado em %2").arg(name, current()->metaObject()->className()));
+    else if (!found->isEnabled())
+        fail(kBadArguments, QStringLiteral("Controle \"%1\" está desabilitado").arg(name));
+    return m_stop ? nullptr : found;
+}
+
+int Automation::run() {
+    Messages::setHandler([this](const ShownMessage& m) {
+        if (m.kind == ShownMessage::Kind::Beep)
+            return;
+        QTextStream(stderr) << m.text << Qt::endl;
+        m_messages.append(QJsonObject{{QStringLiteral("kind"), QString::fromLatin1(kMessageKinds[int(m.kind)])},
+                                      {QStringLiteral("caption"), m.caption},
+                                      {QStringLiteral("text"), m.text}});
+        if (m.kind == ShownMessage::Kind::Error)
+            m_databaseError = true;
+    });
+    ModalHost::setDriver([this](QDialog* dialog) {
+        m_stack.append(dialog);
+        activate(dialog);
+        runCommands();
+        activate(current());
+    });
+
+    // the configuration comes first, wherever --config stands
+    QString config = defaultConfigPath();
+    for (const Command& c : m_commands)
+        if (c.option == u"--config")
+            config = QFileInfo(c.value).absoluteFilePath();
+    Generic::setConfigFilePath(config);
+    m_principal = std::make_unique<TPrincipal>();
+    runGuarded([this] { m_principal->FormCreate(); });
+    if (m_principal->terminateRequested() || !m_principal->db().isConnected()) {
+        QTextStream(stderr) << "Falha na inicialização: sem conexão com o banco de dados." << Qt::endl;
+        return kIdentification;
+    }
+    m_databaseError = false;
+    m_principal->show();
+    activate(m_principal.get());
+    m_stack.append(m_principal.get());
+    runCommands();
+    if (!m_wrote && m_exit != kBadArguments && m_exit != kIdentification)
+        QTextStream(stdout) << json(current());
+    ModalHost::setDriver(nullptr);
+    Messages::setHandler(nullptr);
+    if (m_exit == kOk && m_databaseError)
+        m_exit = kDatabaseError;
+    return m_exit;
+}
+
+// Runs commands on the current window until it closes, a command fails, or the commands run out; a window opened
+// by a command runs the following commands itself (from the modal driver) until it closes.
+void Automation::runCommands() {
+    QWidget* window = current();
+    const auto closed = [window] { return window != nullptr && !window->isVisible(); };
+    while (!m_stop && m_next < m_commands.size() && !closed()) {
+        const Command command = m_commands.at(m_next++);
+        execute(command);
+    }
+    if (window != m_principal.get()) {
+        if (!m_wrote && !m_stop && m_next >= m_commands.size() && !closed()) {
+            // the commands ran out inside this window: it is what the run shows
+            QTextStream(stdout) << json(window);
+            m_wrote = true;
+        }
+        if (!closed())
+            static_cast<QDialog*>(window)->reject();
+        m_stack.removeLast();
+    }
+}
+
+void Automation::execute(const Command& c) {
+    if (c.option == u"--config" || c.option == u"--password-stdin")
+        return;
+    if (c.option == u"--trace-sql")
+        SqlTrace::setFile(c.value);
+    else if (c.option == u"--user")
+        identify(c.value);
+    else if (c.option == u"--window")
+        openWindow(c.value);
+    else if (c.option == u"--company")
+        chooseCompany(c.value);
+    else if (c.option == u"--set")
+        setControl(c.value);
+    else if (c.option == u"--click")
+        click(c.value);
+    else if (c.option == u"--point")
+        point(c.value);
+    else if (c.option == u"--close") {
+        if (current() == m_principal.get())
+            fail(kBadArguments, QStringLiteral("Não há janela aberta para fechar"));
+        else
+            current()->close();
+    } else if (c.option == u"--out")
+        write(c.value);
+}
+
+void Automation::identify(const QString& user) {
+    QString password = qEnvironmentVariable("GI_PASSWORD");
+    for (const Command& c : m_commands)
+        if (c.option == u"--password-stdin")
+            m_passwordFromStdin = true;
+    if (m_passwordFromStdin) {
+        QTextStream in(stdin);
+        password = in.readLine();
+    }
+    auto* usu = m_principal->findChild<QLineEdit*>(QStringLiteral("usu"));
+    auto* sen = m_principal->findChild<QLineEdit*>(QStringLiteral("sen"));
+    usu->setText(user.toUpper());
+    runGuarded([this] { m_principal->usuExit(); });
+    sen->setText(password.toUpper());
+    runGuarded([this] { m_principal->SeguirClick(); });
+    m_identified = m_principal->findChild<QToolButton*>(QStringLiteral("menu1"))->isEnabled();
+    if (!m_identified) {
+        m_exit = kIdentification;
+        m_stop = true;
+    }
+}
+
+void Automation::openWindow(const QString& className) {
+    if (!m_identified) {
+        fail(kIdentification, QStringLiteral("Identifique o usuário com --user antes de abrir uma janela"));
+        return;
+    }
+    if (!WindowRegistry::contains(className)) {
+        fail(kBadArguments, QStringLiteral("Janela desconhecida: %1").arg(className));
+        return;
+    }
+    std::unique_ptr<QDialog> window(WindowRegistry::create(className, m_principal.get()));
+    runGuarded([&] { ModalHost::showModal(window.get()); });
+}
+
+void Automation::chooseCompany(const QString& code) {
+    auto* list = control<QComboBox>(QStringLiteral("todas_as_empresas"));
+    if (!list)
+        return;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->itemText(i).left(3) == code) {
+            list->setCurrentIndex(i);
+            emit list->activated(i);
+            return;
+        }
+    }
+    fail(kBadArguments, QStringLiteral("Empresa %1 não está na lista").arg(code));
+}
+
+void Automation::setControl(const QString& assignment) {
+    const qsizetype eq = assignment.indexOf(u'=');
+    if (eq <= 0) {
+        fail(kBadArguments, QStringLiteral("--set espera NOME=TEXTO: %1").arg(assignment));
+        return;
+    }
+    const QString name = assignment.left(eq), value = assignment.mid(eq + 1);
+    QWidget* widget = control<QWidget>(name);
+    if (!widget)
+        return;
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        const int index = value.startsWith(u'#') ? value.mid(1).toInt() : combo->findText(value);
+        if (index < 0 || index >= combo->count()) {
+            fail(kBadArguments, QStringLiteral("\"%1\" não é uma opção de %2").arg(value, name));
+            return;
+        }
+        combo->setCurrentIndex(index);
+        emit combo->activated(index);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget); button && button->isCheckable()) {
+        const bool wanted = value == u"1";
+        if (button->isChecked() != wanted)
+            button->click();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        // as a user would: into the field, the text, and Tab out of it (the field's leaving step, then the window's)
+        edit->setFocus(Qt::TabFocusReason);
+        if (auto* entry = qobject_cast<EntryField*>(edit))
+            entry->setFieldText(value);
+        else
+            edit->setText(value);
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(edit, &tab);
+    } else {
+        fail(kBadArguments, QStringLiteral("O controle %1 não recebe texto").arg(name));
+    }
+}
+
+void Automation::click(const QString& name) {
+    auto* button = control<QAbstractButton>(name);
+    if (!button)
+        return;
+    // the press takes the focus, so the field being left runs its leaving step first; a refusal voids the click
+    button->setFocus(Qt::MouseFocusReason);
+    if (!FieldExit::blocksClick())
+        button->click();
+}
+
+void Automation::point(const QString& target) {
+    auto* window = qobject_cast<TChartWindow*>(current());
+    if (!window) {
+        fail(kBadArguments, QStringLiteral("--point precisa de uma janela de gráfico"));
+        return;
+    }
+    Chart& chart = window->chartView()->chart();
+    int seriesIndex = -1, valueIndex = -1;
+    const qsizetype colon = target.lastIndexOf(u':');
+    for (int i = 0; i < chart.seriesCount() && colon > 0; ++i)
+        if (chart.series(i).name() == target.left(colon))
+            seriesIndex = i;
+    if (seriesIndex >= 0) {
+        bool ok = false;
+        valueIndex = target.mid(colon + 1).toInt(&ok);
+        if (!ok || valueIndex < 0 || valueIndex >= chart.series(seriesIndex).Count())
+            valueIndex = -1;
+    } else {
+        for (int i = 0; i < chart.seriesCount() && seriesIndex < 0; ++i) {
+            const Series& s = chart.series(i);
+            for (int p = 0; s.Active() && p < s.Count(); ++p)
+                if (s.XLabel(p) == target) {
+                    seriesIndex = i;
+                    valueIndex = p;
+                    break;
+                }
+        }
+    }
+    if (seriesIndex < 0 || valueIndex < 0) {
+        fail(kBadArguments, QStringLiteral("Ponto não encontrado: %1").arg(target));
+        return;
+    }
+    chart.clickSeries(seriesIndex, valueIndex, Qt::LeftButton, Qt::NoModifier, 0, 0);
+}
+
+QByteArray Automation::json(QWidget* window) const {
+    QJsonObject out = WindowSnapshot::toJson(window);
+    out.insert(QStringLiteral("messages"), m_messages);
+    return QJsonDocument(out).toJson(QJsonDocument::Indented);
+}
+
+void Automation::write(const QString& path) {
+    m_wrote = true;
+    if (path == u"-") {
+        QTextStream(stdout) << json(current());
+        return;
+    }
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    bool ok = false;
+    if (suffix == u"json" || suffix == u"csv") {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            file.write(suffix == u"json" ? json(current()) : WindowSnapshot::toCsv(current()).toUtf8());
+            ok = true;
+        }
+    } else if (suffix == u"png" || suffix == u"pdf" || suffix == u"svg") {
+        ok = WindowSnapshot::writeChart(current(), path);
+    } else {
+        fail(kBadArguments, QStringLiteral("Formato de saída desconhecido: %1").arg(path));
+        return;
+    }
+    if (!ok)
+        fail(kBadArguments, QStringLiteral("Não foi possível gravar %1").arg(path));
+}
+
+const QStringList kValueOptions = {"--config", "--user",  "--window",    "--company", "--set",
+                                   "--click",  "--point", "--out",       "--trace-sql"};
+const QStringList kFlagOptions = {"--close", "--password-stdin"};
+
+} // namespace
+
+QString automationHelp() {
+    return QStringLiteral(
+        "Uso: gestao-indicadores export [opções]\n"
+        "Abre as janelas do programa sem tela, na ordem das opções, e grava o que a janela atual mostra.\n\n"
+        "  --config ARQUIVO     arquivo de configuração (padrão: o .INI ao lado do executável)\n"
+        "  --user CÓDIGO        identifica o usuário; a senha vem de GI_PASSWORD ou, com\n"
+        "  --password-stdin     da primeira linha da entrada padrão (nunca da linha de comando)\n"
+        "  --window CLASSE      abre a janela da classe, como o menu (ex.: TOpe_g2_PassTransp)\n"
+        "  --company CÓDIGO     escolhe a empresa na lista de empresas da janela atual\n"
+        "  --set NOME=TEXTO     dá o valor ao controle NOME e sai do campo (combos: texto ou #N;\n"
+        "                       caixas de marcação e botões de opção: 1 ou 0)\n"
+        "  --click NOME         clica o botão NOME (ex.: montar, tipo3, legenda, v3d, BitBtn1)\n"
+        "  --point SÉRIE:N      clica o ponto N (a partir de 0) da série (ex.: Series2:3)\n"
+        "  --point RÓTULO       clica o ponto com esse rótulo na série ativa (ex.: 03/2024)\n"
+        "  --close              fecha a janela atual e volta à que a abriu\n"
+        "  --out ARQUIVO        grava a janela atual: .json, .csv, e para gráficos .png, .pdf, .svg;\n"
+        "                       \"-\" grava JSON na saída padrão (o padrão quando não há --out)\n"
+        "  --trace-sql ARQUIVO  acrescenta ao arquivo cada comando SQL, com duração e linhas lidas\n\n"
+        "Códigos de saída: 0 sucesso; 2 argumentos inválidos; 3 falha de identificação ou conexão;\n"
+        "4 um erro de banco de dados foi mostrado (a saída é gravada mesmo assim).\n"
+        "GI_RANDOM_SEED=N torna reproduzíveis as cores aleatórias da pizza.\n\n"
+        "Exemplo (banco de demonstração):\n"
+        "  GI_PASSWORD=DEMO gestao-indicadores export --user DEMO --window TOpe_g2_PassTransp \\\n"
+        "    --company 001 --set d1=01/2024 --set d2=12/2024 --click montar --out passageiros.png\n");
+}
+
+void quietToolkitNotices() {
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            QTextStream(stderr) << message << Qt::endl;
+    });
+}
+
+int runAutomation(const QStringList& arguments) {
+    QList<Command> commands;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& option = arguments.at(i);
+        if (option == u"--help" || option == u"-h") {
+            QTextStream(stdout) << automationHelp();
+            return kOk;
+        }
+        if (kFlagOptions.contains(option)) {
+            commands.append({option, {}});
+        } else if (kValueOptions.contains(option) && i + 1 < arguments.size()) {
+            commands.append({option, arguments.at(++i)});
+        } else {
+            QTextStream(stderr) << "Opção inválida: " << option << "\n\n" << automationHelp();
+            return kBadArguments;
+        }
+    }
+    return Automation(std::move(commands)).run();
+}

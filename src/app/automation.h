@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+// `gestao-indicadores export`: drives the program's own windows without a screen, from the command line, and writes
+// what the current window shows. Returns the exit code: 0 success, 2 unusable arguments, 3 identification or
+// connection failure, 4 a database error was shown during the run.
+int runAutomation(const QStringList& arguments);
+
+// The text of `--help`.
+QString automationHelp();
+
+// Standard error of the command carries the run's own messages and errors only, not the toolkit's notices.
+void quietToolkitNotices();

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+class Chart;
+class QPainter;
+
+// Screen resolution the chart's pixel sizes refer to; a page is laid out as if it were a screen of this resolution.
+inline constexpr qreal kChartLayoutDpi = 96;
+
+// Paints a chart into `deviceRect` of a device of resolution `deviceDpi` (a printer page, a PDF), scaled so that
+// fonts and lines keep the sizes they have on screen.
+void paintChartOnPage(const Chart& chart, QPainter& painter, const QRectF& deviceRect, qreal deviceDpi);
+
+// The chart as an image of `size` pixels; `scale` enlarges text and lines (2 for a sharp double-size image).
+QImage renderChartImage(const Chart& chart, const QSize& size, qreal scale = 1.0);
+
+bool exportChartPng(const Chart& chart, const QString& path, const QSize& size, qreal scale = 1.0);
+
+// One landscape A4 page, with text kept as text.
+bool exportChartPdf(const Chart& chart, const QString& path);

@@ -1,0 +1,141 @@
+#include "window_snapshot.h"
+
+#include "app/chart/chart_export.h"
+#include "app/chart/chart_print.h"
+#include "app/chart/chart_view.h"
+#include "app/formats.h"
+#include "framework/entry_field.h"
+#include "framework/grid_window.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QRadioButton>
+
+namespace WindowSnapshot {
+namespace {
+
+const char* kindName(SeriesKind kind) {
+    switch (kind) {
+    case SeriesKind::Line:
+        return "line";
+    case SeriesKind::Bar:
+        return "bar";
+    case SeriesKind::HorizBar:
+        return "horizontal bar";
+    case SeriesKind::Area:
+        return "area";
+    case SeriesKind::Pie:
+        return "pie";
+    }
+    return "";
+}
+
+QString colourName(WinColor colour) { return colorFromWin(colour).name().toUpper(); }
+
+QString number(double value) { return QString::number(value, 'g', 15); }
+
+QJsonObject inputs(QWidget* window) {
+    QJsonObject out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || w->window() != window)
+            continue;
+        if (auto* entry = qobject_cast<EntryField*>(w))
+            out.insert(name, entry->Text());
+        else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            if (edit->echoMode() == QLineEdit::Normal && !qobject_cast<QComboBox*>(edit->parentWidget()))
+                out.insert(name, edit->text());
+        } else if (auto* combo = qobject_cast<QComboBox*>(w))
+            out.insert(name, combo->currentText());
+        else if (auto* check = qobject_cast<QCheckBox*>(w))
+            out.insert(name, check->isChecked());
+        else if (auto* radio = qobject_cast<QRadioButton*>(w))
+            out.insert(name, radio->isChecked());
+    }
+    return out;
+}
+
+QJsonObject chartJson(const Chart& chart) {
+    QJsonObject out;
+    out.insert(QStringLiteral("title"), QJsonArray::fromStringList(chart.title().lines()));
+    out.insert(QStringLiteral("foot"), QJsonArray::fromStringList(chart.foot().lines()));
+    out.insert(QStringLiteral("legendVisible"), chart.legendVisible());
+    QJsonArray series;
+    for (int i = 0; i < chart.seriesCount(); ++i) {
+        const Series& s = chart.series(i);
+        QJsonArray points;
+        for (int p = 0; p < s.Count(); ++p)
+            points.append(QJsonObject{{QStringLiteral("label"), s.XLabel(p)},
+                                      {QStringLiteral("value"), s.YValue(p)},
+                                      {QStringLiteral("color"), colourName(s.ValueColor(p))}});
+        series.append(QJsonObject{{QStringLiteral("index"), i},
+                                  {QStringLiteral("name"), s.name()},
+                                  {QStringLiteral("kind"), QString::fromLatin1(kindName(s.kind()))},
+                                  {QStringLiteral("title"), s.title()},
+                                  {QStringLiteral("active"), s.Active()},
+                                  {QStringLiteral("marks"), s.marksVisible()},
+                                  {QStringLiteral("points"), points}});
+    }
+    out.insert(QStringLiteral("series"), series);
+    return out;
+}
+
+TChartView* chartOf(QWidget* window) { return window->findChild<TChartView*>(QStringLiteral("Chart1")); }
+
+} // namespace
+
+QJsonObject toJson(QWidget* window) {
+    QJsonObject out{{QStringLiteral("window"), QString::fromLatin1(window->metaObject()->className())},
+                    {QStringLiteral("caption"), window->windowTitle()},
+                    {QStringLiteral("inputs"), inputs(window)}};
+    if (TChartView* view = chartOf(window))
+        out.insert(QStringLiteral("chart"), chartJson(view->chart()));
+    if (auto* grid = qobject_cast<TGridWindow*>(window)) {
+        const QList<QStringList> rows = grid->rows();
+        QJsonArray body;
+        for (qsizetype r = 1; r < rows.size(); ++r)
+            body.append(QJsonArray::fromStringList(rows.at(r)));
+        out.insert(QStringLiteral("columns"), QJsonArray::fromStringList(rows.value(0)));
+        out.insert(QStringLiteral("rows"), body);
+    }
+    return out;
+}
+
+QString toCsv(QWidget* window) {
+    QString csv;
+    if (TChartView* view = chartOf(window)) {
+        const Chart& chart = view->chart();
+        csv = QStringLiteral("series,index,label,value,color\n");
+        for (int i = 0; i < chart.seriesCount(); ++i) {
+            const Series& s = chart.series(i);
+            for (int p = 0; p < s.Count(); ++p)
+                csv += QStringList{s.name(), QString::number(p), csvField(s.XLabel(p)), number(s.YValue(p)),
+                                   colourName(s.ValueColor(p))}
+                           .join(u',') +
+                       u'\n';
+        }
+    } else if (auto* grid = qobject_cast<TGridWindow*>(window)) {
+        csv = grid->csv();
+    }
+    return csv;
+}
+
+bool writeChart(QWidget* window, const QString& path) {
+    TChartView* view = chartOf(window);
+    if (!view)
+        return false;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QSize size = view->size().isValid() && !view->size().isEmpty() ? view->size() : QSize(792, 421);
+    if (suffix == u"png")
+        return exportChartPng(view->chart(), path, size * 2, 2.0);
+    if (suffix == u"pdf")
+        return exportChartPdf(view->chart(), path);
+    if (suffix == u"svg")
+        return exportChartSvg(view->chart(), path, size);
+    return false;
+}
+
+} // namespace WindowSnapshot

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+class QWidget;
+class TChartWindow;
+
+// What a window shows, for the automation command's output.
+namespace WindowSnapshot {
+
+// Class, caption, input texts and, for a chart window, the chart; for a grid window, its titles and rows.
+QJsonObject toJson(QWidget* window);
+// CSV of a chart (one line per point of every series) or of a grid window (titles, then rows).
+QString toCsv(QWidget* window);
+// The chart of a chart window as PNG, PDF (one landscape page) or SVG; false when the window has no chart or the
+// file cannot be written.
+bool writeChart(QWidget* window, const QString& path);
+
+} // namespace WindowSnapshot

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "app/db/query.h"
+#include "framework/period_list.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class Series;
+class TChartView;
+class TDataEdit;
+class TTextEdit;
+
+// The indicator chart window: tool bar, company and period inputs, and the chart with its five series (line, bar,
+// horizontal bar, area, pie). It builds the chart from the period list, one statement per entry, against the goal
+// line, and drills down on a click. An indicator states its caption, goal key, inputs, the value of one period
+// entry, its title lines and its colour rule; the monthly and daily bases add the period fields.
+class TChartWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit TChartWindow(QWidget* owner);
+    ~TChartWindow() override;
+
+    // Shared handlers.
+    virtual void FormActivate();
+    virtual void montarClick();
+    void tipo1Click();
+    void imprimirClick();
+    void BitBtn1Click();
+    virtual void todas_as_empresasClick();
+    void Chart1ClickSeries(int seriesIndex, int valueIndex);
+    void ClearChart();
+
+    TChartView* chartView() const { return m_chart; }
+    QComboBox* companies() const { return m_companies; }
+    QPushButton* montarButton() const { return m_montar; }
+    // The period-list entry a point of a series was built from (empty for goal points).
+    QString entryOfPoint(int seriesIndex, int valueIndex) const;
+
+    // Building blocks for the inputs of GroupBox1: a labelled control at (row, column pair) of its grid.
+    QGridLayout* inputGrid() const { return m_inputGrid; }
+    template <typename Field>
+    Field* addField(const QString& name, const QString& label, int row, int column, int width = 80);
+    TTextEdit* addCodeField(const QString& name, const QString& label, int maxLength, int row, int column);
+    QLineEdit* addPlainField(const QString& name, const QString& label, int maxLength, int row, int column);
+    QCheckBox* addCheckBox(const QString& name, const QString& caption, int row, int column);
+    // A small button beside a field that opens a lookup with a request key.
+    void addLookupButton(QWidget* field, const QString& name, const QString& hint, const QString& requestKey,
+                         std::function<QDialog*(QWidget* owner)> create);
+    template <typename Lookup>
+    void addLookupButton(QWidget* field, const QString& name, const QString& hint, const QString& requestKey) {
+        addLookupButton(field, name, hint, requestKey, [](QWidget* owner) -> QDialog* { return new Lookup(owner); });
+    }
+
+protected:
+    // What an indicator supplies.
+    virtual QString goalKey() const = 0;
+    virtual bool goalsAsIntegers() const { return false; }
+    virtual ColourRule colourRule() const = 0;
+    // The title lines after the company name: the indicator title with the period, and its optional lines.
+    virtual QStringList titleLines() const = 0;
+    // The value of one period entry (one or more statements on m_query1).
+    virtual double entryValue(const QString& entry) = 0;
+    // Entries whose value is 0 or less get no point (and do not move along the goal line).
+    virtual bool skipsEntriesWithoutValue() const { return false; }
+
+    // What the monthly and daily bases supply.
+    virtual QStringList periodEntries() const = 0;
+    virtual QString pointLabel(const QString& entry) const = 0;
+    virtual void drillDown(const QString& entry) = 0;
+    virtual void clearPeriodFields() = 0;
+    virtual QWidget* firstPeriodField() const = 0;
+
+    // The text before the company entry in the main window's status bar after a company choice.
+    virtual QString licensePrefix() const;
+
+    QLabel* labelOf(QWidget* field) const;
+    QString text(const char* field) const;
+
+    // Shows a window modally with this window as owner, frees it when it closes, and puts back the company (and
+    // warehouse) code this window works on, which the window may have changed.
+    void openModal(QDialog* window);
+    virtual void restoreSharedCodes();
+
+    // Enter moves on from every input; every button click is guarded.
+    void wireInput(QWidget* field);
+    void setAxisFormat(const QString& mask);
+    // The chosen company entry, and its name (characters 5 to 44).
+    QString companyName() const;
+
+    void showEvent(QShowEvent* event) override;
+    // Closing (the close button, Esc) empties the inputs and the chart first.
+    void done(int result) override;
+    virtual void FormCloseQuery();
+
+    Query m_query1;
+    QPushButton* m_montar = nullptr;
+    QComboBox* m_companies = nullptr;
+
+private:
+    void buildToolbar();
+    void addPoint(double value, const QString& label, std::uint32_t colour, const QString& entry);
+
+    TChartView* m_chart = nullptr;
+    QGroupBox* m_inputs = nullptr;
+    QGridLayout* m_inputGrid = nullptr;
+    QToolButton* m_tipo[5] = {};
+    QToolButton* m_legenda = nullptr;
+    QToolButton* m_v3d = nullptr;
+    bool m_activated = false;
+    QStringList m_pointEntries; // per value index of the first four series
+    QStringList m_pieEntries;
+};
+
+template <typename Field>
+Field* TChartWindow::addField(const QString& name, const QString& label, int row, int column, int width) {
+    auto* field = new Field(m_inputs);
+    field->setObjectName(name);
+    field->setFixedWidth(width);
+    auto* caption = new QLabel(label, m_inputs);
+    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caption->setBuddy(field);
+    m_inputGrid->addWidget(caption, row, column * 3);
+    m_inputGrid->addWidget(field, row, column * 3 + 1, Qt::AlignLeft);
+    wireInput(field);
+    return field;
+}

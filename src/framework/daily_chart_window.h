@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/chart_window.h"
+
+class QComboBox;
+class TDataEdit;
+
+// A chart of one point per day from `Per1` to `Per2`, filtered by the weekday list `Dias`. It is opened by its
+// monthly window with the period set and builds at once; a click on a day opens the indicator's detail window with
+// the day in the hidden field `d1`.
+class TDailyChartWindow : public TChartWindow {
+    Q_OBJECT
+public:
+    explicit TDailyChartWindow(QWidget* owner, const QString& weekdayLabel = QStringLiteral("Dia Semana:"));
+
+    void FormActivate() override;
+    // The daily period check: "&Montar Gráfico" is enabled exactly when both dates are filled.
+    void Per2Exit();
+
+    TDataEdit* Per1() const { return m_per1; }
+    TDataEdit* Per2() const { return m_per2; }
+    QComboBox* Dias() const { return m_dias; }
+
+protected:
+    QStringList periodEntries() const override;
+    QString pointLabel(const QString& entry) const override;
+    void drillDown(const QString& entry) override;
+    void clearPeriodFields() override;
+    QWidget* firstPeriodField() const override;
+    bool skipsEntriesWithoutValue() const override { return true; }
+
+    // Whether activation runs the period check before building.
+    virtual bool checksPeriodOnActivation() const { return true; }
+    virtual QDialog* detailWindow() = 0;
+
+private:
+    TDataEdit* m_per1 = nullptr;
+    TDataEdit* m_per2 = nullptr;
+    QComboBox* m_dias = nullptr;
+    TDataEdit* m_d1 = nullptr;
+};

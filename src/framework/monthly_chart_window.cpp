@@ -1,0 +1,122 @@
+#include "monthly_chart_window.h"
+
+#include "app/Generic.h"
+#include "app/formats.h"
+#include "framework/entry_field.h"
+#include "framework/field_exit.h"
+#include "framework/guard.h"
+#include "framework/messages.h"
+#include "framework/window_registry.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+int yyyymm(const QString& month) { return (month.mid(3, 4) + month.left(2)).toInt(); }
+bool isFilled(const MonthEdit* field) { return field->Text().trimmed() != u"/"; }
+
+// A hidden date field that carries a date to the detail window.
+TDataEdit* hiddenDate(QWidget* window, const QString& name) {
+    auto* field = window->findChild<TDataEdit*>(name);
+    if (!field) {
+        field = new TDataEdit(window);
+        field->setObjectName(name);
+        field->hide();
+    }
+    return field;
+}
+} // namespace
+
+TMonthlyChartWindow::TMonthlyChartWindow(QWidget* owner) : TChartWindow(owner) {
+    m_d1 = addField<MonthEdit>(QStringLiteral("d1"), QStringLiteral("Período Inicial:"), 1, 0, 70);
+    m_d2 = addField<MonthEdit>(QStringLiteral("d2"), QStringLiteral("Período Final:"), 1, 1, 70);
+    for (MonthEdit* field : {m_d1, m_d2})
+        connect(field, &EntryField::exited, this, [this, field] { runGuarded([&] { d1Exit(field); }); });
+}
+
+void TMonthlyChartWindow::FormActivate() {
+    TChartWindow::FormActivate();
+    for (const char* name : {"L1", "L2"})
+        if (auto* field = findChild<QLineEdit*>(QString::fromLatin1(name)))
+            field->clear();
+    clearPeriodFields();
+    ClearChart();
+    m_montar->setEnabled(false);
+    m_d1->setFocus();
+}
+
+void TMonthlyChartWindow::d1Exit(MonthEdit* field) {
+    m_montar->setEnabled(false);
+    QString text = field->Text();
+    if (text.trimmed() == u"/")
+        return;
+    const QString month = Generic::ZeroPadLeft(text.left(2), 2);
+    QString year = text.mid(3, 4).trimmed();
+    if (month < u"01" || month > u"12") {
+        Messages::show(QStringLiteral("Mês de Competência não existe"));
+        field->setText(MonthEdit::kEmpty);
+        FieldExit::rejected(field);
+        return;
+    }
+    if (year.isEmpty()) {
+        year = formatDate(QDate::currentDate(), Generic::displayDateFormat()).mid(6, 4);
+        field->setText(text.left(3) + year);
+    }
+    if (year.size() != 4) {
+        Messages::show(QStringLiteral("Indique o ano de Competência corretamente"));
+        field->setText(MonthEdit::kEmpty);
+        FieldExit::rejected(field);
+        return;
+    }
+    if (isFilled(m_d1) && isFilled(m_d2) && yyyymm(m_d2->Text()) < yyyymm(m_d1->Text())) {
+        Messages::show(QStringLiteral("Competência Final menor que a Inicial."));
+        // a warning, not a refusal: with the end month kept, a build is still possible
+        if (emptiesEndMonthWhenReversed())
+            m_d2->setText(MonthEdit::kEmpty);
+        m_d2->setFocus();
+    }
+    if (isFilled(m_d1) && isFilled(m_d2))
+        m_montar->setEnabled(true);
+}
+
+QStringList TMonthlyChartWindow::periodEntries() const { return PeriodList::monthly(m_d1->Text(), m_d2->Text()); }
+
+QString TMonthlyChartWindow::pointLabel(const QString& entry) const { return PeriodList::monthlyLabel(entry); }
+
+QDate TMonthlyChartWindow::firstDay(const QString& entry) { return PeriodList::monthStart(entry); }
+
+QDate TMonthlyChartWindow::lastDay(const QString& entry) { return PeriodList::entryDate(entry); }
+
+void TMonthlyChartWindow::drillDown(const QString& entry) {
+    const QString label = PeriodList::monthlyLabel(entry);
+    const QString first = QStringLiteral("01/") + label;
+    const QString last = formatDate(Generic::LastDayOfMonth(label), Generic::displayDateFormat());
+    const QString dailyClass = dailyWindowClass();
+    if (dailyClass.isEmpty()) {
+        hiddenDate(this, QStringLiteral("dt1"))->setFieldText(first);
+        hiddenDate(this, QStringLiteral("dt2"))->setFieldText(last);
+        openModal(detailWindow());
+        return;
+    }
+    QDialog* daily = WindowRegistry::create(dailyClass, this);
+    if (!daily)
+        return;
+    daily->findChild<EntryField*>(QStringLiteral("Per1"))->setFieldText(first);
+    daily->findChild<EntryField*>(QStringLiteral("Per2"))->setFieldText(last);
+    for (const char* name : {"L1", "L2"}) {
+        auto* mine = findChild<QLineEdit*>(QString::fromLatin1(name));
+        auto* theirs = daily->findChild<QLineEdit*>(QString::fromLatin1(name));
+        if (mine && theirs)
+            theirs->setText(mine->text());
+    }
+    if (auto* dias = daily->findChild<QComboBox*>(QStringLiteral("Dias")))
+        dias->setCurrentIndex(0);
+    openModal(daily);
+}
+
+void TMonthlyChartWindow::clearPeriodFields() {
+    m_d1->setText(MonthEdit::kEmpty);
+    m_d2->setText(MonthEdit::kEmpty);
+}
+
+QWidget* TMonthlyChartWindow::firstPeriodField() const { return m_d1; }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/chart_window.h"
+
+class MonthEdit;
+
+// A chart of one point per month from `d1` to `d2` ("mm/yyyy"). A click on a month opens the indicator's daily
+// window for that month, or, for an indicator without one, its detail window for the month.
+class TMonthlyChartWindow : public TChartWindow {
+    Q_OBJECT
+public:
+    explicit TMonthlyChartWindow(QWidget* owner);
+
+    void FormActivate() override;
+    // The month check, when `d1` or `d2` is left.
+    void d1Exit(MonthEdit* field);
+
+    MonthEdit* d1() const { return m_d1; }
+    MonthEdit* d2() const { return m_d2; }
+
+protected:
+    QStringList periodEntries() const override;
+    QString pointLabel(const QString& entry) const override;
+    void drillDown(const QString& entry) override;
+    void clearPeriodFields() override;
+    QWidget* firstPeriodField() const override;
+
+    // The first and last day of an entry's month.
+    static QDate firstDay(const QString& entry);
+    static QDate lastDay(const QString& entry);
+
+    // Whether "Competência Final menor que a Inicial." also empties `d2`.
+    virtual bool emptiesEndMonthWhenReversed() const { return false; }
+    // The class of the daily window a month opens; empty for an indicator with a single window, whose month click
+    // fills `dt1`, `dt2` and opens detailWindow().
+    virtual QString dailyWindowClass() const { return {}; }
+    virtual QDialog* detailWindow() { return nullptr; }
+
+private:
+    MonthEdit* m_d1 = nullptr;
+    MonthEdit* m_d2 = nullptr;
+};

@@ -1,0 +1,155 @@
+#include "test_database.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The export command run as a process on a fixture database.
+class TestAutomation : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<TestDatabase> m_db;
+    QString m_ini;
+
+    struct Run {
+        int exitCode = -1;
+        QByteArray out, err;
+    };
+    Run run(const QStringList& args, const QString& password = QStringLiteral("1234"), const QString& ini = {}) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GI_PASSWORD"), password);
+        env.insert(QStringLiteral("GI_RANDOM_SEED"), QStringLiteral("7"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the command chooses the offscreen platform itself
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(GI_APP_PATH),
+                QStringList{QStringLiteral("export"), QStringLiteral("--config"), ini.isEmpty() ? m_ini : ini} + args);
+        p.waitForFinished(60000);
+        return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+    }
+    static QStringList monthly() {
+        return {QStringLiteral("--user"), QStringLiteral("gerente"), QStringLiteral("--window"),
+                QStringLiteral("TOpe_g2_PassTransp"), QStringLiteral("--company"), QStringLiteral("001"),
+                QStringLiteral("--set"), QStringLiteral("d1=02/2024"), QStringLiteral("--set"),
+                QStringLiteral("d2=03/2024"), QStringLiteral("--click"), QStringLiteral("montar")};
+    }
+    static QJsonObject series(const QJsonObject& window, int index) {
+        return window[u"chart"].toObject()[u"series"].toArray().at(index).toObject();
+    }
+
+private slots:
+    void initTestCase() {
+        m_db = std::make_unique<TestDatabase>();
+        QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
+        for (const char* f : {"/shell.sql", "/goals.sql", "/trips.sql", "/catalogues.sql"})
+            m_db->loadFile(QStringLiteral(GI_FIXTURES_DIR) + QString::fromLatin1(f));
+        m_ini = m_db->writeIni(m_dir.path());
+    }
+
+    void failures_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("wrong password") << QStringList{"--user", "GERENTE", "--window", "TOpe_g2_PassTransp"} << "9"
+                                        << 3 << "Senha do Usuário não confere";
+        QTest::newRow("user not released") << QStringList{"--user", "BLOQ"} << "1234" << 3
+                                           << "Usuário não encontra-se liberado para acesso";
+        QTest::newRow("window before identification") << QStringList{"--window", "TOpe_g2_PassTransp"} << "1234"
+                                                       << 3 << "--user";
+        QTest::newRow("unknown window") << QStringList{"--user", "GERENTE", "--window", "TNada"} << "1234" << 2
+                                        << "TNada";
+        QTest::newRow("unknown control") << monthly().mid(0, 6) + QStringList{"--set", "nada=1"} << "1234" << 2
+                                         << "nada";
+        QTest::newRow("disabled button") << monthly().mid(0, 6) + QStringList{"--click", "montar"} << "1234" << 2
+                                         << "desabilitado";
+        QTest::newRow("unknown point") << monthly() + QStringList{"--point", "13/2024"} << "1234" << 2 << "13/2024";
+        QTest::newRow("unknown option") << QStringList{"--nada"} << "1234" << 2 << "--nada";
+    }
+    void failures() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, password);
+        QFETCH(int, exitCode);
+        QFETCH(QString, error);
+        const Run r = run(args, password);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(QString::fromUtf8(r.err).contains(error), r.err.constData());
+    }
+
+    void monthlyChartAsJsonIsReproducible() {
+        const Run first = run(monthly());
+        QCOMPARE(first.exitCode, 0);
+        QCOMPARE(first.err, QByteArray());
+        const QJsonObject window = QJsonDocument::fromJson(first.out).object();
+        QCOMPARE(window[u"window"].toString(), u"TOpe_g2_PassTransp"_qs);
+        QCOMPARE(window[u"inputs"].toObject()[u"d1"].toString(), u"02/2024"_qs);
+        const QJsonArray points = series(window, 1)[u"points"].toArray();
+        QCOMPARE(points.size(), 4);
+        QCOMPARE(points.at(1).toObject()[u"label"].toString(), u"02/2024"_qs);
+        QCOMPARE(points.at(1).toObject()[u"value"].toDouble(), 1000.0);
+        QCOMPARE(points.at(2).toObject()[u"value"].toDouble(), 1300.0);
+        QCOMPARE(points.at(2).toObject()[u"color"].toString(), u"#80FF80"_qs);
+        QCOMPARE(series(window, 1)[u"active"].toBool(), true);
+        QCOMPARE(run(monthly()).out, first.out); // pie colours included
+    }
+
+    void drillDownToDayAndRecords() {
+        const QString daily = m_dir.filePath(u"daily.csv"_qs), detail = m_dir.filePath(u"detail.json"_qs);
+        const Run r = run(monthly() + QStringList{"--point", "03/2024", "--out", daily, "--point", "Series2:2", "--out",
+                                                  detail, "--close", "--close", "--click", "tipo5", "--out", "-"});
+        QCOMPARE(r.exitCode, 0);
+        QFile csv(daily);
+        QVERIFY(csv.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(csv.readAll()).split(u'\n');
+        QCOMPARE(lines.at(0), u"series,index,label,value,color"_qs);
+        QCOMPARE(lines.at(2), u"Series1,1,01,1000,#80FF80"_qs);
+        QCOMPARE(lines.at(3), u"Series1,2,03,300,#FF8080"_qs);
+        QFile json(detail);
+        QVERIFY(json.open(QIODevice::ReadOnly));
+        const QJsonObject grid = QJsonDocument::fromJson(json.readAll()).object();
+        QCOMPARE(grid[u"caption"].toString(), u"Consulta Passageiros Transportados em 03/03/2024"_qs);
+        QCOMPARE(grid[u"columns"].toArray().at(6).toString(), u"PASSAGEIROS"_qs);
+        QCOMPARE(grid[u"rows"].toArray().size(), 1);
+        QCOMPARE(grid[u"rows"].toArray().at(0).toArray().at(6).toString(), u"300"_qs);
+        // back on the monthly window after the two closes: the pie is the active series now
+        const QJsonObject monthlyWindow = QJsonDocument::fromJson(r.out).object();
+        QCOMPARE(monthlyWindow[u"window"].toString(), u"TOpe_g2_PassTransp"_qs);
+        QCOMPARE(series(monthlyWindow, 4)[u"active"].toBool(), true);
+    }
+
+    void pdfIsOneLandscapePage() {
+        const QString pdf = m_dir.filePath(u"chart.pdf"_qs), png = m_dir.filePath(u"chart.png"_qs);
+        QCOMPARE(run(monthly() + QStringList{"--out", pdf, "--out", png}).exitCode, 0);
+        QProcess info;
+        info.start(u"pdfinfo"_qs, {pdf});
+        info.waitForFinished();
+        const QString text = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(text.contains(QRegularExpression(u"Pages:\\s+1\\n"_qs)), qPrintable(text));
+        const QRegularExpressionMatch size = QRegularExpression(u"Page size:\\s+([\\d.]+) x ([\\d.]+)"_qs).match(text);
+        QVERIFY(size.hasMatch());
+        QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble());
+        QVERIFY(!QImage(png).isNull());
+    }
+
+    void databaseErrorIsReportedAndTheRunGoesOn() {
+        TestDatabase broken;
+        broken.loadFile(QStringLiteral(GI_FIXTURES_DIR "/shell.sql"));
+        broken.loadFile(QStringLiteral(GI_FIXTURES_DIR "/goals.sql")); // no trip sheets table
+        QTemporaryDir dir;
+        const Run r = run(monthly(), u"1234"_qs, broken.writeIni(dir.path()));
+        QCOMPARE(r.exitCode, 4);
+        const QJsonObject window = QJsonDocument::fromJson(r.out).object();
+        const QJsonArray messages = window[u"messages"].toArray();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.at(0).toObject()[u"kind"].toString(), u"error"_qs);
+        QVERIFY(messages.at(0).toObject()[u"text"].toString().contains(u"RECTROCA"_qs, Qt::CaseInsensitive));
+        QCOMPARE(series(window, 1)[u"points"].toArray().size(), 1); // the goal point added before the failure
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAutomation)
+#include "tst_automation.moc"

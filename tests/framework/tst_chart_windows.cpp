@@ -1,0 +1,318 @@
+#include "app/chart/chart_view.h"
+#include "framework/daily_chart_window.h"
+#include "framework/detail_window.h"
+#include "framework/entry_field.h"
+#include "framework/modal_host.h"
+#include "framework/monthly_chart_window.h"
+#include "framework/open_instance.h"
+#include "framework/window_registry.h"
+#include "ui_support.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+using Generic::quoted;
+using Generic::sqlDate;
+
+// A small indicator on the table VALS: the monthly window, its daily twin and the detail of a day.
+class TTest_c : public TDetailWindow {
+    Q_OBJECT
+public:
+    explicit TTest_c(QWidget* owner, QString day)
+        : TDetailWindow(owner, {{u"V_DAT"_qs, u"DIA"_qs, 90, Qt::AlignHCenter, u" ORDER BY V_DAT"_qs},
+                                {u"V_QTD"_qs, u"QTD"_qs, 90, Qt::AlignRight, u" ORDER BY V_QTD"_qs}}),
+          m_day(std::move(day)) {}
+
+protected:
+    QString caption() const override { return u"Consulta Valores em "_qs + m_day; }
+    QStringList baseStatement() const override {
+        return {u"SELECT * FROM VALS NOHOLDLOCK WHERE V_EMP="_qs + quoted(Generic::companyCode) + u" AND V_DAT="_qs +
+                sqlDate(PeriodList::entryDate(m_day))};
+    }
+
+private:
+    QString m_day;
+};
+
+class TTest_g2 : public TMonthlyChartWindow, public OpenInstance<TTest_g2> {
+    Q_OBJECT
+public:
+    explicit TTest_g2(QWidget* owner) : TMonthlyChartWindow(owner) {
+        setWindowTitle(u"Gráfico de Teste (Mensal)"_qs);
+        addCodeField(u"L1"_qs, u"Linha Inicial:"_qs, 3, 2, 0);
+        addCodeField(u"L2"_qs, u"Linha Final:"_qs, 3, 2, 1);
+    }
+    QString failFrom; // entries from this month on run a statement the server rejects
+
+protected:
+    QString goalKey() const override { return u"TST_01_M"_qs; }
+    ColourRule colourRule() const override { return ColourRule::Above; }
+    QStringList titleLines() const override {
+        return {u"VALORES NO PERÍODO DE "_qs + d1()->Text() + u" a "_qs + d2()->Text()};
+    }
+    double entryValue(const QString& entry) override {
+        const bool fail = !failFrom.isEmpty() && PeriodList::monthlyLabel(entry) == failFrom;
+        m_query1.Close();
+        m_query1.SQL().Clear();
+        m_query1.SQL().Add(u"SELECT SUM(V_QTD) FROM "_qs + (fail ? u"NO_TABLE"_qs : u"VALS"_qs) +
+                           u" NOHOLDLOCK WHERE V_EMP="_qs + quoted(Generic::companyCode));
+        m_query1.SQL().Add(u" AND V_DAT>="_qs + sqlDate(firstDay(entry)) + u" AND V_DAT<="_qs + sqlDate(lastDay(entry)));
+        m_query1.Open();
+        return static_cast<double>(m_query1.Fields(0).AsInteger());
+    }
+    QString dailyWindowClass() const override { return u"TTest_g"_qs; }
+};
+
+class TTest_g : public TDailyChartWindow, public OpenInstance<TTest_g> {
+    Q_OBJECT
+public:
+    explicit TTest_g(QWidget* owner) : TDailyChartWindow(owner) {
+        setWindowTitle(u"Gráfico de Teste (Diário)"_qs);
+        addCodeField(u"L1"_qs, u"Linha Inicial:"_qs, 3, 2, 0);
+        addCodeField(u"L2"_qs, u"Linha Final:"_qs, 3, 2, 1);
+    }
+
+protected:
+    QString goalKey() const override { return u"TST_01_D"_qs; }
+    ColourRule colourRule() const override { return ColourRule::AtOrBelow; }
+    QStringList titleLines() const override {
+        return {u"VALORES NO PERÍODO DE "_qs + Per1()->Text() + u" a "_qs + Per2()->Text()};
+    }
+    double entryValue(const QString& entry) override {
+        m_query1.Close();
+        m_query1.SQL().Clear();
+        m_query1.SQL().Add(u"SELECT SUM(V_QTD) FROM VALS NOHOLDLOCK WHERE V_EMP="_qs + quoted(Generic::companyCode) +
+                           u" AND V_DAT="_qs + sqlDate(PeriodList::entryDate(entry)));
+        m_query1.Open();
+        return m_query1.Fields(0).AsFloat();
+    }
+    QDialog* detailWindow() override { return new TTest_c(this, text("d1")); }
+};
+
+class TestChartWindows : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<TestDatabase> m_db;
+    std::unique_ptr<TPrincipal> m_principal;
+
+    // Types the months as a user would, leaving each field by moving the focus on.
+    static void setMonths(TMonthlyChartWindow* w, const QString& from, const QString& to) {
+        w->d1()->setFocus();
+        w->d1()->setText(from);
+        w->d2()->setFocus();
+        w->d2()->setText(to);
+        w->companies()->setFocus();
+    }
+    static QList<double> values(TChartWindow* w, int series = 1) {
+        QList<double> v;
+        const Series& s = w->chartView()->chart().series(series);
+        for (int i = 0; i < s.Count(); ++i)
+            v << s.YValue(i);
+        return v;
+    }
+    static QStringList labels(TChartWindow* w, int series = 1) {
+        QStringList l;
+        const Series& s = w->chartView()->chart().series(series);
+        for (int i = 0; i < s.Count(); ++i)
+            l << s.XLabel(i);
+        return l;
+    }
+    std::unique_ptr<TTest_g2> openMonthly() {
+        Generic::companyCode = u"001"_qs;
+        auto w = std::make_unique<TTest_g2>(m_principal.get());
+        if (!showActive(w.get()))
+            qFatal("window not active");
+        return w;
+    }
+
+private slots:
+    void initTestCase() {
+        WindowRegistry::add<TTest_g>(u"TTest_g"_qs);
+        m_db = std::make_unique<TestDatabase>();
+        QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
+        m_db->loadFile(QStringLiteral(GI_FIXTURES_DIR "/shell.sql"));
+        m_db->loadFile(QStringLiteral(GI_FIXTURES_DIR "/goals.sql"));
+        m_db->loadFile(QStringLiteral(GI_FIXTURES_DIR "/values.sql"));
+        m_principal = startPrincipal(*m_db, m_dir.path());
+        ChartColours::seedRandom(1);
+    }
+    void cleanupTestCase() { m_principal.reset(); }
+
+    void layoutAndActivation() {
+        auto w = openMonthly();
+        QCOMPARE(w->size(), QSize(792, 566));
+        QCOMPARE(w->companies()->count(), 3);
+        QCOMPARE(w->companies()->currentText(), u"001 VIACAO PRIMEIRA"_qs);
+        QVERIFY(!w->montarButton()->isEnabled());
+        QVERIFY(w->d1()->hasFocus());
+        QVERIFY(child<QToolButton>(w.get(), u"tipo2"_qs)->isChecked());
+        QVERIFY(child<QToolButton>(w.get(), u"v3d"_qs)->isChecked());
+        QCOMPARE(child<QToolButton>(w.get(), u"tipo3"_qs)->toolTip(), u"Grafico de Barra Horiz"_qs);
+        // Enter moves from field to field
+        QTest::keyClicks(w->d1(), u"01"_qs);
+        QTest::keyClick(w->d1(), Qt::Key_Return);
+        QVERIFY(w->d2()->hasFocus());
+    }
+
+    void monthCheck_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("after");
+        const QString year = QString::number(QDate::currentDate().year());
+        QTest::newRow("month 13") << "13/2024" << "Mês de Competência não existe" << "  /    ";
+        QTest::newRow("month 00") << "00/2024" << "Mês de Competência não existe" << "  /    ";
+        QTest::newRow("no year") << "05/    " << "" << "05/" + year;
+        QTest::newRow("two-digit year") << "05/24  " << "Indique o ano de Competência corretamente" << "  /    ";
+        QTest::newRow("valid") << "05/2024" << "" << "05/2024";
+    }
+    void monthCheck() {
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, after);
+        MessageRecorder recorder;
+        auto w = openMonthly();
+        w->d1()->setText(typed);
+        w->d2()->setFocus(); // leaving d1
+        QCOMPARE(recorder.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(w->d1()->Text(), after);
+        QCOMPARE(w->d1()->hasFocus(), !message.isEmpty());
+        QVERIFY(!w->montarButton()->isEnabled());
+    }
+
+    void reversedPeriodShowsOnlyTheGoalPoints() {
+        MessageRecorder recorder;
+        auto w = openMonthly();
+        setMonths(w.get(), u"05/2024"_qs, u"03/2024"_qs);
+        QCOMPARE(recorder.texts(), QStringList{"Competência Final menor que a Inicial."});
+        QVERIFY(w->montarButton()->isEnabled()); // this indicator keeps d2
+        QTest::mouseClick(w->montarButton(), Qt::LeftButton);
+        QCOMPARE(labels(w.get()), QStringList({"Meta Atual", "Meta Futura"}));
+        QCOMPARE(values(w.get()), QList<double>({100, 80}));
+        QCOMPARE(w->chartView()->chart().series(4).Count(), 0);
+    }
+
+    void monthlyBuild() {
+        auto w = openMonthly();
+        setMonths(w.get(), u"01/2024"_qs, u"03/2024"_qs);
+        QTest::mouseClick(w->montarButton(), Qt::LeftButton);
+        const Chart& chart = w->chartView()->chart();
+        QCOMPARE(chart.title().lines(), QStringList({"VIACAO PRIMEIRA", "VALORES NO PERÍODO DE 01/2024 a 03/2024"}));
+        QCOMPARE(chart.foot().lines(), QStringList{"Período"});
+        QCOMPARE(labels(w.get()), QStringList({"Meta Atual", "01/2024", "02/2024", "03/2024", "Meta Futura"}));
+        QCOMPARE(values(w.get()), QList<double>({100, 100, 95, 200, 80}));
+        // goal line 93.3333, 86.6667, 80: rule above
+        const Series& bars = chart.series(1);
+        QCOMPARE(bars.ValueColor(0), ChartColours::kGoal);
+        QCOMPARE(bars.ValueColor(1), ChartColours::kGood);
+        QCOMPARE(bars.ValueColor(2), ChartColours::kGood);
+        QCOMPARE(bars.ValueColor(4), ChartColours::kGoal);
+        QCOMPARE(chart.series(4).Count(), 3);
+        QCOMPARE(m_principal->meses()->count(), 3);
+        QCOMPARE(m_principal->meses()->item(2)->text(), u"31/03/2024"_qs);
+        // chart type buttons: one series at a time, marks with the legend button, pie not orthogonal
+        QVERIFY(bars.Active() && !chart.series(0).Active());
+        QTest::mouseClick(child<QToolButton>(w.get(), u"tipo5"_qs), Qt::LeftButton);
+        QVERIFY(chart.series(4).Active() && !bars.Active());
+        QVERIFY(!chart.orthogonal());
+        QTest::mouseClick(child<QToolButton>(w.get(), u"legenda"_qs), Qt::LeftButton);
+        QVERIFY(chart.series(0).marksVisible() && chart.series(4).marksVisible());
+        QTest::mouseClick(child<QToolButton>(w.get(), u"v3d"_qs), Qt::LeftButton);
+        QVERIFY(!chart.View3D());
+    }
+
+    void drillDownsAndTheCompanyMend() {
+        auto w = openMonthly();
+        setMonths(w.get(), u"01/2024"_qs, u"03/2024"_qs);
+        w->montarClick();
+        ModalScript script;
+        QStringList dailyPeriod;
+        QList<double> dailyValues;
+        QString detailCaption;
+        int detailRows = -1;
+        script.steps[u"TTest_c"_qs] = [&](QDialog* d) {
+            detailCaption = d->windowTitle();
+            detailRows = static_cast<TDetailWindow*>(d)->gridModel()->rowCount();
+        };
+        script.steps[u"TTest_g"_qs] = [&](QDialog* d) {
+            auto* daily = static_cast<TTest_g*>(d);
+            dailyPeriod << daily->Per1()->Text() << daily->Per2()->Text() << daily->Dias()->currentText();
+            dailyValues = values(daily);
+            // the days of the period, and a click on the second day point (02/02) opens its records
+            dailyPeriod << QString::number(m_principal->meses()->count());
+            daily->Chart1ClickSeries(1, 2);
+            // another company chosen in the daily window
+            daily->companies()->setCurrentIndex(1);
+            daily->todas_as_empresasClick();
+            QCOMPARE(Generic::companyCode.value(), u"002"_qs);
+        };
+        w->Chart1ClickSeries(1, 2); // 02/2024
+        QCOMPARE(script.opened, QStringList({"TTest_g", "TTest_c"}));
+        QCOMPARE(dailyPeriod, QStringList({"01/02/2024", "29/02/2024", "Todos os dias", "29"}));
+        QCOMPARE(dailyValues, QList<double>({40, 30, 40, 25, 30})); // zero days get no point
+        QCOMPARE(detailCaption, u"Consulta Valores em 02/02/2024"_qs);
+        QCOMPARE(detailRows, 1);
+        QCOMPARE(Generic::companyCode.value(), u"001"_qs); // back on the company the monthly window shows
+
+        // goal points do nothing; the pie opens its own month, although the daily chart refilled the period list
+        script.opened.clear();
+        w->Chart1ClickSeries(1, 0);
+        w->Chart1ClickSeries(1, 4);
+        QVERIFY(script.opened.isEmpty());
+        script.steps[u"TTest_g"_qs] = [&](QDialog* d) {
+            dailyPeriod = {static_cast<TTest_g*>(d)->Per1()->Text()};
+        };
+        w->Chart1ClickSeries(4, 2);
+        QCOMPARE(script.opened, QStringList{"TTest_g"});
+        QCOMPARE(dailyPeriod, QStringList{"01/03/2024"});
+    }
+
+    void failingStatementKeepsEarlierPoints() {
+        MessageRecorder recorder;
+        auto w = openMonthly();
+        w->failFrom = u"02/2024"_qs;
+        setMonths(w.get(), u"01/2024"_qs, u"03/2024"_qs);
+        QTest::mouseClick(w->montarButton(), Qt::LeftButton);
+        QCOMPARE(recorder.all().size(), 1);
+        QCOMPARE(recorder.all().first().kind, ShownMessage::Kind::Error);
+        QCOMPARE(labels(w.get()), QStringList({"Meta Atual", "01/2024"}));
+        // the window stays usable
+        w->failFrom.clear();
+        QTest::mouseClick(w->montarButton(), Qt::LeftButton);
+        QCOMPARE(labels(w.get()).size(), 5);
+    }
+
+    void companyChoiceClearsAndGoalsEditorOpens() {
+        auto w = openMonthly();
+        setMonths(w.get(), u"01/2024"_qs, u"03/2024"_qs);
+        w->montarClick();
+        w->companies()->setCurrentIndex(1);
+        w->todas_as_empresasClick();
+        QCOMPARE(Generic::companyCode.value(), u"002"_qs);
+        QCOMPARE(m_principal->statusPanel(1), u"Licenciado para 002 VIACAO SEGUNDA"_qs);
+        QCOMPARE(w->chartView()->chart().series(1).Count(), 0);
+        QVERIFY(!w->montarButton()->isEnabled());
+        ModalScript script;
+        QString key;
+        script.steps[u"TEditar_Metas"_qs] = [&](QDialog*) { key = Generic::requestKey; };
+        QTest::mouseClick(child<QPushButton>(w.get(), u"BitBtn1"_qs), Qt::LeftButton);
+        QCOMPARE(script.opened, QStringList{"TEditar_Metas"});
+        QCOMPARE(key, u"TST_01_M"_qs);
+        Generic::companyCode = u"001"_qs;
+    }
+
+    void closingEmptiesTheInputs() {
+        auto w = openMonthly();
+        setMonths(w.get(), u"01/2024"_qs, u"03/2024"_qs);
+        w->montarClick();
+        w->reject();
+        QCOMPARE(w->d1()->Text(), u"  /    "_qs);
+        QCOMPARE(w->chartView()->chart().series(1).Count(), 0);
+    }
+};
+
+QTEST_MAIN(TestChartWindows)
+#include "tst_chart_windows.moc"
