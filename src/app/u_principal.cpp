@@ -140,7 +140,7 @@ TPrincipal::TPrincipal(QWidget* parent) : QMainWindow(parent), m_query1(&m_db) {
     buildMenu(m_canvas);
     buildIdentificationPanel(m_canvas);
     buildParametersPanel(m_canvas);
-    m_panels[0]->setText(QLocale().toString(QDate::currentDate(), QLocale::LongFormat));
+    m_panels[0]->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(QDate::currentDate(), QLocale::LongFormat));
 }
 
 TPrincipal::~TPrincipal() = default;
@@ -156,6 +156,7 @@ void TPrincipal::buildMenu(QWidget* parent) {
         b->setIconSize(QSize(40, 40));
         QFont f(QStringLiteral("Arial"));
         f.setBold(true);
+        f.setPixelSize(11); // "Contabilidade" fits the narrowest button
         b->setFont(f);
         b->setEnabled(false);
         b->setGeometry(kFirstAreaLeft, kAreaTop, 86, kAreaHeight);
@@ -466,6 +467,7 @@ void TPrincipal::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!m_activated) {
         m_activated = true;
+        activateWindow(); // a desktop without a window manager does not activate it by itself
         FormActivate();
     }
 }

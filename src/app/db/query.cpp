@@ -128,7 +128,9 @@ QSqlQuery& Query::prepareQuery() {
     if (m_connection == nullptr)
         throw DatabaseError(QStringLiteral("Consulta sem conexão com o Servidor de Dados."));
     m_query.emplace(m_connection->database());
-    m_query->setForwardOnly(true);
+    // On PostgreSQL a forward-only result streams row by row and blocks every other statement on the connection
+    // until it is read to the end; a window that runs a second statement per row needs the whole result at once.
+    m_query->setForwardOnly(m_connection->backend() != Backend::PostgreSql);
     return *m_query;
 }
 

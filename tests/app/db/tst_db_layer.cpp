@@ -81,6 +81,19 @@ private slots:
         QVERIFY(!q.Active());
     }
 
+    void secondStatementWhileWalkingAResult() {
+        Query outer(m_connection.get()), inner(m_connection.get());
+        open(outer, QStringLiteral("SELECT P_COD FROM PEOPLE ORDER BY P_COD"));
+        QStringList names;
+        for (; !outer.Eof(); outer.Next()) {
+            open(inner, QStringLiteral("SELECT P_NOM FROM PEOPLE WHERE P_COD = ") +
+                            Generic::quoted(outer.Fields(0).AsString()));
+            names << inner.Fields(0).AsString();
+        }
+        QCOMPARE(names.size(), 3);
+        QCOMPARE(names.at(1), QStringLiteral("Ana"));
+    }
+
     void nullsAndEmptyResultsReadAsZero() {
         Query q(m_connection.get());
         open(q, QStringLiteral("SELECT SUM(P_VAL), SUM(P_QTD), MAX(P_NOM) FROM PEOPLE WHERE P_COD = 'none'"));

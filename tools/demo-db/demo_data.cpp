@@ -1,0 +1,144 @@
+#include "demo_data.h"
+
+#include "app/db/connection.h"
+#include "app/db/database_error.h"
+#include "app/db/query.h"
+#include "app/formats.h"
+#include "demo_model.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void exec(Connection& connection, const QString& sql) {
+    Query query(&connection);
+    query.SQL().Add(sql);
+    query.ExecSQL();
+}
+
+// A date written in the configured format must come back as the same date, or every date loaded would be wrong.
+void checkDateFormat(Connection& connection, const QString& format) {
+    const QDate probe(2001, 2, 13);
+    const QString literal = u"CAST('"_s + formatDate(probe, format) + u"' AS DATE)"_s;
+    Query query(&connection);
+    query.SQL().Add(u"SELECT "_s + literal +
+                    (connection.backend() == Backend::Firebird ? u" FROM RDB$DATABASE"_s : QString()));
+    QDate read;
+    try {
+        query.Open();
+        read = query.Fields(0).asDate();
+    } catch (const DatabaseError&) {
+    }
+    if (read != probe)
+        throw DatabaseError(
+            u"O servidor não lê as datas no formato \"%1\" (Data_gravacao); use yyyy-mm-dd."_s.arg(format));
+}
+
+} // namespace
+
+DemoSpan demoSpan(const DemoOptions& options) {
+    const QDate today = options.today.isValid() ? options.today : QDate::currentDate();
+    const QDate month = options.lastMonth.isValid() ? options.lastMonth : today;
+    const QDate lastMonthStart(month.year(), month.month(), 1);
+    DemoSpan span;
+    span.first = lastMonthStart.addMonths(-std::max(0, options.months));
+    span.last = options.lastMonth.isValid() ? lastMonthStart.addMonths(1).addDays(-1) : today;
+    return span;
+}
+
+DemoResult generateDemoData(Connection& connection, const DemoOptions& options) {
+    const DemoSchema schema(options.schemaScript);
+    if (schema.tables().empty())
+        throw std::runtime_error("O esquema não cria nenhuma tabela.");
+    const auto say = [&](const QString& text) {
+        if (options.progress)
+            options.progress(text);
+    };
+    if (connection.backend() == Backend::Sqlite) {
+        // a file built in one go: no journal, no waiting for the disk
+        exec(connection, u"PRAGMA journal_mode = OFF"_s);
+        exec(connection, u"PRAGMA synchronous = OFF"_s);
+        exec(connection, u"PRAGMA cache_size = -65536"_s);
+    } else {
+        checkDateFormat(connection, options.dateFormat);
+    }
+
+    say(u"Criando as tabelas…"_s);
+    for (const QString& statement : schema.tableStatements())
+        exec(connection, statement);
+
+    demo::Model model;
+    model.span = demoSpan(options);
+    model.scale = options.scale;
+    model.random = DemoRandom(options.seed);
+    model.dayCount = static_cast<int>(model.span.first.daysTo(model.span.last)) + 1;
+    model.say = say;
+    if (model.dayCount < 1)
+        throw std::runtime_error("Período vazio.");
+    DemoSink sink(connection, schema, options.dateFormat);
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    sink.setProgress([&](qint64 rows) { say(u"  %1 linhas"_s.arg(brazil.toString(rows))); });
+
+    say(u"Cadastros…"_s);
+    demo::writeCatalogues(model, sink);
+    for (demo::CompanyModel& company : model.companies)
+        for (auto& series : company.daily)
+            series.assign(static_cast<std::size_t>(model.dayCount), 0.0);
+    sink.checkpoint();
+    say(u"Operação diária de %1 a %2…"_s.arg(model.span.first.toString(u"dd/MM/yyyy"_s),
+                                             model.span.last.toString(u"dd/MM/yyyy"_s)));
+    demo::writeTraffic(model, sink);
+    say(u"Pneus…"_s);
+    demo::writeTyres(model, sink);
+    say(u"Estoque…"_s);
+    demo::writeStock(model, sink);
+    say(u"Folha de pagamento…"_s);
+    demo::writePayroll(model, sink);
+    say(u"Financeiro…"_s);
+    demo::writePayments(model, sink);
+    say(u"Contabilidade…"_s);
+    demo::writeAccounting(model, sink);
+    say(u"Metas e usuários…"_s);
+    demo::writeGoalsAndUsers(model, sink);
+    sink.finish();
+
+    say(u"Criando os índices…"_s);
+    for (const QString& statement : schema.indexStatements())
+        exec(connection, statement);
+    if (connection.backend() != Backend::Firebird)
+        exec(connection, u"ANALYZE"_s);
+
+    DemoResult result;
+    result.span = model.span;
+    for (const SchemaTable& table : schema.tables()) {
+        Query count(&connection);
+        count.SQL().Add(u"SELECT COUNT(*) FROM "_s + table.name);
+        count.Open();
+        result.rowCounts.emplace_back(table.name, count.Fields(0).AsInteger());
+    }
+    return result;
+}
+
+QString defaultSchemaPath() {
+    if (QCoreApplication::instance() != nullptr) {
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(u"schema.sql"_s);
+        if (QFileInfo::exists(beside))
+            return beside;
+    }
+    return QStringLiteral(GI_DEMO_SCHEMA_SOURCE);
+}
+
+QString readSchemaFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(u"Não foi possível ler o esquema %1"_s.arg(path).toStdString());
+    return QString::fromUtf8(file.readAll());
+}
