@@ -1,0 +1,99 @@
+#include "demo_data.h"
+#include "test_database.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Whole drill-down chains through the export command on generated demo data: the days of a month add up to the
+// month, and the records of a day add up to the day.
+class TestDemoChains : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<TestDatabase> m_db;
+    QString m_ini;
+
+    QJsonObject readJson(const QString& name) {
+        QFile file(m_dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+    // The value points of the bar series: label → value.
+    static QList<QPair<QString, double>> points(const QJsonObject& window) {
+        QList<QPair<QString, double>> out;
+        for (const QJsonValue p : window[u"chart"].toObject()[u"series"].toArray().at(1).toObject()[u"points"].toArray()) {
+            const QString label = p.toObject()[u"label"].toString();
+            if (!label.startsWith(u"Meta"))
+                out.append({label, p.toObject()[u"value"].toDouble()});
+        }
+        return out;
+    }
+
+private slots:
+    void initTestCase() {
+        m_db = std::make_unique<TestDatabase>();
+        QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
+        DemoOptions options;
+        options.scale = 0.05;
+        options.lastMonth = QDate(2024, 6, 1);
+        options.months = 5;
+        options.schemaScript = readSchemaFile(defaultSchemaPath());
+        auto connection = m_db->connect();
+        generateDemoData(*connection, options);
+        m_ini = m_db->writeIni(m_dir.path());
+    }
+
+    void monthToDayToRecords_data() {
+        QTest::addColumn<QStringList>("window");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<int>("detailColumn");
+        // company 002 has no control entries, so every value is a plain sum
+        QTest::newRow("passengers transported") << QStringList{"--window", "TOpe_g2_PassTransp", "--company", "002",
+                                                               "--set", "d1=01/2024", "--set", "d2=06/2024"}
+                                                << "03/2024" << 6;
+    }
+    void monthToDayToRecords() {
+        QFETCH(QStringList, window);
+        QFETCH(QString, month);
+        QFETCH(int, detailColumn);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GI_PASSWORD"), QString::fromLatin1(kDemoPassword));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(GI_APP_PATH),
+                QStringList{"export", "--config", m_ini, "--user", QString::fromLatin1(kDemoUser)} + window +
+                    QStringList{"--click", "montar", "--out", m_dir.filePath("m.json"), "--point", month, "--out",
+                                m_dir.filePath("d.json"), "--point", "Series2:1", "--out", m_dir.filePath("c.json")});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 0);
+
+        const auto months = points(readJson(u"m.json"_qs));
+        QCOMPARE(months.size(), 6);
+        double monthValue = 0;
+        for (const auto& [label, value] : months)
+            if (label == month)
+                monthValue = value;
+        QVERIFY(monthValue > 0);
+        const auto days = points(readJson(u"d.json"_qs));
+        QVERIFY(days.size() >= 20);
+        double sum = 0;
+        for (const auto& day : days)
+            sum += day.second;
+        QCOMPARE(sum, monthValue);
+
+        const QJsonObject detail = readJson(u"c.json"_qs);
+        QVERIFY(detail[u"caption"].toString().endsWith(days.first().first + u'/' + month));
+        double records = 0;
+        for (const QJsonValue row : detail[u"rows"].toArray())
+            records += row.toArray().at(detailColumn).toString().toDouble();
+        QCOMPARE(records, days.first().second);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDemoChains)
+#include "tst_demo_chains.moc"
