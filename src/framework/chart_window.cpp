@@ -125,7 +125,6 @@ TChartWindow::TChartWindow(QWidget* owner)
     m_v3d->setObjectName(QStringLiteral("v3d"));
     m_v3d->setToolTip(QStringLiteral("Visualiza em 3D"));
     m_v3d->setIcon(toolIcon(6));
-    m_v3d->setChecked(false);
     for (auto* b : {m_legenda, m_v3d}) {
         b->setCheckable(true);
         b->setAutoRaise(true);
@@ -174,7 +173,7 @@ TChartWindow::TChartWindow(QWidget* owner)
     auto* companyLabel = new QLabel(QStringLiteral("Empresa:"), m_inputs);
     companyLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_inputGrid->addWidget(companyLabel, 0, 0);
-    m_inputGrid->addWidget(m_companies, 0, 1, 1, 5, Qt::AlignLeft);
+    m_inputGrid->addWidget(m_companies, 0, 1, 1, 3, Qt::AlignLeft);
     wireInput(m_companies);
     connect(m_companies, &QComboBox::activated, this, [this] { runGuarded([this] { todas_as_empresasClick(); }); });
 
@@ -232,7 +231,7 @@ QLineEdit* TChartWindow::addPlainField(const QString& name, const QString& label
 QCheckBox* TChartWindow::addCheckBox(const QString& name, const QString& caption, int row, int column) {
     auto* box = new QCheckBox(caption, m_inputs);
     box->setObjectName(name);
-    m_inputGrid->addWidget(box, row, column * 3 + 1, 1, 2);
+    m_inputGrid->addWidget(box, row, column * 2 + 1);
     wireInput(box);
     return box;
 }
@@ -245,9 +244,7 @@ void TChartWindow::addLookupButton(QWidget* field, const QString& name, const QS
     button->setText(QStringLiteral("…"));
     button->setFixedSize(20, 20);
     button->setFocusPolicy(Qt::NoFocus);
-    int index = m_inputGrid->indexOf(field), row = 0, column = 0, rowSpan = 0, columnSpan = 0;
-    m_inputGrid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
-    m_inputGrid->addWidget(button, row, column + 1, Qt::AlignLeft);
+    static_cast<QHBoxLayout*>(field->parentWidget()->layout())->insertWidget(1, button);
     connect(button, &QToolButton::clicked, this, [this, requestKey, create] {
         if (FieldExit::blocksClick())
             return;
@@ -321,6 +318,12 @@ void TChartWindow::addPoint(double value, const QString& label, std::uint32_t co
     m_pointEntries.append(entry);
 }
 
+void TChartWindow::addValuePoint(double value, const QString& label, std::uint32_t colour, const QString& entry) {
+    addPoint(value, label, colour, entry);
+    m_chart->chart().series(4).Add(value, label, ChartColours::random());
+    m_pieEntries.append(entry);
+}
+
 void TChartWindow::montarClick() {
     ClearChart();
     const QStringList entries = periodEntries();
@@ -329,7 +332,8 @@ void TChartWindow::montarClick() {
     chart.title().Add(companyName());
     for (const QString& line : titleLines())
         chart.title().Add(line);
-    chart.foot().Add(QStringLiteral("Período"));
+    if (!footLine().isEmpty())
+        chart.foot().Add(footLine());
 
     const Goal goal = readGoal(m_query1, goalKey(), goalsAsIntegers());
     const GoalLine line(goal, entries.size());
@@ -339,10 +343,7 @@ void TChartWindow::montarClick() {
         const double value = entryValue(entry);
         if (skipsEntriesWithoutValue() && value <= 0)
             continue;
-        const QString label = pointLabel(entry);
-        addPoint(value, label, line.colour(k, value, colourRule()), entry);
-        chart.series(4).Add(value, label, ChartColours::random());
-        m_pieEntries.append(entry);
+        addValuePoint(value, pointLabel(entry), line.colour(k, value, colourRule()), entry);
         ++k;
     }
     addPoint(FixedPoint::toDouble(goal.future), QStringLiteral("Meta Futura"), ChartColours::kGoal, {});

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 
 #include <functional>
@@ -33,12 +34,12 @@ public:
     // Shared handlers.
     virtual void FormActivate();
     virtual void montarClick();
-    void tipo1Click();
+    virtual void tipo1Click();
     void imprimirClick();
     void BitBtn1Click();
     virtual void todas_as_empresasClick();
-    void Chart1ClickSeries(int seriesIndex, int valueIndex);
-    void ClearChart();
+    virtual void Chart1ClickSeries(int seriesIndex, int valueIndex);
+    virtual void ClearChart();
 
     TChartView* chartView() const { return m_chart; }
     QComboBox* companies() const { return m_companies; }
@@ -72,6 +73,8 @@ protected:
     virtual double entryValue(const QString& entry) = 0;
     // Entries whose value is 0 or less get no point (and do not move along the goal line).
     virtual bool skipsEntriesWithoutValue() const { return false; }
+    // The foot line under the chart; empty for none.
+    virtual QString footLine() const { return QStringLiteral("Período"); }
 
     // What the monthly and daily bases supply.
     virtual QStringList periodEntries() const = 0;
@@ -90,6 +93,10 @@ protected:
     // warehouse) code this window works on, which the window may have changed.
     void openModal(QDialog* window);
     virtual void restoreSharedCodes();
+
+    // Adds a value point built from a period entry: to the first four series in `colour`, to the pie in a random
+    // colour. A click on it drills down into that entry.
+    void addValuePoint(double value, const QString& label, std::uint32_t colour, const QString& entry);
 
     // Enter moves on from every input; every button click is guarded.
     void wireInput(QWidget* field);
@@ -123,14 +130,21 @@ private:
 
 template <typename Field>
 Field* TChartWindow::addField(const QString& name, const QString& label, int row, int column, int width) {
-    auto* field = new Field(m_inputs);
+    // the field sits in a cell of its own, so that a lookup button can stand right beside it
+    auto* cell = new QWidget(m_inputs);
+    auto* cellLayout = new QHBoxLayout(cell);
+    cellLayout->setContentsMargins(0, 0, 0, 0);
+    cellLayout->setSpacing(2);
+    auto* field = new Field(cell);
     field->setObjectName(name);
     field->setFixedWidth(width);
+    cellLayout->addWidget(field);
+    cellLayout->addStretch(1);
     auto* caption = new QLabel(label, m_inputs);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption->setBuddy(field);
-    m_inputGrid->addWidget(caption, row, column * 3);
-    m_inputGrid->addWidget(field, row, column * 3 + 1, Qt::AlignLeft);
+    m_inputGrid->addWidget(caption, row, column * 2);
+    m_inputGrid->addWidget(cell, row, column * 2 + 1);
     wireInput(field);
     return field;
 }

@@ -6,16 +6,19 @@
 #include <QComboBox>
 #include <QPushButton>
 
-TDailyChartWindow::TDailyChartWindow(QWidget* owner, const QString& weekdayLabel) : TChartWindow(owner) {
+TDailyChartWindow::TDailyChartWindow(QWidget* owner, const QString& weekdayLabel, const QString& dayField)
+    : TChartWindow(owner) {
     m_per1 = addField<TDataEdit>(QStringLiteral("Per1"), QStringLiteral("Período Inicial:"), 1, 0, 90);
     m_per2 = addField<TDataEdit>(QStringLiteral("Per2"), QStringLiteral("Período Final:"), 1, 1, 90);
-    m_dias = addField<QComboBox>(QStringLiteral("Dias"), weekdayLabel, 1, 2, 120);
-    m_dias->addItems({QStringLiteral("Todos os dias"), QStringLiteral("Domingo"), QStringLiteral("Segunda"),
-                      QStringLiteral("Terça"), QStringLiteral("Quarta"), QStringLiteral("Quinta"),
-                      QStringLiteral("Sexta"), QStringLiteral("Sábado"), QStringLiteral("Dias úteis")});
-    m_dias->setCurrentIndex(-1);
+    if (!weekdayLabel.isEmpty()) {
+        m_dias = addField<QComboBox>(QStringLiteral("Dias"), weekdayLabel, 1, 2, 120);
+        m_dias->addItems({QStringLiteral("Todos os dias"), QStringLiteral("Domingo"), QStringLiteral("Segunda"),
+                          QStringLiteral("Terça"), QStringLiteral("Quarta"), QStringLiteral("Quinta"),
+                          QStringLiteral("Sexta"), QStringLiteral("Sábado"), QStringLiteral("Dias úteis")});
+        m_dias->setCurrentIndex(-1);
+    }
     m_d1 = new TDataEdit(this);
-    m_d1->setObjectName(QStringLiteral("d1"));
+    m_d1->setObjectName(dayField);
     m_d1->hide();
     for (TDataEdit* field : {m_per1, m_per2})
         connect(field, &EntryField::exited, this, [this] { runGuarded([this] { Per2Exit(); }); });
@@ -34,7 +37,7 @@ void TDailyChartWindow::Per2Exit() {
 
 QStringList TDailyChartWindow::periodEntries() const {
     return PeriodList::daily(PeriodList::entryDate(m_per1->Text()), PeriodList::entryDate(m_per2->Text()),
-                             m_dias->currentIndex());
+                             m_dias ? m_dias->currentIndex() : int{PeriodList::AllDays});
 }
 
 QString TDailyChartWindow::pointLabel(const QString& entry) const { return PeriodList::dailyLabel(entry); }

@@ -7,11 +7,13 @@ class TDataEdit;
 
 // A chart of one point per day from `Per1` to `Per2`, filtered by the weekday list `Dias`. It is opened by its
 // monthly window with the period set and builds at once; a click on a day opens the indicator's detail window with
-// the day in the hidden field `d1`.
+// the day in a hidden date field (`d1` unless the indicator names another). A window given no weekday label has no
+// `Dias` and charts every day.
 class TDailyChartWindow : public TChartWindow {
     Q_OBJECT
 public:
-    explicit TDailyChartWindow(QWidget* owner, const QString& weekdayLabel = QStringLiteral("Dia Semana:"));
+    explicit TDailyChartWindow(QWidget* owner, const QString& weekdayLabel = QStringLiteral("Dia Semana:"),
+                               const QString& dayField = QStringLiteral("d1"));
 
     void FormActivate() override;
     // The daily period check: "&Montar Gráfico" is enabled exactly when both dates are filled.
@@ -19,7 +21,7 @@ public:
 
     TDataEdit* Per1() const { return m_per1; }
     TDataEdit* Per2() const { return m_per2; }
-    QComboBox* Dias() const { return m_dias; }
+    QComboBox* Dias() const { return m_dias; } // nullptr without a weekday list
 
 protected:
     QStringList periodEntries() const override;

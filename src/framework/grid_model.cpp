@@ -47,7 +47,11 @@ bool GridModel::canFetchMore(const QModelIndex& parent) const {
 }
 
 void GridModel::fetchMore(const QModelIndex& parent) {
-    m_source->fetchMore(parent);
+    // The view asks for more when its last row comes into sight: the rest of the listing is read at once, so that
+    // one scroll to the bottom reaches the last row, and the grid is laid out and painted once instead of once per
+    // block of 255 rows.
+    while (m_source->canFetchMore(parent))
+        m_source->fetchMore(parent);
 }
 
 QString GridModel::text(int row, int column) const {

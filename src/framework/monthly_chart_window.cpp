@@ -58,6 +58,10 @@ void TMonthlyChartWindow::d1Exit(MonthEdit* field) {
         FieldExit::rejected(field);
         return;
     }
+    if (text.left(2) != month) { // a month typed with one digit reads as its two digits
+        text = month + text.mid(2);
+        field->setText(text);
+    }
     if (year.isEmpty()) {
         year = formatDate(QDate::currentDate(), Generic::displayDateFormat()).mid(6, 4);
         field->setText(text.left(3) + year);
@@ -68,7 +72,7 @@ void TMonthlyChartWindow::d1Exit(MonthEdit* field) {
         FieldExit::rejected(field);
         return;
     }
-    if (isFilled(m_d1) && isFilled(m_d2) && yyyymm(m_d2->Text()) < yyyymm(m_d1->Text())) {
+    if (checksMonthOrder() && isFilled(m_d1) && isFilled(m_d2) && yyyymm(m_d2->Text()) < yyyymm(m_d1->Text())) {
         Messages::show(QStringLiteral("Competência Final menor que a Inicial."));
         // a warning, not a refusal: with the end month kept, a build is still possible
         if (emptiesEndMonthWhenReversed())

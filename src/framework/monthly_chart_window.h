@@ -13,7 +13,7 @@ public:
 
     void FormActivate() override;
     // The month check, when `d1` or `d2` is left.
-    void d1Exit(MonthEdit* field);
+    virtual void d1Exit(MonthEdit* field);
 
     MonthEdit* d1() const { return m_d1; }
     MonthEdit* d2() const { return m_d2; }
@@ -29,7 +29,9 @@ protected:
     static QDate firstDay(const QString& entry);
     static QDate lastDay(const QString& entry);
 
-    // Whether "Competência Final menor que a Inicial." also empties `d2`.
+    // Whether the month check reports an end month before the start month at all, and whether it then also
+    // empties `d2`.
+    virtual bool checksMonthOrder() const { return true; }
     virtual bool emptiesEndMonthWhenReversed() const { return false; }
     // The class of the daily window a month opens; empty for an indicator with a single window, whose month click
     // fills `dt1`, `dt2` and opens detailWindow().

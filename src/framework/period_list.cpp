@@ -5,6 +5,8 @@
 #include "app/fixed_point.h"
 #include "app/formats.h"
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace PeriodList {
@@ -65,8 +67,8 @@ std::mt19937_64& generator() {
 }
 } // namespace
 
-std::uint32_t random() {
-    const auto channel = [] { return static_cast<std::uint32_t>(generator()() % 255); };
+std::uint32_t random(std::uint32_t channelMax) {
+    const auto channel = [channelMax] { return static_cast<std::uint32_t>(generator()() % (channelMax + 1)); };
     const std::uint32_t r = channel(), g = channel(), b = channel();
     return r | (g << 8) | (b << 16);
 }
@@ -108,7 +110,12 @@ GoalLine::GoalLine(const Goal& goal, qsizetype entries) : m_goal(goal) {
 
 std::uint32_t GoalLine::colour(qsizetype k, double value, ColourRule rule) const {
     const auto g = static_cast<long double>(at(k));
-    const long double v = static_cast<long double>(value) * FixedPoint::kScale;
+    long double v = static_cast<long double>(value) * FixedPoint::kScale;
+    // A value of at most four decimals (an amount, a sum) lies on whole units; its binary double may land a hair
+    // either side of them, which must not move a value that is on the goal line off it.
+    const long double units = std::nearbyintl(v);
+    if (std::fabs(v - units) <= 1e-9L * std::max(1.0L, std::fabs(v)))
+        v = units;
     const bool good = rule == ColourRule::AtOrBelow ? g >= v : v > g;
     return good ? ChartColours::kGood : ChartColours::kBad;
 }

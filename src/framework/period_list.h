@@ -37,8 +37,9 @@ inline constexpr std::uint32_t kBad = 8421631;      // light red
 inline constexpr std::uint32_t kToolbar = 15780006; // light blue
 inline constexpr std::uint32_t kLightYellow = 13828095;
 
-// A random colour, each of red, green and blue from 0 to 254, from the one generator of the program.
-std::uint32_t random();
+// A random colour, each of red, green and blue from 0 to `channelMax` (254 unless an indicator says otherwise), from
+// the one generator of the program.
+std::uint32_t random(std::uint32_t channelMax = 254);
 void seedRandom(std::uint64_t seed);
 } // namespace ChartColours
 

@@ -1,10 +1,36 @@
 #include "registry.h"
 
 #include "framework/window_registry.h"
+#include "indicators/accounting/u_Ctb_g_ResultPeriodo.h"
+#include "indicators/finance/u_Fin_g2_PgtoEfetuado.h"
+#include "indicators/finance/u_Fin_g_PgtoEfetuado.h"
+#include "indicators/fleet/u_Fro_g2_KmPorLt.h"
+#include "indicators/fleet/u_Fro_g_KmPorLt.h"
 #include "indicators/operational/u_Ope_g2_PassTransp.h"
+#include "indicators/operational/u_Ope_g2_ViagRealiz.h"
 #include "indicators/operational/u_Ope_g_PassTransp.h"
+#include "indicators/operational/u_Ope_g_ViagRealiz.h"
+#include "indicators/payroll/u_Flp_g_PagtoPessoal.h"
+#include "indicators/revenue/u_Rec_g2_Faturamento.h"
+#include "indicators/revenue/u_Rec_g_Faturamento.h"
+#include "indicators/stock/u_Est2_g_ComprXConsum.h"
+#include "indicators/stock/u_Est_g_ComprXConsum.h"
+#include "indicators/tyres/u_Pen_g_ReforConsert.h"
 
 void registerIndicatorWindows() {
     WindowRegistry::add<TOpe_g2_PassTransp>(QStringLiteral("TOpe_g2_PassTransp"));
     WindowRegistry::add<TOpe_g_PassTransp>(QStringLiteral("TOpe_g_PassTransp"));
+    WindowRegistry::add<TOpe_g2_ViagRealiz>(QStringLiteral("TOpe_g2_ViagRealiz"));
+    WindowRegistry::add<TOpe_g_ViagRealiz>(QStringLiteral("TOpe_g_ViagRealiz"));
+    WindowRegistry::add<TRec_g2_Faturamento>(QStringLiteral("TRec_g2_Faturamento"));
+    WindowRegistry::add<TRec_g_Faturamento>(QStringLiteral("TRec_g_Faturamento"));
+    WindowRegistry::add<TFin_g2_PgtoEfetuado>(QStringLiteral("TFin_g2_PgtoEfetuado"));
+    WindowRegistry::add<TFin_g_PgtoEfetuado>(QStringLiteral("TFin_g_PgtoEfetuado"));
+    WindowRegistry::add<TFro_g2_KmPorLt>(QStringLiteral("TFro_g2_KmPorLt"));
+    WindowRegistry::add<TFro_g_KmPorLt>(QStringLiteral("TFro_g_KmPorLt"));
+    WindowRegistry::add<TPen_g_ReforConsert>(QStringLiteral("TPen_g_ReforConsert"));
+    WindowRegistry::add<TCtb_g_ResultPeriodo>(QStringLiteral("TCtb_g_ResultPeriodo"));
+    WindowRegistry::add<TEst_g_ComprXConsum>(QStringLiteral("TEst_g_ComprXConsum"));
+    WindowRegistry::add<TEst2_g_ComprXConsum>(QStringLiteral("TEst2_g_ComprXConsum"));
+    WindowRegistry::add<TFlp_g_PagtoPessoal>(QStringLiteral("TFlp_g_PagtoPessoal"));
 }

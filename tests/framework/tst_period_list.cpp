@@ -86,6 +86,30 @@ private slots:
         QCOMPARE(uint(goal.colour(2, value, static_cast<ColourRule>(rule))), colour);
     }
 
+    void valuesOnTheGoalLineCountAsOnIt_data() {
+        QTest::addColumn<double>("goal");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<uint>("colour");
+        // 0.1 + 0.2 is a hair above 0.3 in binary, 397.66 a hair below: both are on the line
+        QTest::newRow("sum on the line, at or below") << 0.3 << 0.1 + 0.2 << int(ColourRule::AtOrBelow)
+                                                      << uint(ChartColours::kGood);
+        QTest::newRow("sum on the line, above") << 0.3 << 0.1 + 0.2 << int(ColourRule::Above)
+                                                << uint(ChartColours::kBad);
+        QTest::newRow("amount on the line, above") << 397.66 << 397.66 << int(ColourRule::Above)
+                                                   << uint(ChartColours::kBad);
+        QTest::newRow("a fraction of a unit above") << 5.8333 << 35.0 / 6.0 << int(ColourRule::Above)
+                                                    << uint(ChartColours::kGood);
+    }
+    void valuesOnTheGoalLineCountAsOnIt() {
+        QFETCH(double, goal);
+        QFETCH(double, value);
+        QFETCH(int, rule);
+        QFETCH(uint, colour);
+        const GoalLine line({FixedPoint::fromDouble(goal), FixedPoint::fromDouble(goal)}, 1);
+        QCOMPARE(uint(line.colour(1, value, static_cast<ColourRule>(rule))), colour);
+    }
+
     void randomColoursAreSeedableAndBelow255() {
         ChartColours::seedRandom(7);
         const auto a = ChartColours::random(), b = ChartColours::random();

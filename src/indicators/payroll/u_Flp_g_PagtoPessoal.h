@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/monthly_chart_window.h"
+#include "framework/open_instance.h"
+
+class QComboBox;
+
+// One payroll amount per month (earnings, net pay or the social-security base), optionally for a range of cost
+// centres; a click on a month lists the payroll of every employee of that month.
+class TFlp_g_PagtoPessoal : public TMonthlyChartWindow, public OpenInstance<TFlp_g_PagtoPessoal> {
+    Q_OBJECT
+public:
+    explicit TFlp_g_PagtoPessoal(QWidget* owner);
+
+    void FormActivate() override;
+    // The month check, which also needs an amount chosen in `verbas`.
+    void d1Exit(MonthEdit* field) override;
+    void verbasClick();
+    void montarClick() override;
+    void Chart1ClickSeries(int seriesIndex, int valueIndex) override;
+
+protected:
+    // No goals: the build adds the points of the months that have payroll rows itself.
+    QString goalKey() const override { return {}; }
+    ColourRule colourRule() const override { return ColourRule::Above; }
+    QStringList titleLines() const override;
+    double entryValue(const QString& /*entry*/) override { return 0; }
+    bool checksMonthOrder() const override { return false; }
+
+private:
+    // The cost centre chosen in a list (the first seven characters of its entry), empty for none.
+    static QString costCentre(const QComboBox* list);
+
+    QComboBox* m_verbas = nullptr;
+    QComboBox* m_cc1 = nullptr;
+    QComboBox* m_cc2 = nullptr;
+};

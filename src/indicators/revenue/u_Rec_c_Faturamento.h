@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/db/query.h"
+#include "framework/detail_window.h"
+
+// The trip sheets billed on the day clicked in the daily billing chart, with the revenue of each sheet.
+class TRec_c_Faturamento : public TDetailWindow {
+    Q_OBJECT
+public:
+    explicit TRec_c_Faturamento(QWidget* owner);
+
+protected:
+    QString caption() const override;
+    QStringList baseStatement() const override;
+
+private:
+    // The revenue entries of one trip sheet: revenue sections added, deduction sections taken off.
+    QString sheetRevenue(const QSqlRecord& row);
+
+    Query m_query2;
+};

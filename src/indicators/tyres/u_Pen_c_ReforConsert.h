@@ -1,0 +1,12 @@
+#pragma once
+
+#include "framework/prepared_detail_window.h"
+
+// The retreads or the repairs of the month clicked in the retreads and repairs chart. The chart window chooses the
+// grid and composes the statement and the caption.
+class TPen_c_ReforConsert : public TPreparedDetailWindow {
+    Q_OBJECT
+public:
+    enum Grid { Retreads, Repairs };
+    TPen_c_ReforConsert(QWidget* owner, Grid grid);
+};

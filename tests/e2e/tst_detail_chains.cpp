@@ -1,0 +1,134 @@
+#include "demo_data.h"
+#include "test_database.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Chains of the tyre, accounting, stock and payroll indicators through the export command on generated demo data:
+// each click goes one level down, and what a level lists adds up to the point clicked above it.
+class TestDetailChains : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<TestDatabase> m_db;
+    QString m_ini;
+
+    QJsonObject readJson(const QString& name) const {
+        QFile file(m_dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+    // The points of a series ("Series7") of a chart window's output.
+    static QList<double> seriesValues(const QJsonObject& window, const QString& series) {
+        QList<double> values;
+        for (const QJsonValue s : window[u"chart"].toObject()[u"series"].toArray())
+            if (s.toObject()[u"name"].toString() == series)
+                for (const QJsonValue p : s.toObject()[u"points"].toArray())
+                    values << p.toObject()[u"value"].toDouble();
+        return values;
+    }
+    static double number(const QJsonValue& cell) { return cell.toString().remove(u',').toDouble(); }
+
+private slots:
+    void initTestCase() {
+        m_db = std::make_unique<TestDatabase>();
+        QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
+        DemoOptions options;
+        options.scale = 0.05;
+        options.lastMonth = QDate(2024, 6, 1);
+        options.months = 5;
+        options.schemaScript = readSchemaFile(defaultSchemaPath());
+        auto connection = m_db->connect();
+        generateDemoData(*connection, options);
+        m_ini = m_db->writeIni(m_dir.path());
+    }
+
+    void chainAddsUp_data() {
+        QTest::addColumn<QStringList>("window");
+        QTest::addColumn<QStringList>("points"); // "SeriesN:i", one per level
+        QTest::addColumn<int>("detailColumn");   // -1: the month's debits against its credits
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("repair costs") << QStringList{"--window",  "TPen_g_ReforConsert",
+                                                     "--company", "001",
+                                                     "--set",     "d1=01/2024",
+                                                     "--set",     "d2=06/2024",
+                                                     "--set",     "Valor=1"}
+                                      << QStringList{"Series7:2"} << 4 << "Consulta de Consertos de Pneus";
+        QTest::newRow("accounting entries")
+            << QStringList{"--window", "TCtb_g_ResultPeriodo", "--company", "001", "--set", "d1=03/2024"}
+            << QStringList{"Series2:1"} << -1 << "Consulta do Resultado Contábil no Período";
+        QTest::newRow("stock exits") << QStringList{"--window", "TEst_g_ComprXConsum", "--company", "001",
+                                                    "--set",    "d1=01/2024",          "--set",     "d2=06/2024"}
+                                     << QStringList{"Series7:2", "Series7:4"} << 4
+                                     << "Consulta das Saídas de Peças no dia 05/03/2024";
+        QTest::newRow("net pay") << QStringList{"--window",  "TFlp_g_PagtoPessoal",
+                                                "--company", "001",
+                                                "--set",     "d1=01/2024",
+                                                "--set",     "d2=06/2024",
+                                                "--set",     "verbas=#1"}
+                                 << QStringList{"Series2:2"} << 7 << "Consulta do Pagamento de Pessoal";
+    }
+    void chainAddsUp() {
+        QFETCH(QStringList, window);
+        QFETCH(QStringList, points);
+        QFETCH(int, detailColumn);
+        QFETCH(QString, caption);
+        QStringList arguments{"export", "--config", m_ini, "--user", QString::fromLatin1(kDemoUser)};
+        arguments << window << "--click"
+                  << "montar";
+        for (int level = 0; level < points.size(); ++level)
+            arguments << "--out" << m_dir.filePath(QStringLiteral("level%1.json").arg(level)) << "--point"
+                      << points.at(level);
+        arguments << "--out" << m_dir.filePath(u"detail.json"_qs);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GI_PASSWORD"), QString::fromLatin1(kDemoPassword));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(GI_APP_PATH), arguments);
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 0);
+
+        double clicked = 0;
+        for (int level = 0; level < points.size(); ++level) {
+            const QJsonObject chart = readJson(QStringLiteral("level%1.json").arg(level));
+            const QString series = points.at(level).section(u':', 0, 0);
+            const QList<double> values = seriesValues(chart, series);
+            if (level > 0) { // the days of the month add up to the month
+                double days = 0;
+                for (const double v : values)
+                    days += v;
+                QCOMPARE(days, clicked);
+            }
+            clicked = values.value(points.at(level).section(u':', 1).toInt());
+        }
+        QVERIFY(clicked != 0);
+
+        const QJsonObject detail = readJson(u"detail.json"_qs);
+        QCOMPARE(detail[u"caption"].toString(), caption);
+        const QJsonArray rows = detail[u"rows"].toArray();
+        QVERIFY(!rows.isEmpty());
+        double listed = 0, debits = 0, credits = 0;
+        for (const QJsonValue row : rows) {
+            const QJsonArray cells = row.toArray();
+            if (detailColumn >= 0) {
+                listed += number(cells.at(detailColumn));
+            } else { // each entry is either a debit or a credit
+                QVERIFY(cells.at(4).toString().isEmpty() != cells.at(5).toString().isEmpty());
+                debits += number(cells.at(4));
+                credits += number(cells.at(5));
+            }
+        }
+        if (detailColumn >= 0)
+            QCOMPARE(listed, clicked);
+        else
+            QCOMPARE(debits, credits); // booked as double entries
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDetailChains)
+#include "tst_detail_chains.moc"

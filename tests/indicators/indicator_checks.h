@@ -1,0 +1,89 @@
+#pragma once
+
+// What the indicator tests read off a chart window and type into it, as a user would.
+
+#include "app/chart/chart_view.h"
+#include "framework/chart_window.h"
+#include "framework/grid_window.h"
+#include "ui_support.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace IndicatorChecks {
+
+// Types into a field and leaves it with Tab (an empty text empties the field).
+inline void type(QWidget* window, const QString& field, const QString& text) {
+    auto* edit = child<QLineEdit>(window, field);
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+// Types the months and presses "&Montar Gráfico".
+inline void build(TChartWindow* window, const QString& from, const QString& to) {
+    type(window, QStringLiteral("d1"), from);
+    type(window, QStringLiteral("d2"), to);
+    QTest::mouseClick(window->montarButton(), Qt::LeftButton);
+}
+
+inline const Series& bars(const TChartWindow* window) {
+    return window->chartView()->chart().series(1);
+}
+
+// A value to four decimals: a sum of amounts added up in floating point may be a hair off its decimal.
+inline double fourDecimals(double value) {
+    return std::round(value * 10000) / 10000;
+}
+
+// The value points of the bar series, without the two goal points around them.
+inline QList<double> values(const TChartWindow* window) {
+    QList<double> v;
+    for (int i = 1; i + 1 < bars(window).Count(); ++i)
+        v << fourDecimals(bars(window).YValue(i));
+    return v;
+}
+
+inline QList<std::uint32_t> colours(const TChartWindow* window) {
+    QList<std::uint32_t> c;
+    for (int i = 1; i + 1 < bars(window).Count(); ++i)
+        c << bars(window).ValueColor(i);
+    return c;
+}
+
+inline QStringList labels(const TChartWindow* window) {
+    QStringList l;
+    for (int i = 0; i < bars(window).Count(); ++i)
+        l << bars(window).XLabel(i);
+    return l;
+}
+
+inline QStringList titles(const TChartWindow* window) {
+    return window->chartView()->chart().title().lines();
+}
+inline QStringList foot(const TChartWindow* window) {
+    return window->chartView()->chart().foot().lines();
+}
+
+// The grid's rows as shown, without the title row.
+inline QList<QStringList> gridRows(const TGridWindow* window) {
+    QList<QStringList> rows = window->rows();
+    rows.removeFirst();
+    return rows;
+}
+
+// The sum of one column of the grid, its texts read as numbers ("1,010.25" reads 1010.25).
+inline double columnSum(const TGridWindow* window, int column) {
+    double sum = 0;
+    for (const QStringList& row : gridRows(window))
+        sum += QString(row.at(column)).remove(u',').toDouble();
+    return fourDecimals(sum);
+}
+
+} // namespace IndicatorChecks
