@@ -395,6 +395,10 @@ private slots:
             << u"SELECT COUNT(*) FROM CTBCONTA A, CTBCONTA B WHERE A.C_CO=B.C_CO AND A.C_PC='001' AND B.C_PC='002' "
                "AND A.C_CL='1.0.00.00.0000'"_s
             << 1;
+        QTest::newRow("an entry account in two charts")
+            << u"SELECT COUNT(*) FROM CTBCONTA A, CTBCONTA B WHERE A.C_CO=B.C_CO AND A.C_PC='001' AND B.C_PC='002' "
+               "AND A.C_CL='5.1.01.01.0001'"_s
+            << 1;
         QTest::newRow("companies with control entries") << u"SELECT COUNT(DISTINCT C_EMP) FROM CONTROLE"_s << 1;
         QTest::newRow("trip sheets billed the next day")
             << u"SELECT COUNT(DISTINCT T_EMP) FROM RECTROCA WHERE T_DAF <> T_DAT"_s << 3;

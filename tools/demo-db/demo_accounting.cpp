@@ -1,6 +1,6 @@
 // Two charts of accounts of six classes, the month's operations booked as double entries, and the yearly
-// balances whose monthly debits and credits are the sums of those entries. Both charts use the same codes for the
-// top-level class accounts, so a balance statement finds its class only together with the chart code.
+// balances whose monthly debits and credits are the sums of those entries. Both charts use the same account codes,
+// so a balance statement or a ledger listing finds its account only together with the chart code.
 
 #include "demo_model.h"
 
@@ -73,10 +73,11 @@ const char16_t* const kClassNames[2][6] = {
 
 const char16_t* const kClassDescriptions[6] = {u"ATIVO", u"PASSIVO", u"RECEITAS", u"DESPESAS", u"CUSTOS", u"RESULTADO"};
 
-// Chart "001" numbers its accounts r101…, chart "002" r151…; the class accounts are r000 in both.
-QString accountCode(const QString& chart, Account account) {
+// Both charts number their accounts r101… and their class accounts r000, as charts copied from one another do, so
+// that a listing of ledger entries must name the chart to list each entry once.
+QString accountCode(const QString& /*chart*/, Account account) {
     const AccountDef& a = kAccounts[account];
-    return QString::number(a.accountClass * 1000 + (chart == u"001" ? 100 : 150) + a.number);
+    return QString::number(a.accountClass * 1000 + 100 + a.number);
 }
 
 QString classCode(int accountClass) {
