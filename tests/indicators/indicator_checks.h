@@ -5,12 +5,45 @@
 #include "app/chart/chart_view.h"
 #include "framework/chart_window.h"
 #include "framework/grid_window.h"
+#include "indicators/registry.h"
 #include "ui_support.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <cmath>
+
+// What every indicator suite starts from: a fresh database loaded with its fixtures, the main window started on it.
+class IndicatorSuite : public QObject {
+protected:
+    // Loads the fixture files (names under the fixtures folder) and starts the main window; false when the database
+    // could not be made.
+    bool startOn(std::initializer_list<const char*> fixtures) {
+        registerIndicatorWindows();
+        m_db = std::make_unique<TestDatabase>();
+        if (!m_db->error().isEmpty()) {
+            qWarning("%s", qPrintable(m_db->error()));
+            return false;
+        }
+        for (const char* f : fixtures)
+            m_db->loadFile(QStringLiteral(GI_FIXTURES_DIR "/") + QString::fromLatin1(f));
+        m_principal = startPrincipal(*m_db, m_dir.path());
+        return true;
+    }
+    // A window of the class, opened on the company and active.
+    template <typename Window> std::unique_ptr<Window> openWindow(const QString& company = QStringLiteral("001")) {
+        Generic::companyCode = company;
+        auto w = std::make_unique<Window>(m_principal.get());
+        if (!showActive(w.get()))
+            qFatal("window not active");
+        return w;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<TestDatabase> m_db;
+    std::unique_ptr<TPrincipal> m_principal;
+};
 
 namespace IndicatorChecks {
 

@@ -14,20 +14,12 @@
 
 using namespace IndicatorChecks;
 
-class TestComprConsum : public QObject {
+class TestComprConsum : public IndicatorSuite {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<TestDatabase> m_db;
-    std::unique_ptr<TPrincipal> m_principal;
-
     std::unique_ptr<TEst_g_ComprXConsum> open() {
-        Generic::companyCode = u"001"_qs;
         Generic::warehouseCode = u"A01"_qs;
-        auto w = std::make_unique<TEst_g_ComprXConsum>(m_principal.get());
-        if (!showActive(w.get()))
-            qFatal("window not active");
-        return w;
+        return openWindow<TEst_g_ComprXConsum>();
     }
     // The values of a series in cents: a server may hand back quantity × value with a last-digit error.
     static QList<double> points(const TChartWindow* w, int series) {
@@ -44,15 +36,10 @@ private:
 
 private slots:
     void initTestCase() {
-        registerIndicatorWindows();
+        QVERIFY(startOn({"shell.sql", "catalogues.sql", "stock.sql"}));
         QCOMPARE(TPrincipal::windowClassFor(7, 1), u"TEst_g_ComprXConsum"_qs);
         QVERIFY(WindowRegistry::contains(TPrincipal::windowClassFor(7, 1)));
         QVERIFY(WindowRegistry::contains(u"TEst2_g_ComprXConsum"_qs));
-        m_db = std::make_unique<TestDatabase>();
-        QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
-        for (const char* f : {"/shell.sql", "/catalogues.sql", "/stock.sql"})
-            m_db->loadFile(QStringLiteral(GI_FIXTURES_DIR) + QString::fromLatin1(f));
-        m_principal = startPrincipal(*m_db, m_dir.path());
     }
     void cleanupTestCase() { m_principal.reset(); }
 

@@ -18,19 +18,11 @@ using namespace IndicatorChecks;
 // 450 + 10, less the deductions 0 + 12.34 (billed on the 11th), less the control amount 50 of the 10th = 397.66;
 // in March: 99.99 less the control amount 20 = 79.99. Company 002 on 10/02: 100.10 less 0.05 (its control amount 5
 // is never read; the voucher section counts neither way).
-class TestFaturamento : public QObject {
+class TestFaturamento : public IndicatorSuite {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<TestDatabase> m_db;
-    std::unique_ptr<TPrincipal> m_principal;
-
     std::unique_ptr<TRec_g2_Faturamento> openMonthly(const QString& company = u"001"_qs) {
-        Generic::companyCode = company;
-        auto w = std::make_unique<TRec_g2_Faturamento>(m_principal.get());
-        if (!showActive(w.get()))
-            qFatal("window not active");
-        return w;
+        return openWindow<TRec_g2_Faturamento>(company);
     }
     QString traced(const std::function<void()>& run) {
         const QString path = m_dir.filePath(u"trace.sql"_qs);
@@ -43,14 +35,7 @@ private:
     }
 
 private slots:
-    void initTestCase() {
-        registerIndicatorWindows();
-        m_db = std::make_unique<TestDatabase>();
-        QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
-        for (const char* f : {"/shell.sql", "/goals.sql", "/trips.sql", "/catalogues.sql", "/revenue.sql"})
-            m_db->loadFile(QStringLiteral(GI_FIXTURES_DIR) + QString::fromLatin1(f));
-        m_principal = startPrincipal(*m_db, m_dir.path());
-    }
+    void initTestCase() { QVERIFY(startOn({"shell.sql", "goals.sql", "trips.sql", "catalogues.sql", "revenue.sql"})); }
     void cleanupTestCase() { m_principal.reset(); }
 
     void monthlyBilling_data() {

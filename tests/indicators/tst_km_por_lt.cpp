@@ -12,30 +12,13 @@ using namespace IndicatorChecks;
 
 // Km per litre on fuel.sql. Company 001 on 03/02: vehicle 000101 300 km on 120 litres, 000102 300 km on none; on
 // 15/02 000103 100 km on none: February 700 / 120 = 5.8333. March: 400.6 km on 99.6 litres, read as 401 and 100.
-class TestKmPorLt : public QObject {
+class TestKmPorLt : public IndicatorSuite {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<TestDatabase> m_db;
-    std::unique_ptr<TPrincipal> m_principal;
-
-    std::unique_ptr<TFro_g2_KmPorLt> openMonthly() {
-        Generic::companyCode = u"001"_qs;
-        auto w = std::make_unique<TFro_g2_KmPorLt>(m_principal.get());
-        if (!showActive(w.get()))
-            qFatal("window not active");
-        return w;
-    }
+    std::unique_ptr<TFro_g2_KmPorLt> openMonthly() { return openWindow<TFro_g2_KmPorLt>(); }
 
 private slots:
-    void initTestCase() {
-        registerIndicatorWindows();
-        m_db = std::make_unique<TestDatabase>();
-        QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
-        for (const char* f : {"/shell.sql", "/goals.sql", "/catalogues.sql", "/fuel.sql"})
-            m_db->loadFile(QStringLiteral(GI_FIXTURES_DIR) + QString::fromLatin1(f));
-        m_principal = startPrincipal(*m_db, m_dir.path());
-    }
+    void initTestCase() { QVERIFY(startOn({"shell.sql", "goals.sql", "catalogues.sql", "fuel.sql"})); }
     void cleanupTestCase() { m_principal.reset(); }
 
     // The vehicle range counts only with both ends. Higher is better and the goal line runs 5.8333, 4.0099: February

@@ -11,20 +11,10 @@
 
 using namespace IndicatorChecks;
 
-class TestPagtoPessoal : public QObject {
+class TestPagtoPessoal : public IndicatorSuite {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<TestDatabase> m_db;
-    std::unique_ptr<TPrincipal> m_principal;
-
-    std::unique_ptr<TFlp_g_PagtoPessoal> open() {
-        Generic::companyCode = u"001"_qs;
-        auto w = std::make_unique<TFlp_g_PagtoPessoal>(m_principal.get());
-        if (!showActive(w.get()))
-            qFatal("window not active");
-        return w;
-    }
+    std::unique_ptr<TFlp_g_PagtoPessoal> open() { return openWindow<TFlp_g_PagtoPessoal>(); }
     static void choose(QWidget* w, const QString& list, int index) {
         auto* box = child<QComboBox>(w, list);
         box->setCurrentIndex(index);
@@ -50,14 +40,9 @@ private:
 
 private slots:
     void initTestCase() {
-        registerIndicatorWindows();
+        QVERIFY(startOn({"shell.sql", "catalogues.sql", "payroll.sql"}));
         QCOMPARE(TPrincipal::windowClassFor(8, 1), u"TFlp_g_PagtoPessoal"_qs);
         QVERIFY(WindowRegistry::contains(TPrincipal::windowClassFor(8, 1)));
-        m_db = std::make_unique<TestDatabase>();
-        QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
-        for (const char* f : {"/shell.sql", "/catalogues.sql", "/payroll.sql"})
-            m_db->loadFile(QStringLiteral(GI_FIXTURES_DIR) + QString::fromLatin1(f));
-        m_principal = startPrincipal(*m_db, m_dir.path());
     }
     void cleanupTestCase() { m_principal.reset(); }
 

@@ -2,6 +2,7 @@
 #include "app/db/sql_trace.h"
 #include "framework/entry_field.h"
 #include "framework/modal_host.h"
+#include "indicator_checks.h"
 #include "indicators/operational/u_Ope_c_PassTransp.h"
 #include "indicators/operational/u_Ope_g2_PassTransp.h"
 #include "indicators/operational/u_Ope_g_PassTransp.h"
@@ -13,53 +14,17 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
-class TestPassTransp : public QObject {
+using namespace IndicatorChecks;
+
+class TestPassTransp : public IndicatorSuite {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<TestDatabase> m_db;
-    std::unique_ptr<TPrincipal> m_principal;
-
     std::unique_ptr<TOpe_g2_PassTransp> openMonthly(const QString& company = u"001"_qs) {
-        Generic::companyCode = company;
-        auto w = std::make_unique<TOpe_g2_PassTransp>(m_principal.get());
-        if (!showActive(w.get()))
-            qFatal("window not active");
-        return w;
-    }
-    // Types into a field as a user would and leaves it.
-    static void type(QWidget* window, const QString& field, const QString& text) {
-        auto* edit = child<QLineEdit>(window, field);
-        edit->setFocus();
-        edit->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Backspace);
-        else
-            QTest::keyClicks(edit, text);
-        QTest::keyClick(edit, Qt::Key_Tab);
-    }
-    static QList<double> values(TChartWindow* w) {
-        QList<double> v;
-        const Series& s = w->chartView()->chart().series(1);
-        for (int i = 1; i + 1 < s.Count(); ++i)
-            v << s.YValue(i);
-        return v;
-    }
-    static void build(TOpe_g2_PassTransp* w, const QString& from, const QString& to) {
-        type(w, u"d1"_qs, from);
-        type(w, u"d2"_qs, to);
-        QTest::mouseClick(w->montarButton(), Qt::LeftButton);
+        return openWindow<TOpe_g2_PassTransp>(company);
     }
 
 private slots:
-    void initTestCase() {
-        registerIndicatorWindows();
-        m_db = std::make_unique<TestDatabase>();
-        QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
-        for (const char* f : {"/shell.sql", "/goals.sql", "/trips.sql"})
-            m_db->loadFile(QStringLiteral(GI_FIXTURES_DIR) + QString::fromLatin1(f));
-        m_principal = startPrincipal(*m_db, m_dir.path());
-    }
+    void initTestCase() { QVERIFY(startOn({"shell.sql", "goals.sql", "trips.sql"})); }
     void cleanupTestCase() { m_principal.reset(); }
 
     void controlCountOfCompany001_data() {
@@ -67,10 +32,12 @@ private slots:
         QTest::addColumn<QString>("c2");
         QTest::addColumn<double>("february");
         QTest::addColumn<QStringList>("titles");
-        QTest::newRow("no vehicle range") << "" << "" << 1000.0
-                                          << QStringList{"VIACAO PRIMEIRA",
-                                                         "PASSAGEIROS TRANSPORTADOS NO PERÍODO DE 02/2024 a 02/2024"};
-        QTest::newRow("vehicle range") << "000101" << "000102" << 1200.0
+        QTest::newRow("no vehicle range")
+            << ""
+            << "" << 1000.0
+            << QStringList{"VIACAO PRIMEIRA", "PASSAGEIROS TRANSPORTADOS NO PERÍODO DE 02/2024 a 02/2024"};
+        QTest::newRow("vehicle range") << "000101"
+                                       << "000102" << 1200.0
                                        << QStringList{"VIACAO PRIMEIRA",
                                                       "PASSAGEIROS TRANSPORTADOS NO PERÍODO DE 02/2024 a 02/2024",
                                                       "Do Veículo 000101 ao 000102"};
@@ -176,10 +143,11 @@ private slots:
         w->Chart1ClickSeries(1, 1);
         QCOMPARE(labels, QStringList({"Meta Atual", "01", "03", "Meta Futura"}));
         // goal line 666.6667, 333.3334, 0.0001: the 3rd is compared at the second position
-        QCOMPARE(colours, QList<std::uint32_t>({ChartColours::kGoal, ChartColours::kGood, ChartColours::kBad,
-                                                ChartColours::kGoal}));
-        QCOMPARE(titles, QStringList({"VIACAO PRIMEIRA", "PASSAGEIROS TRANSPORTADOS NO PERÍODO DE 01/03/2024 a 31/03/2024",
-                                      "Dia da Semana ( Todos os dias )"}));
+        QCOMPARE(colours, QList<std::uint32_t>(
+                              {ChartColours::kGoal, ChartColours::kGood, ChartColours::kBad, ChartColours::kGoal}));
+        QCOMPARE(titles,
+                 QStringList({"VIACAO PRIMEIRA", "PASSAGEIROS TRANSPORTADOS NO PERÍODO DE 01/03/2024 a 31/03/2024",
+                              "Dia da Semana ( Todos os dias )"}));
         QCOMPARE(caption, u"Consulta Passageiros Transportados em 03/03/2024"_qs);
         QCOMPARE(detailTotals, QList<int>{300});
     }

@@ -12,30 +12,13 @@ using namespace IndicatorChecks;
 
 // Payments on payments.sql. Company 001 paid in February 100 (account 5100) + 250.50 (6100) + 1,010.07 (8000), all
 // on the 5th, and 9.50 (7200) on the 20th = 1,370.07; in March 30 (5100). Accounts 5000, 999T and 000T never count.
-class TestPgtoEfetuado : public QObject {
+class TestPgtoEfetuado : public IndicatorSuite {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<TestDatabase> m_db;
-    std::unique_ptr<TPrincipal> m_principal;
-
-    std::unique_ptr<TFin_g2_PgtoEfetuado> openMonthly() {
-        Generic::companyCode = u"001"_qs;
-        auto w = std::make_unique<TFin_g2_PgtoEfetuado>(m_principal.get());
-        if (!showActive(w.get()))
-            qFatal("window not active");
-        return w;
-    }
+    std::unique_ptr<TFin_g2_PgtoEfetuado> openMonthly() { return openWindow<TFin_g2_PgtoEfetuado>(); }
 
 private slots:
-    void initTestCase() {
-        registerIndicatorWindows();
-        m_db = std::make_unique<TestDatabase>();
-        QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
-        for (const char* f : {"/shell.sql", "/goals.sql", "/catalogues.sql", "/payments.sql"})
-            m_db->loadFile(QStringLiteral(GI_FIXTURES_DIR) + QString::fromLatin1(f));
-        m_principal = startPrincipal(*m_db, m_dir.path());
-    }
+    void initTestCase() { QVERIFY(startOn({"shell.sql", "goals.sql", "catalogues.sql", "payments.sql"})); }
     void cleanupTestCase() { m_principal.reset(); }
 
     // The goal line runs 1,370.07, 29.99; lower is better, and a month on the line is green.

@@ -13,20 +13,10 @@
 
 using namespace IndicatorChecks;
 
-class TestReforConsert : public QObject {
+class TestReforConsert : public IndicatorSuite {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<TestDatabase> m_db;
-    std::unique_ptr<TPrincipal> m_principal;
-
-    std::unique_ptr<TPen_g_ReforConsert> open() {
-        Generic::companyCode = u"001"_qs;
-        auto w = std::make_unique<TPen_g_ReforConsert>(m_principal.get());
-        if (!showActive(w.get()))
-            qFatal("window not active");
-        return w;
-    }
+    std::unique_ptr<TPen_g_ReforConsert> open() { return openWindow<TPen_g_ReforConsert>(); }
     static QList<double> points(const TChartWindow* w, int series) {
         QList<double> v;
         const Series& s = w->chartView()->chart().series(series);
@@ -52,14 +42,9 @@ private:
 
 private slots:
     void initTestCase() {
-        registerIndicatorWindows();
+        QVERIFY(startOn({"shell.sql", "tyres.sql"}));
         QCOMPARE(TPrincipal::windowClassFor(5, 1), u"TPen_g_ReforConsert"_qs);
         QVERIFY(WindowRegistry::contains(TPrincipal::windowClassFor(5, 1)));
-        m_db = std::make_unique<TestDatabase>();
-        QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
-        for (const char* f : {"/shell.sql", "/tyres.sql"})
-            m_db->loadFile(QStringLiteral(GI_FIXTURES_DIR) + QString::fromLatin1(f));
-        m_principal = startPrincipal(*m_db, m_dir.path());
     }
     void cleanupTestCase() { m_principal.reset(); }
 

@@ -10,20 +10,10 @@
 
 using namespace IndicatorChecks;
 
-class TestResultPeriodo : public QObject {
+class TestResultPeriodo : public IndicatorSuite {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<TestDatabase> m_db;
-    std::unique_ptr<TPrincipal> m_principal;
-
-    std::unique_ptr<TCtb_g_ResultPeriodo> open() {
-        Generic::companyCode = u"001"_qs;
-        auto w = std::make_unique<TCtb_g_ResultPeriodo>(m_principal.get());
-        if (!showActive(w.get()))
-            qFatal("window not active");
-        return w;
-    }
+    std::unique_ptr<TCtb_g_ResultPeriodo> open() { return openWindow<TCtb_g_ResultPeriodo>(); }
     static void build(TCtb_g_ResultPeriodo* w, const QString& month) {
         type(w, u"d1"_qs, month);
         QTest::mouseClick(w->montarButton(), Qt::LeftButton);
@@ -49,14 +39,9 @@ private:
 
 private slots:
     void initTestCase() {
-        registerIndicatorWindows();
+        QVERIFY(startOn({"shell.sql", "accounting.sql"}));
         QCOMPARE(TPrincipal::windowClassFor(6, 1), u"TCtb_g_ResultPeriodo"_qs);
         QVERIFY(WindowRegistry::contains(TPrincipal::windowClassFor(6, 1)));
-        m_db = std::make_unique<TestDatabase>();
-        QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
-        for (const char* f : {"/shell.sql", "/accounting.sql"})
-            m_db->loadFile(QStringLiteral(GI_FIXTURES_DIR) + QString::fromLatin1(f));
-        m_principal = startPrincipal(*m_db, m_dir.path());
     }
     void cleanupTestCase() { m_principal.reset(); }
 

@@ -14,29 +14,14 @@ using namespace IndicatorChecks;
 // Trips realized on trips.sql and trips_realized.sql. Company 001 made 18 trips in February (line 001: 10,
 // line 002: 8) and 25.5 in March: 9 on the 1st, 4 on the 2nd, 6 on the 3rd, none on the 4th, and on the 5th 1.5
 // (line 001), 1 (line 002) and 4 (line 003).
-class TestViagRealiz : public QObject {
+class TestViagRealiz : public IndicatorSuite {
     Q_OBJECT
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<TestDatabase> m_db;
-    std::unique_ptr<TPrincipal> m_principal;
-
-    std::unique_ptr<TOpe_g2_ViagRealiz> openMonthly() {
-        Generic::companyCode = u"001"_qs;
-        auto w = std::make_unique<TOpe_g2_ViagRealiz>(m_principal.get());
-        if (!showActive(w.get()))
-            qFatal("window not active");
-        return w;
-    }
+    std::unique_ptr<TOpe_g2_ViagRealiz> openMonthly() { return openWindow<TOpe_g2_ViagRealiz>(); }
 
 private slots:
     void initTestCase() {
-        registerIndicatorWindows();
-        m_db = std::make_unique<TestDatabase>();
-        QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
-        for (const char* f : {"/shell.sql", "/goals.sql", "/trips.sql", "/catalogues.sql", "/trips_realized.sql"})
-            m_db->loadFile(QStringLiteral(GI_FIXTURES_DIR) + QString::fromLatin1(f));
-        m_principal = startPrincipal(*m_db, m_dir.path());
+        QVERIFY(startOn({"shell.sql", "goals.sql", "trips.sql", "catalogues.sql", "trips_realized.sql"}));
     }
     void cleanupTestCase() { m_principal.reset(); }
 
