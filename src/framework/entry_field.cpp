@@ -19,6 +19,11 @@ bool isBlank(const QString& text) {
 }
 } // namespace
 
+QString qtInputMask(const QString& editMask) {
+    const QStringList parts = editMask.split(u';');
+    return parts.size() >= 3 ? parts.at(0) + u';' + parts.at(2) : editMask;
+}
+
 EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {
     setFrame(true);
 }
@@ -87,7 +92,7 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
 }
 
 TDataEdit::TDataEdit(QWidget* parent) : EntryField(parent) {
-    setInputMask(QStringLiteral("99/99/9999; "));
+    setInputMask(qtInputMask(QStringLiteral("99/99/9999;1; ")));
     setText(kEmpty);
     resize(80, 23);
 }
@@ -200,6 +205,6 @@ bool TCurrencyEdit::normalise() {
 }
 
 MonthEdit::MonthEdit(QWidget* parent) : EntryField(parent) {
-    setInputMask(QStringLiteral("99/9999; "));
+    setInputMask(qtInputMask(QStringLiteral("99/9999;1; ")));
     setText(kEmpty);
 }

@@ -2,6 +2,10 @@
 
 #include <QLineEdit>
 
+// The Qt input mask of an edit mask written as "mask;keep literals;blank" ("99/99/9999;1; "): Qt keeps the
+// literals in the text anyway and takes the blank character after a single ";".
+QString qtInputMask(const QString& editMask);
+
 // What the three entry fields share: bold and select-all on entering, a key filter, and a leaving step that
 // normalises the text before the window's own exit handler (the `exited` signal) runs.
 class EntryField : public QLineEdit {

@@ -119,4 +119,17 @@ inline double columnSum(const TGridWindow* window, int column) {
     return fourDecimals(sum);
 }
 
+// Clicks a lookup button of a window, picks the lookup's first row with "&Ok", and returns the request key the
+// lookup was opened with.
+inline QString pickWithLookup(QWidget* window, const QString& button, const QString& lookupClass) {
+    ModalScript script;
+    QString requested;
+    script.steps[lookupClass] = [&](QDialog* lookup) {
+        requested = Generic::requestKey;
+        child<QPushButton>(lookup, QStringLiteral("BitBtn1"))->click();
+    };
+    child<QAbstractButton>(window, button)->click();
+    return requested;
+}
+
 } // namespace IndicatorChecks

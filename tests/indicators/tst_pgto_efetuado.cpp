@@ -166,14 +166,7 @@ private slots:
         QFETCH(QString, key);
         Generic::companyCode = u"001"_qs;
         std::unique_ptr<QDialog> w(WindowRegistry::create(window, m_principal.get()));
-        ModalScript script;
-        QString requested;
-        script.steps[u"TT_con_despesa"_qs] = [&](QDialog* lookup) {
-            requested = Generic::requestKey;
-            child<QPushButton>(lookup, u"BitBtn1"_qs)->click();
-        };
-        child<QAbstractButton>(w.get(), button)->click();
-        QCOMPARE(requested, key);
+        QCOMPARE(pickWithLookup(w.get(), button, u"TT_con_despesa"_qs), key);
         QCOMPARE(child<QLineEdit>(w.get(), field)->text(), u"5000"_qs);
     }
 };

@@ -1,5 +1,7 @@
 #include "purchases_consumption.h"
 
+#include "framework/entry_field.h"
+
 #include "app/Generic.h"
 #include "app/chart/chart_view.h"
 #include "app/db/query.h"
@@ -37,7 +39,7 @@ PurchasesConsumption::PurchasesConsumption(TChartWindow* window, QWidget* firstP
     m_L1 = window->addField<QLineEdit>(QStringLiteral("L1"), QStringLiteral("Item Inicial:"), 2, 0, 90);
     m_L2 = window->addField<QLineEdit>(QStringLiteral("L2"), QStringLiteral("Item Final:"), 2, 1, 90);
     for (QLineEdit* field : {m_L1, m_L2}) {
-        field->setInputMask(QStringLiteral("99-99-9999; "));
+        field->setInputMask(qtInputMask(QStringLiteral("99-99-9999;1; ")));
         field->clear();
     }
     const QString hint = QStringLiteral("Consulta Itens de Estoque");
