@@ -183,8 +183,9 @@ TChartWindow::TChartWindow(QWidget* owner)
     Chart& chart = m_chart->chart();
     const SeriesKind kinds[5] = {SeriesKind::Line, SeriesKind::Bar, SeriesKind::HorizBar, SeriesKind::Area,
                                  SeriesKind::Pie};
+    const char* const titles[5] = {"S1", "S2", "S3", "S4", "S5"};
     for (int i = 0; i < 5; ++i)
-        chart.addSeries(kinds[i], QStringLiteral("S%1").arg(i + 1)).setActive(i == 1);
+        chart.addSeries(kinds[i], QString::fromLatin1(titles[i])).setActive(i == 1);
     chart.setLegendVisible(false);
     chart.setView3D(true);
     chart.setOrthogonal(false);
