@@ -39,9 +39,16 @@ void resetGlobals() {
 }
 
 QString quoted(const QString& value) {
-    QString doubled = value;
-    doubled.replace(kQuote, QString(2, kQuote));
-    return kQuote + doubled + kQuote;
+    // spliced into every statement (one per day of a chart): one allocation unless there is a quote to double
+    QString out;
+    out.reserve(value.size() + 2);
+    out += kQuote;
+    if (value.contains(kQuote))
+        out += QString(value).replace(kQuote, QString(2, kQuote));
+    else
+        out += value;
+    out += kQuote;
+    return out;
 }
 
 QDate LastDayOfMonth(const QString& monthYear) {

@@ -4,34 +4,23 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-struct DateToken {
-    QChar kind; // 'd', 'm', 'y' or 0 for a literal
-    qsizetype width = 0;
-    QString literal;
-};
-
-QList<DateToken> tokenizeDateFormat(const QString& format) {
-    QList<DateToken> tokens;
-    for (qsizetype i = 0; i < format.size();) {
-        const QChar c = format.at(i).toLower();
-        if (c == u'd' || c == u'm' || c == u'y') {
-            qsizetype j = i;
-            while (j < format.size() && format.at(j).toLower() == c)
-                ++j;
-            tokens.append({c, j - i, {}});
-            i = j;
-        } else {
-            if (tokens.isEmpty() || !tokens.last().kind.isNull())
-                tokens.append({QChar(), 0, {}});
-            tokens.last().literal += format.at(i);
-            ++i;
-        }
-    }
-    return tokens;
+// Appends a non-negative number with at least `width` digits (zeros in front).
+void appendNumber(QString& out, int value, int width) {
+    char16_t digits[12];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char16_t>(u'0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    for (int i = n; i < width; ++i)
+        out += u'0';
+    while (n > 0)
+        out += QChar(digits[--n]);
 }
 
 int twoDigitYear(int yy) {
@@ -163,63 +152,92 @@ bool roundsToZero(double magnitude, int decimals) {
 
 } // namespace
 
+// Dates are formatted and read for every statement of a chart (one per day of a year): both work on the
+// characters directly instead of through a list of tokens and temporary strings.
 QString formatDate(const QDate& date, const QString& format) {
     if (!date.isValid())
         return {};
+    int year = 0, month = 0, day = 0;
+    date.getDate(&year, &month, &day);
     QString out;
-    for (const auto& t : tokenizeDateFormat(format)) {
-        if (t.kind == u'd')
-            out += t.width >= 2 ? QString::number(date.day()).rightJustified(2, u'0') : QString::number(date.day());
-        else if (t.kind == u'm')
-            out += t.width >= 2 ? QString::number(date.month()).rightJustified(2, u'0')
-                                : QString::number(date.month());
-        else if (t.kind == u'y')
-            out += t.width >= 3 ? QString::number(date.year()).rightJustified(4, u'0')
-                                : QString::number(date.year() % 100).rightJustified(2, u'0');
+    out.reserve(format.size() + 2);
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i).toLower();
+        if (c != u'd' && c != u'm' && c != u'y') {
+            out += format.at(i++);
+            continue;
+        }
+        qsizetype j = i;
+        while (j < format.size() && format.at(j).toLower() == c)
+            ++j;
+        const qsizetype width = j - i;
+        i = j;
+        if (c == u'd')
+            appendNumber(out, day, width >= 2 ? 2 : 1);
+        else if (c == u'm')
+            appendNumber(out, month, width >= 2 ? 2 : 1);
+        else if (year < 0) // not a date anyone types; written as it always was
+            out += width >= 3 ? QString::number(year).rightJustified(4, u'0')
+                              : QString::number(year % 100).rightJustified(2, u'0');
+        else if (width >= 3)
+            appendNumber(out, year, 4);
         else
-            out += t.literal;
+            appendNumber(out, year % 100, 2);
     }
     return out;
 }
 
 std::optional<QDate> parseDate(const QString& text, const QString& format) {
-    QList<QChar> order;
-    for (const auto& t : tokenizeDateFormat(format))
-        if (!t.kind.isNull() && !order.contains(t.kind))
-            order.append(t.kind);
-    if (order.size() != 3)
+    // the order of the three fields in the format, as they first appear
+    char16_t order[3] = {};
+    int fields = 0;
+    for (const QChar ch : format) {
+        const char16_t c = ch.toLower().unicode();
+        if ((c == u'd' || c == u'm' || c == u'y') && std::find(order, order + fields, c) == order + fields)
+            order[fields++] = c;
+    }
+    if (fields != 3)
         return std::nullopt;
 
-    const QString trimmed = text.trimmed();
-    QStringList groups;
-    QString current;
-    for (const QChar c : trimmed) {
-        if (c.isDigit() && c.unicode() < 128) {
-            current += c;
-        } else {
-            if (current.isEmpty())
-                return std::nullopt; // a separator without a number before it
-            groups.append(current);
-            current.clear();
+    // three groups of ASCII digits separated by anything else
+    int numbers[3] = {};
+    qsizetype lengths[3] = {};
+    int groups = 0;
+    int value = 0;
+    qsizetype length = 0;
+    const auto endGroup = [&] {
+        if (length == 0 || groups == 3)
+            return false; // a separator without a number before it, or a fourth number
+        numbers[groups] = value;
+        lengths[groups] = length;
+        ++groups;
+        value = 0;
+        length = 0;
+        return true;
+    };
+    for (const QChar ch : QStringView(text).trimmed()) {
+        const char16_t c = ch.unicode();
+        if (c >= u'0' && c <= u'9') {
+            if (length < 5) // longer groups are refused below
+                value = value * 10 + (c - u'0');
+            ++length;
+        } else if (!endGroup()) {
+            return std::nullopt;
         }
     }
-    if (current.isEmpty())
-        return std::nullopt;
-    groups.append(current);
-    if (groups.size() != 3)
+    if (!endGroup() || groups != 3)
         return std::nullopt;
 
     int day = 0, month = 0, year = 0;
     for (int i = 0; i < 3; ++i) {
-        if (groups[i].size() > 4)
+        if (lengths[i] > 4)
             return std::nullopt;
-        const int n = groups[i].toInt();
         if (order[i] == u'd')
-            day = n;
+            day = numbers[i];
         else if (order[i] == u'm')
-            month = n;
+            month = numbers[i];
         else
-            year = groups[i].size() <= 2 ? twoDigitYear(n) : n;
+            year = lengths[i] <= 2 ? twoDigitYear(numbers[i]) : numbers[i];
     }
     const QDate date(year, month, day);
     if (!date.isValid() || year < 1)

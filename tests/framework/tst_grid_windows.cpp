@@ -133,6 +133,24 @@ private slots:
         QVERIFY(!detail.isVisible());
     }
 
+    // A long listing is read in blocks as the grid asks for rows; a scroll to the bottom reads the rest of it, so
+    // that the last row is there at once instead of one block of rows further down per scroll.
+    void scrollingToTheBottomReachesTheLastRow() {
+        QString script;
+        for (int i = 0; i < 1000; ++i)
+            script += u"INSERT INTO RECLINHA VALUES ('008', '%1', 'P', 'LINHA %2', 0);\n"_qs.arg(i, 3, 10, QChar(u'0'))
+                          .arg(i, 4, 10, QChar(u'0'));
+        m_db->load(script);
+        LinesDetail detail(m_principal.get());
+        detail.company = u"008"_qs;
+        QVERIFY(showActive(&detail));
+        detail.grid()->scrollToBottom();
+        QCoreApplication::processEvents();
+        QCOMPARE(detail.gridModel()->rowCount(), 1000);
+        QVERIFY(!detail.gridModel()->canFetchMore({}));
+        QCOMPARE(detail.gridModel()->text(999, 1), u"LINHA 0999"_qs);
+    }
+
     void lookupsListTheirCatalogue_data() {
         QTest::addColumn<int>("lookup");
         QTest::addColumn<QString>("requestKey");

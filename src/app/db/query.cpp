@@ -144,7 +144,8 @@ void Query::execute() {
         throw DatabaseError(message);
     }
     m_elapsedMs = timer.elapsedMs();
-    m_tracedSql = sql;
+    if (SqlTrace::enabled())
+        m_tracedSql = sql;
     m_rowsRead = 0;
 }
 
@@ -152,15 +153,10 @@ void Query::Open() {
     prepareQuery();
     execute();
     const QSqlRecord record = m_query->record();
-    m_columns.clear();
+    m_columns.clear(); // names are mapped when a field is first read by name
     m_dateColumns.clear();
-    for (int i = 0; i < record.count(); ++i) {
-        const QString name = record.fieldName(i).toLower();
-        if (!m_columns.contains(name))
-            m_columns.insert(name, i);
-        const int type = record.field(i).metaType().id();
-        m_dateColumns.append(type == QMetaType::QDate);
-    }
+    for (int i = 0; i < record.count(); ++i)
+        m_dateColumns.append(record.field(i).metaType().id() == QMetaType::QDate);
     m_active = true;
     fetch();
 }
@@ -223,6 +219,14 @@ Field Query::fieldAt(int index) const {
 }
 
 Field Query::FieldByName(const QString& name) const {
+    if (m_columns.isEmpty() && m_query) {
+        const QSqlRecord record = m_query->record();
+        for (int i = 0; i < record.count(); ++i) {
+            const QString lower = record.fieldName(i).toLower();
+            if (!m_columns.contains(lower))
+                m_columns.insert(lower, i);
+        }
+    }
     const auto it = m_columns.constFind(name.toLower());
     if (it == m_columns.cend())
         throw DatabaseError(QStringLiteral("Campo '%1' não encontrado").arg(name));

@@ -85,7 +85,7 @@ private:
     Connection* m_connection = nullptr;
     SqlLines m_sql;
     std::optional<QSqlQuery> m_query;
-    QHash<QString, int> m_columns; // lower-cased name → position
+    mutable QHash<QString, int> m_columns; // lower-cased name → position, filled by the first read by name
     QList<bool> m_dateColumns;
     bool m_active = false;
     bool m_eof = true;

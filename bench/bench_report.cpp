@@ -1,0 +1,317 @@
+// Writes the figures of a bench/run into docs/performance.md: the block between the two marker lines is replaced
+// (or appended when the document has none), everything else in the document stays as written.
+//
+// bench_report --doc FILE --command TEXT --date TEXT --machine TEXT --load TEXT --rtt-us N RESULT.json...
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QMap>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QString kBegin = QStringLiteral("<!-- bench/run: begin (generated, do not edit by hand) -->");
+const QString kEnd = QStringLiteral("<!-- bench/run: end -->");
+
+const QString kSqlite = QStringLiteral("sqlite-10");
+const QString kPostgres = QStringLiteral("postgres-1");
+const QString kNetwork = QStringLiteral("postgres-1-rtt");
+const QString kRelay = QStringLiteral("postgres-1-relay");
+
+// Median figures by benchmark name ("Build/sqlite-10/passageiros.m24").
+struct Figure {
+    double ms = 0;    // wall clock
+    double cpuMs = 0; // this process's CPU
+    QMap<QString, double> counters;
+    QString error;
+};
+QMap<QString, Figure> g_figures;
+
+void load(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    // the statistics of a counter that never changes are written as NaN, which JSON does not know
+    QByteArray json = file.readAll();
+    static const QRegularExpression notANumber(QStringLiteral(":\\s*-?(NaN|nan|inf|Infinity)\\b"));
+    json = QString::fromUtf8(json).replace(notANumber, QStringLiteral(": null")).toUtf8();
+    const QJsonArray runs = QJsonDocument::fromJson(json).object().value(u"benchmarks").toArray();
+    for (const QJsonValue& v : runs) {
+        const QJsonObject run = v.toObject();
+        // "Build/sqlite-10/passageiros.m24/iterations:1/repeats:7/real_time" → "Build/sqlite-10/passageiros.m24"
+        QString runName = run.value(u"run_name").toString();
+        static const QRegularExpression settings(
+            QStringLiteral("/(iterations|repeats|real_time|manual_time|min_time)\\b.*$"));
+        runName.remove(settings);
+        if (run.value(u"error_occurred").toBool()) {
+            g_figures[runName].error = run.value(u"error_message").toString();
+            continue;
+        }
+        if (run.value(u"aggregate_name").toString() != u"median")
+            continue;
+        Figure& f = g_figures[runName];
+        const QString unit = run.value(u"time_unit").toString();
+        const double scale = unit == u"ns" ? 1e-6 : unit == u"us" ? 1e-3 : unit == u"s" ? 1e3 : 1.0;
+        f.ms = run.value(u"real_time").toDouble() * scale;
+        f.cpuMs = run.value(u"cpu_time").toDouble() * scale;
+        static const QStringList known = {u"name"_qs,       u"family_index"_qs,    u"per_family_instance_index"_qs,
+                                          u"run_name"_qs,   u"run_type"_qs,        u"repetitions"_qs,
+                                          u"threads"_qs,    u"aggregate_name"_qs,  u"aggregate_unit"_qs,
+                                          u"iterations"_qs, u"real_time"_qs,       u"cpu_time"_qs,
+                                          u"time_unit"_qs,  u"repetition_index"_qs};
+        for (auto it = run.begin(); it != run.end(); ++it)
+            if (!known.contains(it.key()) && it.value().isDouble())
+                f.counters[it.key()] = it.value().toDouble();
+    }
+}
+
+std::optional<Figure> figure(const QString& kind, const QString& label, const QString& item) {
+    const auto it = g_figures.constFind(kind + u'/' + label + u'/' + item);
+    if (it == g_figures.cend() || !it->error.isEmpty())
+        return std::nullopt;
+    return *it;
+}
+
+QString ms(double value) {
+    if (value >= 100)
+        return QString::number(value, 'f', 0) + QStringLiteral(" ms");
+    if (value >= 10)
+        return QString::number(value, 'f', 1) + QStringLiteral(" ms");
+    return QString::number(value, 'f', 2) + QStringLiteral(" ms");
+}
+QString ms(const std::optional<Figure>& f) {
+    return f ? ms(f->ms) : QStringLiteral("—");
+}
+QString ratio(const std::optional<Figure>& a, const std::optional<Figure>& b) {
+    return a && b && b->ms > 0 ? QString::number(a->ms / b->ms, 'f', 2) : QStringLiteral("—");
+}
+QString mb(const std::optional<Figure>& f, const QString& counter) {
+    return f && f->counters.contains(counter)
+               ? QString::number(f->counters.value(counter), 'f', 0) + QStringLiteral(" MB")
+               : QStringLiteral("—");
+}
+QString verdict(bool met) {
+    return met ? QStringLiteral("met") : QStringLiteral("**missed**");
+}
+
+const QStringList kCharts = {
+    u"passageiros.m24"_qs,  u"passageiros-secao.m24"_qs,  u"passageiros-pagantes.m24"_qs,  u"km-litro.m24"_qs,
+    u"passageiros.d365"_qs, u"passageiros-secao.d365"_qs, u"passageiros-pagantes.d365"_qs, u"km-litro.d365"_qs};
+
+QString chartTitle(const QString& item) {
+    static const QMap<QString, QString> titles = {{u"passageiros"_qs, u"Passengers, trip sheets"_qs},
+                                                  {u"passageiros-secao"_qs, u"Passengers, section 01"_qs},
+                                                  {u"passageiros-pagantes"_qs, u"Passengers, paying only"_qs},
+                                                  {u"km-litro"_qs, u"Km per litre"_qs}};
+    const QString kind = item.section(u'.', 0, 0);
+    const QString period = item.section(u'.', 1) == u"m24" ? u"monthly, 24 months"_qs : u"daily, 365 days"_qs;
+    return titles.value(kind, kind) + u", "_qs + period;
+}
+
+QString paintOf(const std::optional<Figure>& f) {
+    return f && f->counters.contains(u"paint_ms"_qs) ? ms(f->counters.value(u"paint_ms"_qs)) : QStringLiteral("—");
+}
+
+QString statementsOf(const std::optional<Figure>& f) {
+    return f && f->counters.contains(u"statements"_qs) ? QString::number(f->counters.value(u"statements"_qs))
+                                                       : QStringLiteral("—");
+}
+
+QString rowsText(double rows) {
+    return QLocale(QLocale::English).toString(static_cast<qint64>(rows));
+}
+
+QString report(const QMap<QString, QString>& meta, int rttUs) {
+    QString out;
+    QTextStream s(&out);
+    s << kBegin << "\n\n";
+    s << "## Figures against the database floor\n\n";
+    s << "- Machine: " << meta.value(u"machine"_qs) << ".\n";
+    s << "- Date: " << meta.value(u"date"_qs) << ".\n";
+    s << "- Command: `" << meta.value(u"command"_qs) << "`.\n";
+    s << "- Load average (1 min) as each program started: " << meta.value(u"load"_qs) << ".\n";
+    s << "- Each figure is the median of its repetitions (" << meta.value(u"repetitions"_qs, u"7"_qs)
+      << ", 3 for the session). A build is the click on \"&Montar Gráfico\" of the program's own window up to the "
+         "chart painted once (\"of which paint\" is that painting alone), for company 001, whose passenger totals "
+         "also read the control table: 01/2024 to 12/2025 (24 months) and 01/01/2025 to 31/12/2025 (365 days).\n";
+    s << "- Qt SQL floor: the statements of that build, captured with the statement trace, run back to back through "
+         "`QSqlQuery` alone (forward-only, every field read). sqlite3 shell: the same statements in one `sqlite3` "
+         "process, less the time the shell takes to start and open the file. One GROUP BY: a single statement that "
+         "computes the same totals (checked against the chart before it is timed).\n\n";
+
+    s << "### Chart build, SQLite, scale 10\n\n";
+    s << "| Chart | Statements | Build | of which paint | Qt SQL floor | Build ÷ floor | sqlite3 shell | One GROUP BY "
+         "| Build ÷ GROUP BY | Budget |\n";
+    s << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
+    for (const QString& item : kCharts) {
+        const auto build = figure(u"Build"_qs, kSqlite, item);
+        const auto floor = figure(u"FloorQtSql"_qs, kSqlite, item);
+        const auto shell = figure(u"FloorShell"_qs, kSqlite, item);
+        const auto aggregate = figure(u"Aggregate"_qs, kSqlite, item);
+        const double limit = item.endsWith(u"m24") ? 300 : 250;
+        QString budget = QStringLiteral("< %1 ms: ").arg(limit);
+        if (build) {
+            budget += verdict(build->ms < limit);
+            if (floor)
+                budget += QStringLiteral("; ≤ 1.3 × floor: ") + verdict(build->ms <= 1.3 * floor->ms);
+        } else {
+            budget += QStringLiteral("not measured");
+        }
+        s << "| " << chartTitle(item) << " | " << statementsOf(build) << " | " << ms(build) << " | " << paintOf(build)
+          << " | " << ms(floor) << " | " << ratio(build, floor) << " | " << ms(shell) << " | " << ms(aggregate) << " | "
+          << ratio(build, aggregate) << " | " << budget << " |\n";
+    }
+
+    s << "\n### Chart build, PostgreSQL 15 on the same machine (loopback), scale 1\n\n";
+    s << "CPU is this process's own (the program, Qt and libpq), without the server's.\n\n";
+    s << "| Chart | Statements | Build | of which paint | Qt SQL floor | Build ÷ floor | CPU, build / floor | One "
+         "GROUP BY | Build ÷ GROUP BY | Budget |\n";
+    s << "|---|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
+    for (const QString& item : kCharts) {
+        const auto build = figure(u"Build"_qs, kPostgres, item);
+        const auto floor = figure(u"FloorQtSql"_qs, kPostgres, item);
+        const auto aggregate = figure(u"Aggregate"_qs, kPostgres, item);
+        const QString budget = build && floor
+                                   ? QStringLiteral("≤ 1.3 × floor: ") + verdict(build->ms <= 1.3 * floor->ms)
+                                   : QStringLiteral("not measured");
+        const QString cpu = build && floor ? ms(build->cpuMs) + u" / "_qs + ms(floor->cpuMs) : u"—"_qs;
+        s << "| " << chartTitle(item) << " | " << statementsOf(build) << " | " << ms(build) << " | " << paintOf(build)
+          << " | " << ms(floor) << " | " << ratio(build, floor) << " | " << cpu << " | " << ms(aggregate) << " | "
+          << ratio(build, aggregate) << " | " << budget << " |\n";
+    }
+
+    const QString rtt = QString::number(rttUs / 1000.0, 'g', 3);
+    s << "\n### The same on PostgreSQL with " << rtt << " ms added to every round trip\n\n";
+    s << "The kernel here has no queueing disciplines (no `tc … netem`), so a relay inside the benchmark process "
+         "(`bench/delay_proxy.cpp`) stands between the program and the server and holds every chunk of bytes for "
+         "half the round trip in each direction. \"Relay, no delay\" is the same relay with nothing added, so the "
+         "difference per statement is what the round trip costs.\n\n";
+    s << "| Chart | Statements | Build | Build, relay with no delay | Added per statement | Estimate (statements × "
+      << rtt << " ms) | Qt SQL floor | One GROUP BY | Build ÷ GROUP BY |\n";
+    s << "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+    for (const QString& item : kCharts) {
+        const auto build = figure(u"Build"_qs, kNetwork, item);
+        auto local = figure(u"Build"_qs, kRelay, item);
+        if (!local)
+            local = figure(u"Build"_qs, kPostgres, item);
+        const auto floor = figure(u"FloorQtSql"_qs, kNetwork, item);
+        const auto aggregate = figure(u"Aggregate"_qs, kNetwork, item);
+        const double statements = build ? build->counters.value(u"statements"_qs) : 0;
+        QString perStatement = QStringLiteral("—");
+        QString estimate = QStringLiteral("—");
+        if (build && local && statements > 0) {
+            perStatement = ms((build->ms - local->ms) / statements);
+            estimate = ms(local->ms + statements * rttUs / 1000.0);
+        }
+        s << "| " << chartTitle(item) << " | " << statementsOf(build) << " | " << ms(build) << " | " << ms(local)
+          << " | " << perStatement << " | " << estimate << " | " << ms(floor) << " | " << ms(aggregate) << " | "
+          << ratio(build, aggregate) << " |\n";
+    }
+
+    s << "\n### Start-up, detail grid, memory, export\n\n";
+    s << "| What | Measured | Budget |\n|---|---:|---|\n";
+    const auto fig = [](const QString& kind, const QString& label) {
+        const auto it = g_figures.constFind(kind + u'/' + label);
+        return it == g_figures.cend() || !it->error.isEmpty() ? std::nullopt : std::optional<Figure>(*it);
+    };
+    const auto startUp = fig(u"StartUp"_qs, kSqlite);
+    const auto session = fig(u"SessionMemory"_qs, kSqlite);
+    const auto exportPng = fig(u"ExportPng"_qs, kSqlite);
+    s << "| Start-up: process start to the main window shown and its event loop running, offscreen, on the SQLite "
+         "database of scale 10 | "
+      << ms(startUp) << " | < 500 ms: " << (startUp ? verdict(startUp->ms < 500) : u"—"_qs) << " |\n";
+    for (const QString& label : {kSqlite, kPostgres}) {
+        const auto grid = figure(u"Grid"_qs, label, u"100k"_qs);
+        const auto gridFloor = figure(u"GridFloorQtSql"_qs, label, u"100k"_qs);
+        const bool allCompanies = grid && grid->counters.value(u"all_companies"_qs) > 0;
+        s << "| Detail grid: a listing of " << (grid ? rowsText(grid->counters.value(u"rows"_qs)) : u"100,000"_qs)
+          << " trip sheets (" << (allCompanies ? u"every company"_qs : u"company 001"_qs) << ", "
+          << (label == kSqlite ? u"SQLite, scale 10"_qs : u"PostgreSQL, scale 1"_qs)
+          << ") opened and scrolled to its last row; the statement alone through Qt SQL: " << ms(gridFloor) << " | "
+          << ms(grid) << " | < 300 ms: " << (grid ? verdict(grid->ms < 300) : u"—"_qs) << " |\n";
+    }
+    double peak = 0;
+    if (session)
+        for (const QString& key : {u"rss-startup_mb"_qs, u"rss-chart_mb"_qs, u"rss-detail_mb"_qs})
+            peak = std::max(peak, session->counters.value(key));
+    s << "| Peak resident memory after start-up | " << mb(session, u"rss-startup_mb"_qs)
+      << " | < 150 MB: " << (session ? verdict(session->counters.value(u"rss-startup_mb"_qs) < 150) : u"—"_qs)
+      << " |\n";
+    s << "| … after building the daily passengers chart of 365 days | " << mb(session, u"rss-chart_mb"_qs) << " | |\n";
+    s << "| … and opening the detail grid of its first day | " << mb(session, u"rss-detail_mb"_qs)
+      << " | < 150 MB: " << (session ? verdict(peak < 150) : u"—"_qs) << " |\n";
+    s << "| … and then the listing of "
+      << (session ? rowsText(session->counters.value(u"grid_rows"_qs)) : u"100,000"_qs)
+      << " trip sheets scrolled to its end | " << mb(session, u"rss-grid_mb"_qs) << " | |\n";
+    s << "| `gestao-indicadores export` of the monthly passengers chart (24 months) to PNG, as a whole process | "
+      << ms(exportPng) << " | < 1 s: " << (exportPng ? verdict(exportPng->ms < 1000) : u"—"_qs) << " |\n";
+    s << "| … its peak resident memory | " << mb(exportPng, u"rss_mb"_qs) << " | |\n";
+
+    s << "\n### Chart rendering (`bench_chart`)\n\n| Benchmark | Median per render |\n|---|---:|\n";
+    for (auto it = g_figures.cbegin(); it != g_figures.cend(); ++it)
+        if (it.key().startsWith(u"BM_"))
+            s << "| `" << it.key() << "` | " << (it->error.isEmpty() ? ms(it->ms) : u"failed"_qs) << " |\n";
+
+    QStringList errors;
+    for (auto it = g_figures.cbegin(); it != g_figures.cend(); ++it)
+        if (!it->error.isEmpty())
+            errors << u"`"_qs + it.key() + u"`: "_qs + it->error;
+    if (!errors.isEmpty())
+        s << "\nNot measured: " << errors.join(u"; "_qs) << ".\n";
+    s << '\n' << kEnd << '\n';
+    return out;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QMap<QString, QString> meta;
+    QString doc;
+    int rttUs = 1000;
+    const QStringList args = QCoreApplication::arguments();
+    for (int i = 1; i < args.size(); ++i) {
+        const QString& a = args.at(i);
+        if (a.startsWith(u"--") && i + 1 < args.size()) {
+            const QString value = args.at(++i);
+            if (a == u"--doc")
+                doc = value;
+            else if (a == u"--rtt-us")
+                rttUs = value.toInt();
+            else
+                meta[a.mid(2)] = value;
+        } else {
+            load(a);
+        }
+    }
+    if (doc.isEmpty()) {
+        QTextStream(stdout) << report(meta, rttUs);
+        return 0;
+    }
+    QFile file(doc);
+    QString text;
+    if (file.open(QIODevice::ReadOnly | QIODevice::Text))
+        text = QString::fromUtf8(file.readAll());
+    file.close();
+    const QString block = report(meta, rttUs);
+    const qsizetype begin = text.indexOf(kBegin);
+    const qsizetype end = text.indexOf(kEnd);
+    if (begin >= 0 && end > begin) {
+        text.replace(begin, end + kEnd.size() + 1 - begin, block);
+    } else {
+        if (!text.endsWith(u"\n\n"))
+            text += text.endsWith(u'\n') ? u"\n"_qs : u"\n\n"_qs;
+        text += block;
+    }
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return 1;
+    file.write(text.toUtf8());
+    return 0;
+}
