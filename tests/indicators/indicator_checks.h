@@ -5,6 +5,7 @@
 #include "app/chart/chart_view.h"
 #include "framework/chart_window.h"
 #include "framework/grid_window.h"
+#include "framework/window_registry.h"
 #include "indicators/registry.h"
 #include "ui_support.h"
 
@@ -39,6 +40,17 @@ protected:
             qFatal("window not active");
         return w;
     }
+
+    // Columns of a table of lookup buttons: the window class, its button, the field it fills and the request key.
+    static void lookupColumns() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("key");
+    }
+    // The row's lookup button opens `lookupClass` with the row's request key, and "&Ok" writes `picked` (the code
+    // of the lookup's first row) into the row's field.
+    void checkLookupFillsField(const QString& lookupClass, const QString& picked);
 
     QTemporaryDir m_dir;
     std::unique_ptr<TestDatabase> m_db;
@@ -133,3 +145,14 @@ inline QString pickWithLookup(QWidget* window, const QString& button, const QStr
 }
 
 } // namespace IndicatorChecks
+
+inline void IndicatorSuite::checkLookupFillsField(const QString& lookupClass, const QString& picked) {
+    QFETCH(QString, window);
+    QFETCH(QString, button);
+    QFETCH(QString, field);
+    QFETCH(QString, key);
+    Generic::companyCode = QStringLiteral("001");
+    std::unique_ptr<QDialog> w(WindowRegistry::create(window, m_principal.get()));
+    QCOMPARE(IndicatorChecks::pickWithLookup(w.get(), button, lookupClass), key);
+    QCOMPARE(child<QLineEdit>(w.get(), field)->text(), picked);
+}

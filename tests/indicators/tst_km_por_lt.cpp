@@ -114,10 +114,7 @@ private slots:
     }
 
     void lookupsFillTheirWindowsVehicleFields_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("key");
+        lookupColumns();
         QTest::newRow("monthly L1") << "TFro_g2_KmPorLt"
                                     << "BitBtn2"
                                     << "L1"
@@ -135,16 +132,7 @@ private slots:
                                   << "L2"
                                   << "E2";
     }
-    void lookupsFillTheirWindowsVehicleFields() {
-        QFETCH(QString, window);
-        QFETCH(QString, button);
-        QFETCH(QString, field);
-        QFETCH(QString, key);
-        Generic::companyCode = u"001"_qs;
-        std::unique_ptr<QDialog> w(WindowRegistry::create(window, m_principal.get()));
-        QCOMPARE(pickWithLookup(w.get(), button, u"TT_con_veiculo"_qs), key);
-        QCOMPARE(child<QLineEdit>(w.get(), field)->text(), u"000110"_qs);
-    }
+    void lookupsFillTheirWindowsVehicleFields() { checkLookupFillsField(u"TT_con_veiculo"_qs, u"000110"_qs); }
 };
 
 QTEST_MAIN(TestKmPorLt)

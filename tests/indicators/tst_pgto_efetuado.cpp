@@ -138,10 +138,7 @@ private slots:
     }
 
     void lookupsFillTheirWindowsAccountFields_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("key");
+        lookupColumns();
         QTest::newRow("monthly L1") << "TFin_g2_PgtoEfetuado"
                                     << "SpeedButton2"
                                     << "L1"
@@ -159,16 +156,7 @@ private slots:
                                   << "L2"
                                   << "B2";
     }
-    void lookupsFillTheirWindowsAccountFields() {
-        QFETCH(QString, window);
-        QFETCH(QString, button);
-        QFETCH(QString, field);
-        QFETCH(QString, key);
-        Generic::companyCode = u"001"_qs;
-        std::unique_ptr<QDialog> w(WindowRegistry::create(window, m_principal.get()));
-        QCOMPARE(pickWithLookup(w.get(), button, u"TT_con_despesa"_qs), key);
-        QCOMPARE(child<QLineEdit>(w.get(), field)->text(), u"5000"_qs);
-    }
+    void lookupsFillTheirWindowsAccountFields() { checkLookupFillsField(u"TT_con_despesa"_qs, u"5000"_qs); }
 };
 
 QTEST_MAIN(TestPgtoEfetuado)

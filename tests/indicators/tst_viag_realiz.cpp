@@ -136,10 +136,7 @@ private slots:
     }
 
     void lookupsFillTheirWindowsLineFields_data() {
-        QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("key");
+        lookupColumns();
         QTest::newRow("monthly L1") << "TOpe_g2_ViagRealiz"
                                     << "BitBtn2"
                                     << "L1"
@@ -157,16 +154,7 @@ private slots:
                                   << "L2"
                                   << "E2";
     }
-    void lookupsFillTheirWindowsLineFields() {
-        QFETCH(QString, window);
-        QFETCH(QString, button);
-        QFETCH(QString, field);
-        QFETCH(QString, key);
-        Generic::companyCode = u"001"_qs;
-        std::unique_ptr<QDialog> w(WindowRegistry::create(window, m_principal.get()));
-        QCOMPARE(pickWithLookup(w.get(), button, u"TT_con_linha"_qs), key);
-        QCOMPARE(child<QLineEdit>(w.get(), field)->text(), u"001"_qs);
-    }
+    void lookupsFillTheirWindowsLineFields() { checkLookupFillsField(u"TT_con_linha"_qs, u"001"_qs); }
 };
 
 QTEST_MAIN(TestViagRealiz)
