@@ -4,6 +4,7 @@
 #include "app/db/query.h"
 #include "app/menu_layout.h"
 #include "framework/open_instance.h"
+#include "framework/session.h"
 
 #include <QMainWindow>
 
@@ -19,8 +20,9 @@ class QPushButton;
 class QTableWidget;
 class QToolButton;
 
-// The main window: start-up, identification, the indicator menu, the one database connection and the period list.
-class TPrincipal : public QMainWindow, public OpenInstance<TPrincipal> {
+// The main window: start-up, identification, the indicator menu, and the session every other window runs in (the one
+// database connection, the company lists, the period list and the status bar).
+class TPrincipal : public QMainWindow, public OpenInstance<TPrincipal>, public Session {
     Q_OBJECT
 public:
     explicit TPrincipal(QWidget* parent = nullptr);
@@ -34,15 +36,15 @@ public:
     // The configuration's "Skin": "1" gives the program its styled look.
     bool skinEnabled() const { return m_skin; }
 
-    Connection& db() { return m_db; }
-    QListWidget* meses() const { return m_meses; }
-    QComboBox* companies() const { return m_companies; }
-    QComboBox* warehouses() const { return m_warehouses; }
+    Connection& db() override { return m_db; }
+    QListWidget* meses() const override { return m_meses; }
+    QComboBox* companies() const override { return m_companies; }
+    QComboBox* warehouses() const override { return m_warehouses; }
     QString userPassword() const { return m_userPassword; }
     int currentArea() const { return m_currentArea; }
     // Writes "Licenciado para " + the entry into panel 1 of the status bar.
     void showLicensedCompany(const QString& entry);
-    void setStatusPanel(int index, const QString& text);
+    void setStatusPanel(int index, const QString& text) override;
     // Text of a status bar panel (0 or 1).
     QString statusPanel(int index) const;
 

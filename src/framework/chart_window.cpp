@@ -4,7 +4,8 @@
 #include "app/chart/chart_color.h"
 #include "app/fixed_point.h"
 #include "app/chart/chart_view.h"
-#include "app/u_principal.h"
+#include "app/db/connection.h"
+#include "framework/session.h"
 #include "framework/enter_navigation.h"
 #include "framework/entry_field.h"
 #include "framework/guard.h"
@@ -282,8 +283,8 @@ void TChartWindow::showEvent(QShowEvent* event) {
 }
 
 void TChartWindow::FormActivate() {
-    m_query1.setConnection(&TPrincipal::instance()->db());
-    QComboBox* main = TPrincipal::instance()->companies();
+    m_query1.setConnection(&Session::current()->db());
+    QComboBox* main = Session::current()->companies();
     m_companies->clear();
     for (int i = 0; i < main->count(); ++i)
         m_companies->addItem(main->itemText(i));
@@ -295,7 +296,7 @@ void TChartWindow::FormActivate() {
 void TChartWindow::todas_as_empresasClick() {
     const QString entry = m_companies->currentText();
     Generic::companyCode = entry.left(3);
-    TPrincipal::instance()->setStatusPanel(1, licensePrefix() + entry);
+    Session::current()->setStatusPanel(1, licensePrefix() + entry);
     ClearChart();
     m_montar->setEnabled(false);
     firstPeriodField()->setFocus();
@@ -307,7 +308,7 @@ void TChartWindow::ClearChart() {
     chart.foot().Clear();
     for (int i = 0; i < chart.seriesCount(); ++i)
         chart.series(i).Clear();
-    TPrincipal::instance()->meses()->clear();
+    Session::current()->meses()->clear();
     m_pointEntries.clear();
     m_pieEntries.clear();
 }
@@ -328,7 +329,7 @@ void TChartWindow::addValuePoint(double value, const QString& label, std::uint32
 void TChartWindow::montarClick() {
     ClearChart();
     const QStringList entries = periodEntries();
-    TPrincipal::instance()->meses()->addItems(entries);
+    Session::current()->meses()->addItems(entries);
     Chart& chart = m_chart->chart();
     chart.title().Add(companyName());
     for (const QString& line : titleLines())

@@ -3,7 +3,8 @@
 #include "app/chart/chart_color.h"
 #include "app/formats.h"
 #include "app/db/query_model.h"
-#include "app/u_principal.h"
+#include "app/db/connection.h"
+#include "framework/session.h"
 #include "framework/guard.h"
 
 #include <QApplication>
@@ -79,7 +80,7 @@ void TGridWindow::setGridColour(std::uint32_t colour) {
 }
 
 Connection& TGridWindow::connection() const {
-    return TPrincipal::instance()->db();
+    return Session::current()->db();
 }
 
 int TGridWindow::columnsWidth() const {

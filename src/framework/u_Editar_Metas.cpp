@@ -1,7 +1,8 @@
 #include "u_Editar_Metas.h"
 
 #include "app/Generic.h"
-#include "app/u_principal.h"
+#include "app/db/connection.h"
+#include "framework/session.h"
 #include "framework/enter_navigation.h"
 #include "framework/entry_field.h"
 #include "framework/guard.h"
@@ -56,7 +57,7 @@ void TEditar_Metas::showEvent(QShowEvent* event) {
 }
 
 void TEditar_Metas::FormActivate() {
-    m_query1.setConnection(&TPrincipal::instance()->db());
+    m_query1.setConnection(&Session::current()->db());
     m_query1.Close();
     m_query1.SQL().Clear();
     m_query1.SQL().Add(QStringLiteral("Select * from METAS NOHOLDLOCK WHERE M_EMP=") +

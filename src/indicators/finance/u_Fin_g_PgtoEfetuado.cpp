@@ -1,7 +1,7 @@
 #include "u_Fin_g_PgtoEfetuado.h"
 
 #include "app/chart/chart_view.h"
-#include "app/u_principal.h"
+#include "framework/session.h"
 #include "framework/entry_field.h"
 #include "indicators/finance/u_Fin_c_PgtoEfetuado.h"
 
@@ -20,7 +20,7 @@ TFin_g_PgtoEfetuado::TFin_g_PgtoEfetuado(QWidget* owner)
 void TFin_g_PgtoEfetuado::montarClick() {
     ClearChart();
     const QStringList entries = periodEntries();
-    TPrincipal::instance()->meses()->addItems(entries);
+    Session::current()->meses()->addItems(entries);
     Chart& chart = chartView()->chart();
     chart.title().Add(companyName());
     for (const QString& line : titleLines())

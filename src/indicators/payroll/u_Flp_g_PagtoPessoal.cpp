@@ -2,7 +2,7 @@
 
 #include "app/Generic.h"
 #include "app/chart/chart_view.h"
-#include "app/u_principal.h"
+#include "framework/session.h"
 #include "framework/entry_field.h"
 #include "framework/guard.h"
 #include "indicators/payroll/u_Flp_c_PagtoPessoal.h"
@@ -92,7 +92,7 @@ void TFlp_g_PagtoPessoal::montarClick() {
         return;
     ClearChart();
     const QStringList entries = periodEntries();
-    TPrincipal::instance()->meses()->addItems(entries);
+    Session::current()->meses()->addItems(entries);
     Chart& chart = chartView()->chart();
     chart.title().Add(companyName());
     for (const QString& line : titleLines())

@@ -3,7 +3,8 @@
 #include "app/Generic.h"
 #include "app/fixed_point.h"
 #include "app/formats.h"
-#include "app/u_principal.h"
+#include "app/db/connection.h"
+#include "framework/session.h"
 #include "framework/entry_field.h"
 #include "indicators/revenue/u_Rec_g_Faturamento.h"
 
@@ -35,7 +36,7 @@ TRec_c_Faturamento::TRec_c_Faturamento(QWidget* owner)
     : TDetailWindow(owner, sheetColumns([this](const QSqlRecord& row) { return sheetRevenue(row); })) {
     setObjectName(QStringLiteral("Rec_c_Faturamento"));
     setWindowTitle(QStringLiteral("Consulta do Faturamento"));
-    m_query2.setConnection(&TPrincipal::instance()->db());
+    m_query2.setConnection(&Session::current()->db());
 }
 
 QString TRec_c_Faturamento::caption() const {

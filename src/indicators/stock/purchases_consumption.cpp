@@ -5,7 +5,7 @@
 #include "app/Generic.h"
 #include "app/chart/chart_view.h"
 #include "app/db/query.h"
-#include "app/u_principal.h"
+#include "framework/session.h"
 #include "framework/chart_window.h"
 #include "framework/con_material.h"
 #include "framework/enter_navigation.h"
@@ -69,7 +69,7 @@ PurchasesConsumption::PurchasesConsumption(TChartWindow* window, QWidget* firstP
 }
 
 void PurchasesConsumption::fillWarehouses() {
-    const QComboBox* main = TPrincipal::instance()->warehouses();
+    const QComboBox* main = Session::current()->warehouses();
     m_warehouses->clear();
     for (int i = 0; i < main->count(); ++i)
         m_warehouses->addItem(main->itemText(i));

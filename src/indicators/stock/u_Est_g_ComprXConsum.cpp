@@ -1,7 +1,7 @@
 #include "u_Est_g_ComprXConsum.h"
 
 #include "app/chart/chart_view.h"
-#include "app/u_principal.h"
+#include "framework/session.h"
 #include "framework/entry_field.h"
 #include "framework/series_groups.h"
 
@@ -27,7 +27,7 @@ QStringList TEst_g_ComprXConsum::titleLines() const {
 void TEst_g_ComprXConsum::montarClick() {
     ClearChart();
     const QStringList entries = periodEntries();
-    TPrincipal::instance()->meses()->addItems(entries);
+    Session::current()->meses()->addItems(entries);
     Chart& chart = chartView()->chart();
     chart.title().Add(companyName());
     for (const QString& line : titleLines())

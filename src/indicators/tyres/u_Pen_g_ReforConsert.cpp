@@ -2,7 +2,7 @@
 
 #include "app/Generic.h"
 #include "app/chart/chart_view.h"
-#include "app/u_principal.h"
+#include "framework/session.h"
 #include "framework/entry_field.h"
 #include "framework/series_groups.h"
 #include "indicators/tyres/u_Pen_c_ReforConsert.h"
@@ -103,7 +103,7 @@ void TPen_g_ReforConsert::montarClick() {
         return;
     ClearChart();
     const QStringList entries = periodEntries();
-    TPrincipal::instance()->meses()->addItems(entries);
+    Session::current()->meses()->addItems(entries);
     Chart& chart = chartView()->chart();
     chart.title().Add(companyName());
     for (const QString& line : titleLines())
