@@ -6,12 +6,12 @@
 // The database is the one the configuration file GI_BENCH_INI names; GI_BENCH_LABEL names it in the results.
 // GI_BENCH_RTT_US puts a relay between the program and a database server that adds that round trip (in
 // microseconds) to every exchange. GI_BENCH_REPETITIONS sets how many times each figure is measured (default 7).
-#include "app/Generic.h"
-#include "app/chart/chart_view.h"
-#include "app/db/query.h"
 #include "app/u_principal.h"
 #include "bench_support.h"
+#include "core/Generic.h"
+#include "core/db/query.h"
 #include "delay_proxy.h"
+#include "framework/chart_view.h"
 #include "framework/chart_window.h"
 #include "framework/grid_model.h"
 

@@ -1,7 +1,7 @@
 // Rendering of large charts: the picture is recomputed and repainted on every resize, print and export.
-#include "app/chart/chart.h"
-#include "app/chart/chart_layout.h"
-#include "app/chart/chart_painter.h"
+#include "core/chart/chart.h"
+#include "core/chart/chart_layout.h"
+#include "core/chart/chart_painter.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,6 +1,6 @@
 // Number formatting and fixed-point conversion run once per chart point and per grid cell.
-#include "app/fixed_point.h"
-#include "app/formats.h"
+#include "core/fixed_point.h"
+#include "core/formats.h"
 
 #include <benchmark/benchmark.h>
 

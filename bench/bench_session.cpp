@@ -7,9 +7,9 @@
 // read just before starting it. The export is the program itself, run to its end.
 //
 // GI_BENCH_INI names the configuration file; GI_BENCH_LABEL names the database in the results.
-#include "app/Generic.h"
 #include "app/u_principal.h"
 #include "bench_support.h"
+#include "core/Generic.h"
 #include "framework/chart_window.h"
 #include "framework/grid_model.h"
 #include "framework/guard.h"

@@ -4,7 +4,7 @@
 // driven through the program's own windows, the statements a build sends (from the statement trace), a listing
 // window of a fixed size, and child processes timed from outside.
 
-#include "app/db/connection.h"
+#include "core/db/connection.h"
 #include "framework/detail_window.h"
 
 #include <QDate>

@@ -1,9 +1,9 @@
 #include "application.h"
 
-#include "app/Generic.h"
 #include "app/automation.h"
-#include "framework/period_list.h"
 #include "app/u_principal.h"
+#include "core/Generic.h"
+#include "core/period_list.h"
 #include "framework/guard.h"
 #include "indicators/registry.h"
 

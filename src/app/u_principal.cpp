@@ -1,9 +1,9 @@
 #include "u_principal.h"
 
-#include "app/Generic.h"
 #include "app/artwork.h"
-#include "app/db/database_error.h"
-#include "app/ini_file.h"
+#include "core/Generic.h"
+#include "core/db/database_error.h"
+#include "core/ini_file.h"
 #include "framework/enter_navigation.h"
 #include "framework/field_exit.h"
 #include "framework/guard.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/db/connection.h"
-#include "app/db/query.h"
-#include "app/menu_layout.h"
+#include "core/db/connection.h"
+#include "core/db/query.h"
+#include "core/menu_layout.h"
 #include "framework/open_instance.h"
 #include "framework/session.h"
 

@@ -1,9 +1,9 @@
 #include "window_snapshot.h"
 
-#include "app/chart/chart_export.h"
-#include "app/chart/chart_print.h"
-#include "app/chart/chart_view.h"
-#include "app/formats.h"
+#include "core/chart/chart_export.h"
+#include "core/formats.h"
+#include "framework/chart_print.h"
+#include "framework/chart_view.h"
 #include "framework/entry_field.h"
 #include "framework/grid_window.h"
 

@@ -1,15 +1,15 @@
 #include "chart_window.h"
 
-#include "app/Generic.h"
-#include "app/chart/chart_color.h"
-#include "app/fixed_point.h"
-#include "app/chart/chart_view.h"
-#include "app/db/connection.h"
-#include "framework/session.h"
+#include "core/Generic.h"
+#include "core/chart/chart_color.h"
+#include "core/db/connection.h"
+#include "core/fixed_point.h"
+#include "framework/chart_view.h"
 #include "framework/enter_navigation.h"
 #include "framework/entry_field.h"
 #include "framework/guard.h"
 #include "framework/modal_host.h"
+#include "framework/session.h"
 #include "framework/u_Editar_Metas.h"
 
 #include <QCheckBox>

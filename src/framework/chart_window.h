@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/db/query.h"
-#include "framework/period_list.h"
+#include "core/db/query.h"
+#include "core/period_list.h"
 
 #include <QDialog>
 #include <QGridLayout>

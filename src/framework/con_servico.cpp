@@ -1,6 +1,6 @@
 #include "con_servico.h"
 
-#include "app/Generic.h"
+#include "core/Generic.h"
 #include "framework/guard.h"
 
 #include <QGroupBox>

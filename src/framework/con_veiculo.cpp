@@ -1,6 +1,6 @@
 #include "con_veiculo.h"
 
-#include "app/Generic.h"
+#include "core/Generic.h"
 
 using Generic::quoted;
 

@@ -1,7 +1,7 @@
 #include "entry_field.h"
 
-#include "app/Generic.h"
-#include "app/formats.h"
+#include "core/Generic.h"
+#include "core/formats.h"
 #include "framework/field_exit.h"
 #include "framework/messages.h"
 

@@ -1,8 +1,8 @@
 #include "grid_model.h"
 
-#include "app/db/query.h"
-#include "app/db/query_model.h"
-#include "app/formats.h"
+#include "core/db/query.h"
+#include "core/db/query_model.h"
+#include "core/formats.h"
 
 GridModel::GridModel(QueryTableModel* source, QList<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), m_source(source), m_columns(std::move(columns)) {

@@ -1,11 +1,11 @@
 #include "grid_window.h"
 
-#include "app/chart/chart_color.h"
-#include "app/formats.h"
-#include "app/db/query_model.h"
-#include "app/db/connection.h"
-#include "framework/session.h"
+#include "core/chart/chart_color.h"
+#include "core/db/connection.h"
+#include "core/db/query_model.h"
+#include "core/formats.h"
 #include "framework/guard.h"
+#include "framework/session.h"
 
 #include <QApplication>
 #include <QClipboard>

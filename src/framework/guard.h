@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/db/database_error.h"
+#include "core/db/database_error.h"
 #include "framework/field_exit.h"
 #include "framework/messages.h"
 

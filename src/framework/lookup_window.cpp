@@ -1,6 +1,6 @@
 #include "lookup_window.h"
 
-#include "app/Generic.h"
+#include "core/Generic.h"
 #include "framework/guard.h"
 #include "framework/open_windows.h"
 

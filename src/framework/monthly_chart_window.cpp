@@ -1,7 +1,7 @@
 #include "monthly_chart_window.h"
 
-#include "app/Generic.h"
-#include "app/formats.h"
+#include "core/Generic.h"
+#include "core/formats.h"
 #include "framework/entry_field.h"
 #include "framework/field_exit.h"
 #include "framework/guard.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/chart/chart.h"
-#include "framework/period_list.h"
+#include "core/chart/chart.h"
+#include "core/period_list.h"
 
 // Charts that show two groups side by side: the window's five series (line, bar, horizontal bar, area, pie) carry
 // the first group and five more of the same kinds the second. The chart-type buttons switch one series of each

@@ -1,11 +1,11 @@
 #include "u_Editar_Metas.h"
 
-#include "app/Generic.h"
-#include "app/db/connection.h"
-#include "framework/session.h"
+#include "core/Generic.h"
+#include "core/db/connection.h"
 #include "framework/enter_navigation.h"
 #include "framework/entry_field.h"
 #include "framework/guard.h"
+#include "framework/session.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/db/query.h"
+#include "core/db/query.h"
 #include "framework/open_instance.h"
 
 #include <QDialog>

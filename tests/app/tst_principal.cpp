@@ -1,6 +1,6 @@
-#include "app/Generic.h"
-#include "app/db/sql_trace.h"
+#include "core/Generic.h"
 #include "app/u_principal.h"
+#include "core/db/sql_trace.h"
 #include "framework/guard.h"
 #include "test_database.h"
 #include "ui_support.h"

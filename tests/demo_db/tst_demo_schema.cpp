@@ -1,6 +1,6 @@
-#include "app/db/connection.h"
-#include "app/db/database_error.h"
-#include "app/db/query.h"
+#include "core/db/connection.h"
+#include "core/db/database_error.h"
+#include "core/db/query.h"
 #include "table_writer.h"
 #include "test_database.h"
 

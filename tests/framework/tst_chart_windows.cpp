@@ -1,4 +1,4 @@
-#include "app/chart/chart_view.h"
+#include "framework/chart_view.h"
 #include "framework/daily_chart_window.h"
 #include "framework/detail_window.h"
 #include "framework/entry_field.h"

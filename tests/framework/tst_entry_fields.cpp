@@ -1,4 +1,4 @@
-#include "app/Generic.h"
+#include "core/Generic.h"
 #include "framework/entry_field.h"
 #include "ui_support.h"
 

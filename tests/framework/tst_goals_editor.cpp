@@ -1,5 +1,5 @@
 #include "framework/entry_field.h"
-#include "framework/period_list.h"
+#include "core/period_list.h"
 #include "framework/u_Editar_Metas.h"
 #include "ui_support.h"
 

@@ -2,7 +2,7 @@
 
 // What the indicator tests read off a chart window and type into it, as a user would.
 
-#include "app/chart/chart_view.h"
+#include "framework/chart_view.h"
 #include "framework/chart_window.h"
 #include "framework/grid_window.h"
 #include "framework/window_registry.h"

@@ -1,5 +1,5 @@
-#include "app/chart/chart_view.h"
-#include "app/db/sql_trace.h"
+#include "framework/chart_view.h"
+#include "core/db/sql_trace.h"
 #include "framework/entry_field.h"
 #include "framework/modal_host.h"
 #include "indicator_checks.h"

@@ -1,4 +1,4 @@
-#include "app/db/sql_trace.h"
+#include "core/db/sql_trace.h"
 #include "framework/entry_field.h"
 #include "framework/window_registry.h"
 #include "indicator_checks.h"

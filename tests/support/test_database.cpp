@@ -1,7 +1,7 @@
 #include "test_database.h"
 
-#include "app/db/database_error.h"
-#include "app/db/sql_script.h"
+#include "core/db/database_error.h"
+#include "core/db/sql_script.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/db/connection.h"
+#include "core/db/connection.h"
 
 #include <QTemporaryDir>
 

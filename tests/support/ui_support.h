@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/Generic.h"
 #include "app/u_principal.h"
+#include "core/Generic.h"
 #include "framework/guard.h"
-#include "framework/modal_host.h"
 #include "framework/messages.h"
+#include "framework/modal_host.h"
 #include "test_database.h"
 
 #include <memory>

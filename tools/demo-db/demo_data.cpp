@@ -1,9 +1,9 @@
 #include "demo_data.h"
 
-#include "app/db/connection.h"
-#include "app/db/database_error.h"
-#include "app/db/query.h"
-#include "app/formats.h"
+#include "core/db/connection.h"
+#include "core/db/database_error.h"
+#include "core/db/query.h"
+#include "core/formats.h"
 #include "demo_model.h"
 
 #include <QCoreApplication>

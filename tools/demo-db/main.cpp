@@ -1,9 +1,9 @@
 // gestao-indicadores-demo: creates the demo ERP database, as a SQLite file or in the database a configuration
 // file names.
 
-#include "app/db/connection.h"
-#include "app/db/database_error.h"
-#include "app/ini_file.h"
+#include "core/db/connection.h"
+#include "core/db/database_error.h"
+#include "core/ini_file.h"
 #include "demo_data.h"
 
 #include <QCommandLineParser>

@@ -1,9 +1,9 @@
 #include "table_writer.h"
 
-#include "app/Generic.h"
-#include "app/db/database_error.h"
-#include "app/db/sql_script.h"
-#include "app/formats.h"
+#include "core/Generic.h"
+#include "core/db/database_error.h"
+#include "core/db/sql_script.h"
+#include "core/formats.h"
 
 #include <QRegularExpression>
 #include <QSqlError>

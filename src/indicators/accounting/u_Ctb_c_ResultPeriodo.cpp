@@ -1,6 +1,6 @@
 #include "u_Ctb_c_ResultPeriodo.h"
 
-#include "app/formats.h"
+#include "core/formats.h"
 
 #include <QSqlRecord>
 

@@ -1,9 +1,9 @@
 #include "u_Ctb_g_ResultPeriodo.h"
 
-#include "app/Generic.h"
-#include "app/chart/chart_view.h"
-#include "app/fixed_point.h"
-#include "app/formats.h"
+#include "core/Generic.h"
+#include "core/fixed_point.h"
+#include "core/formats.h"
+#include "framework/chart_view.h"
 #include "framework/entry_field.h"
 #include "framework/field_exit.h"
 #include "framework/guard.h"

@@ -1,6 +1,6 @@
 #include "u_Fin_c_PgtoEfetuado.h"
 
-#include "app/Generic.h"
+#include "core/Generic.h"
 #include "framework/entry_field.h"
 #include "indicators/finance/u_Fin_g_PgtoEfetuado.h"
 

@@ -1,6 +1,6 @@
 #include "u_Fin_g2_PgtoEfetuado.h"
 
-#include "app/chart/chart_view.h"
+#include "framework/chart_view.h"
 #include "framework/entry_field.h"
 
 TFin_g2_PgtoEfetuado::TFin_g2_PgtoEfetuado(QWidget* owner)

@@ -1,8 +1,8 @@
 #include "u_Fin_g_PgtoEfetuado.h"
 
-#include "app/chart/chart_view.h"
-#include "framework/session.h"
+#include "framework/chart_view.h"
 #include "framework/entry_field.h"
+#include "framework/session.h"
 #include "indicators/finance/u_Fin_c_PgtoEfetuado.h"
 
 #include <QListWidget>

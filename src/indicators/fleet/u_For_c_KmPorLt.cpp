@@ -1,7 +1,7 @@
 #include "u_For_c_KmPorLt.h"
 
-#include "app/Generic.h"
-#include "app/db/query.h"
+#include "core/Generic.h"
+#include "core/db/query.h"
 #include "framework/entry_field.h"
 #include "indicators/fleet/u_Fro_g_KmPorLt.h"
 

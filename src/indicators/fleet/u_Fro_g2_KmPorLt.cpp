@@ -1,6 +1,6 @@
 #include "u_Fro_g2_KmPorLt.h"
 
-#include "app/fixed_point.h"
+#include "core/fixed_point.h"
 #include "framework/entry_field.h"
 
 TFro_g2_KmPorLt::TFro_g2_KmPorLt(QWidget* owner)

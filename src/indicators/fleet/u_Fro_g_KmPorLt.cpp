@@ -1,6 +1,6 @@
 #include "u_Fro_g_KmPorLt.h"
 
-#include "app/fixed_point.h"
+#include "core/fixed_point.h"
 #include "framework/entry_field.h"
 #include "indicators/fleet/u_For_c_KmPorLt.h"
 

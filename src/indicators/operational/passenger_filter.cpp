@@ -1,8 +1,8 @@
 #include "passenger_filter.h"
 
-#include "app/Generic.h"
-#include "app/db/database_error.h"
-#include "app/db/query.h"
+#include "core/Generic.h"
+#include "core/db/database_error.h"
+#include "core/db/query.h"
 #include "framework/chart_window.h"
 #include "framework/con_linha.h"
 #include "framework/con_veiculo.h"

@@ -1,7 +1,7 @@
 #include "trips_filter.h"
 
-#include "app/Generic.h"
-#include "app/db/query.h"
+#include "core/Generic.h"
+#include "core/db/query.h"
 #include "framework/chart_window.h"
 #include "framework/con_linha.h"
 #include "framework/entry_field.h"

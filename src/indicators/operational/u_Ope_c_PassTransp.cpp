@@ -1,6 +1,6 @@
 #include "u_Ope_c_PassTransp.h"
 
-#include "app/Generic.h"
+#include "core/Generic.h"
 #include "framework/entry_field.h"
 #include "indicators/operational/u_Ope_g_PassTransp.h"
 

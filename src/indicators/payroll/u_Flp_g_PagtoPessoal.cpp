@@ -1,10 +1,10 @@
 #include "u_Flp_g_PagtoPessoal.h"
 
-#include "app/Generic.h"
-#include "app/chart/chart_view.h"
-#include "framework/session.h"
+#include "core/Generic.h"
+#include "framework/chart_view.h"
 #include "framework/entry_field.h"
 #include "framework/guard.h"
+#include "framework/session.h"
 #include "indicators/payroll/u_Flp_c_PagtoPessoal.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "billing_filter.h"
 
-#include "app/Generic.h"
-#include "app/db/database_error.h"
-#include "app/db/query.h"
-#include "app/fixed_point.h"
+#include "core/Generic.h"
+#include "core/db/database_error.h"
+#include "core/db/query.h"
+#include "core/fixed_point.h"
 #include "framework/chart_window.h"
 #include "framework/con_linha.h"
 #include "framework/entry_field.h"

@@ -1,11 +1,11 @@
 #include "u_Rec_c_Faturamento.h"
 
-#include "app/Generic.h"
-#include "app/fixed_point.h"
-#include "app/formats.h"
-#include "app/db/connection.h"
-#include "framework/session.h"
+#include "core/Generic.h"
+#include "core/db/connection.h"
+#include "core/fixed_point.h"
+#include "core/formats.h"
 #include "framework/entry_field.h"
+#include "framework/session.h"
 #include "indicators/revenue/u_Rec_g_Faturamento.h"
 
 using Generic::quoted;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/db/query.h"
+#include "core/db/query.h"
 #include "framework/detail_window.h"
 
 // The trip sheets billed on the day clicked in the daily billing chart, with the revenue of each sheet.

@@ -1,7 +1,7 @@
 #include "u_Rec_g2_Faturamento.h"
 
-#include "app/chart/chart_view.h"
-#include "app/fixed_point.h"
+#include "core/fixed_point.h"
+#include "framework/chart_view.h"
 #include "framework/entry_field.h"
 
 TRec_g2_Faturamento::TRec_g2_Faturamento(QWidget* owner)

@@ -1,7 +1,7 @@
 #include "u_Rec_g_Faturamento.h"
 
-#include "app/chart/chart_view.h"
-#include "app/fixed_point.h"
+#include "core/fixed_point.h"
+#include "framework/chart_view.h"
 #include "framework/entry_field.h"
 #include "indicators/revenue/u_Rec_c_Faturamento.h"
 

@@ -2,15 +2,15 @@
 
 #include "framework/entry_field.h"
 
-#include "app/Generic.h"
-#include "app/chart/chart_view.h"
-#include "app/db/query.h"
-#include "framework/session.h"
+#include "core/Generic.h"
+#include "core/db/query.h"
+#include "framework/chart_view.h"
 #include "framework/chart_window.h"
 #include "framework/con_material.h"
 #include "framework/enter_navigation.h"
 #include "framework/guard.h"
 #include "framework/series_groups.h"
+#include "framework/session.h"
 
 #include <QComboBox>
 #include <QLineEdit>

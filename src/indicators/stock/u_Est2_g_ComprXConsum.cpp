@@ -1,8 +1,8 @@
 #include "u_Est2_g_ComprXConsum.h"
 
-#include "app/Generic.h"
-#include "app/chart/chart_view.h"
-#include "app/formats.h"
+#include "core/Generic.h"
+#include "core/formats.h"
+#include "framework/chart_view.h"
 #include "framework/entry_field.h"
 #include "framework/series_groups.h"
 #include "indicators/stock/u_Est_c_ComprXConsum.h"

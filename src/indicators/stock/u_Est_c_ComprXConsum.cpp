@@ -1,6 +1,6 @@
 #include "u_Est_c_ComprXConsum.h"
 
-#include "app/formats.h"
+#include "core/formats.h"
 
 #include <QSqlRecord>
 

@@ -1,9 +1,9 @@
 #include "u_Est_g_ComprXConsum.h"
 
-#include "app/chart/chart_view.h"
-#include "framework/session.h"
+#include "framework/chart_view.h"
 #include "framework/entry_field.h"
 #include "framework/series_groups.h"
+#include "framework/session.h"
 
 #include <QListWidget>
 

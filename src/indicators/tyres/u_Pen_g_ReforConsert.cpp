@@ -1,10 +1,10 @@
 #include "u_Pen_g_ReforConsert.h"
 
-#include "app/Generic.h"
-#include "app/chart/chart_view.h"
-#include "framework/session.h"
+#include "core/Generic.h"
+#include "framework/chart_view.h"
 #include "framework/entry_field.h"
 #include "framework/series_groups.h"
+#include "framework/session.h"
 #include "indicators/tyres/u_Pen_c_ReforConsert.h"
 
 #include <QGroupBox>

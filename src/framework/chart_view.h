@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chart.h"
-#include "chart_layout.h"
+#include "core/chart/chart.h"
+#include "core/chart/chart_layout.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
-#include "app/fixed_point.h"
-#include "app/formats.h"
+#include "core/fixed_point.h"
+#include "core/formats.h"
 
 #include <QTest>
 

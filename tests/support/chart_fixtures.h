@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/chart/chart.h"
+#include "core/chart/chart.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "app/chart/chart_print.h"
-#include "app/chart/chart_view.h"
+#include "framework/chart_print.h"
 #include "chart_fixtures.h"
+#include "framework/chart_view.h"
 
 #include <QFile>
 #include <QPrinter>

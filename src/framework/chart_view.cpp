@@ -1,7 +1,7 @@
 #include "chart_view.h"
 
-#include "chart_painter.h"
 #include "chart_print.h"
+#include "core/chart/chart_painter.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "chart_layout.h"
 
-#include "app/formats.h"
 #include "chart_style.h"
+#include "core/formats.h"
 #include "layout_internal.h"
 
 #include <algorithm>

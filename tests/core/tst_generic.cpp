@@ -1,4 +1,4 @@
-#include "app/Generic.h"
+#include "core/Generic.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "app/Generic.h"
-#include "app/db/connection.h"
-#include "app/db/database_error.h"
-#include "app/db/query.h"
-#include "app/db/query_model.h"
-#include "app/db/sql_trace.h"
+#include "core/Generic.h"
+#include "core/db/connection.h"
+#include "core/db/database_error.h"
+#include "core/db/query.h"
+#include "core/db/query_model.h"
+#include "core/db/sql_trace.h"
 #include "test_database.h"
 
 #include <QTemporaryDir>

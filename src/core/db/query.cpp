@@ -1,9 +1,9 @@
 #include "query.h"
 
-#include "app/Generic.h"
 #include "connection.h"
+#include "core/Generic.h"
+#include "core/formats.h"
 #include "database_error.h"
-#include "app/formats.h"
 #include "sql_trace.h"
 
 #include <QRegularExpression>

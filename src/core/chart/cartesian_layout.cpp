@@ -1,6 +1,6 @@
 // Layout of the series drawn against axes: bars, horizontal bars, lines and areas.
-#include "app/formats.h"
 #include "chart_style.h"
+#include "core/formats.h"
 #include "layout_internal.h"
 
 #include <algorithm>

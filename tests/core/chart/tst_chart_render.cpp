@@ -1,8 +1,8 @@
-#include "app/chart/axis_scale.h"
-#include "app/chart/chart.h"
-#include "app/chart/chart_export.h"
-#include "app/chart/chart_layout.h"
+#include "core/chart/axis_scale.h"
 #include "chart_fixtures.h"
+#include "core/chart/chart.h"
+#include "core/chart/chart_export.h"
+#include "core/chart/chart_layout.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "chart_print.h"
 
-#include "chart.h"
-#include "chart_export.h"
-#include "chart_painter.h"
+#include "core/chart/chart.h"
+#include "core/chart/chart_export.h"
+#include "core/chart/chart_painter.h"
 
 #include <QPainter>
 #include <QPrinter>

@@ -1,6 +1,6 @@
-#include "app/Generic.h"
-#include "app/fixed_point.h"
-#include "framework/period_list.h"
+#include "core/Generic.h"
+#include "core/fixed_point.h"
+#include "core/period_list.h"
 
 #include <QTest>
 

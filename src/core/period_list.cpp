@@ -1,9 +1,9 @@
 #include "period_list.h"
 
-#include "app/Generic.h"
-#include "app/db/query.h"
-#include "app/fixed_point.h"
-#include "app/formats.h"
+#include "core/Generic.h"
+#include "core/db/query.h"
+#include "core/fixed_point.h"
+#include "core/formats.h"
 
 #include <algorithm>
 #include <cmath>
