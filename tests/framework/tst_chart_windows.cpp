@@ -168,6 +168,7 @@ private slots:
         QTest::newRow("no year") << "05/    " << "" << "05/" + year;
         QTest::newRow("two-digit year") << "05/24  " << "Indique o ano de Competência corretamente" << "  /    ";
         QTest::newRow("valid") << "05/2024" << "" << "05/2024";
+        QTest::newRow("one-digit month") << "5 /2024" << "" << "05/2024";
     }
     void monthCheck() {
         QFETCH(QString, typed);
