@@ -1,15 +1,20 @@
 #include "application.h"
 
+#include "app/artwork.h"
 #include "app/automation.h"
+#include "app/config_location.h"
+#include "app/demo_setup.h"
 #include "app/u_principal.h"
 #include "core/Generic.h"
 #include "core/period_list.h"
 #include "framework/guard.h"
+#include "framework/messages.h"
 #include "indicators/registry.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QTextStream>
 
 namespace {
@@ -32,8 +37,74 @@ QString defaultConfigPath() {
     return exe.dir().filePath(exe.completeBaseName() + QStringLiteral(".INI"));
 }
 
+namespace {
+
+const char* const kUsage = "Uso: gestao-indicadores [--config ARQUIVO]\n"
+                           "     gestao-indicadores export [opções]   (gestao-indicadores export --help)\n"
+                           "\n"
+                           "  --config ARQUIVO   arquivo de configuração; sem ele, o programa procura\n"
+                           "                     gestao-indicadores.INI ao lado do executável, depois em\n"
+                           "                     $XDG_CONFIG_HOME/gestao-indicadores/ e em /etc/xdg/gestao-indicadores/\n"
+                           "  --version          mostra a versão\n"
+                           "  --help             mostra esta ajuda\n";
+
+// The value of --config, empty when it is not given; false when it is given without a value.
+bool configArgument(const QStringList& args, QString& path) {
+    const qsizetype at = args.indexOf(QStringLiteral("--config"));
+    if (at <= 0)
+        return true;
+    if (at + 1 >= args.size())
+        return false;
+    path = args.at(at + 1);
+    return true;
+}
+
+// With no configuration anywhere, offers the demo database; returns the configuration written, or empty.
+QString offerDemo(const QStringList& lookedAt) {
+    const QString generator = DemoSetup::findGenerator();
+    if (generator.isEmpty())
+        return {};
+    if (!Messages::question(configurationNotFoundMessage(lookedAt) +
+                            QStringLiteral("\n\nCriar agora um banco de demonstração para conhecer o programa? "
+                                           "(leva alguns segundos)")))
+        return {};
+    const QString database = DemoSetup::defaultDatabasePath();
+    const QString config = userConfigPath();
+    QProgressDialog progress(QStringLiteral("Criando o banco de demonstração…"), QString(), 0, 0);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    progress.setMinimumWidth(420);
+    progress.show();
+    const QString failure =
+        DemoSetup::create(generator, database, config, [] { QCoreApplication::processEvents(); });
+    progress.close();
+    if (!failure.isEmpty()) {
+        Messages::show(failure);
+        return {};
+    }
+    Messages::show(QStringLiteral("Banco de demonstração criado em %1 e configuração gravada em %2.\n\n"
+                                  "Entre com o usuário DEMO e a senha 1234.")
+                       .arg(QDir::toNativeSeparators(database), QDir::toNativeSeparators(config)));
+    return config;
+}
+
+} // namespace
+
 int runApplication(int argc, char** argv) {
     const bool automation = argc > 1 && qstrcmp(argv[1], "export") == 0;
+    if (!automation) {
+        // answered before the toolkit starts, so they work without a display
+        for (int i = 1; i < argc; ++i) {
+            if (qstrcmp(argv[i], "--version") == 0) {
+                QTextStream(stdout) << "Gestão por Indicadores " << GI_VERSION << Qt::endl;
+                return 0;
+            }
+            if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0) {
+                QTextStream(stdout) << kUsage;
+                return 0;
+            }
+        }
+    }
     if (automation) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen"); // no screen needed
@@ -43,6 +114,7 @@ int runApplication(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("gestao-indicadores"));
     QApplication::setApplicationDisplayName(QStringLiteral("Gestão por Indicadores"));
     QApplication::setApplicationVersion(QStringLiteral(GI_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("gestao-indicadores"));
 
     const QStringList args = QApplication::arguments();
     bool seeded = false;
@@ -53,21 +125,20 @@ int runApplication(int argc, char** argv) {
         registerIndicatorWindows();
         return runAutomation(args.mid(2));
     }
-    if (args.contains(QStringLiteral("--version"))) {
-        QTextStream(stdout) << QApplication::applicationDisplayName() << u' ' << QApplication::applicationVersion()
-                            << Qt::endl;
-        return 0;
+    QApplication::setWindowIcon(Artwork::areaIcon(1, 64));
+    QString explicitConfig;
+    if (!configArgument(args, explicitConfig)) {
+        QTextStream(stderr) << "--config precisa do caminho do arquivo de configuração" << Qt::endl;
+        return 2;
     }
-    QString config = defaultConfigPath();
-    const qsizetype configArg = args.indexOf(QStringLiteral("--config"));
-    if (configArg > 0) {
-        if (configArg + 1 >= args.size()) {
-            QTextStream(stderr) << "--config precisa do caminho do arquivo de configuração" << Qt::endl;
-            return 2;
-        }
-        config = QFileInfo(args.at(configArg + 1)).absoluteFilePath();
+    ConfigSearch search = findConfiguration(explicitConfig, defaultConfigPath());
+    if (search.found.isEmpty() && explicitConfig.isEmpty())
+        search.found = offerDemo(search.lookedAt);
+    if (search.found.isEmpty()) {
+        Messages::show(configurationNotFoundMessage(search.lookedAt));
+        return 1;
     }
-    Generic::setConfigFilePath(config);
+    Generic::setConfigFilePath(search.found);
     registerIndicatorWindows();
 
     TPrincipal principal;

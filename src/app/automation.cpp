@@ -1,6 +1,7 @@
 #include "automation.h"
 
 #include "app/application.h"
+#include "app/config_location.h"
 #include "app/u_principal.h"
 #include "app/window_snapshot.h"
 #include "core/Generic.h"
@@ -43,7 +44,7 @@ struct Command {
     QString value;
 };
 
-const char* kMessageKinds[] = {"message", "system", "error", "beep"};
+const char* kMessageKinds[] = {"message", "system", "error", "beep", "question"};
 
 class Automation {
 public:
@@ -115,11 +116,16 @@ int Automation::run() {
     });
 
     // the configuration comes first, wherever --config stands
-    QString config = defaultConfigPath();
+    QString explicitConfig;
     for (const Command& c : m_commands)
         if (c.option == u"--config")
-            config = QFileInfo(c.value).absoluteFilePath();
-    Generic::setConfigFilePath(config);
+            explicitConfig = c.value;
+    const ConfigSearch search = findConfiguration(explicitConfig, defaultConfigPath());
+    if (search.found.isEmpty()) {
+        Messages::show(configurationNotFoundMessage(search.lookedAt));
+        return kIdentification;
+    }
+    Generic::setConfigFilePath(search.found);
     m_principal = std::make_unique<TPrincipal>();
     runGuarded([this] { m_principal->FormCreate(); });
     if (m_principal->terminateRequested() || !m_principal->db().isConnected()) {
@@ -357,7 +363,8 @@ QString automationHelp() {
     return QStringLiteral(
         "Uso: gestao-indicadores export [opções]\n"
         "Abre as janelas do programa sem tela, na ordem das opções, e grava o que a janela atual mostra.\n\n"
-        "  --config ARQUIVO     arquivo de configuração (padrão: o .INI ao lado do executável)\n"
+        "  --config ARQUIVO     arquivo de configuração (padrão: o .INI ao lado do executável, depois\n"
+        "                       $XDG_CONFIG_HOME/gestao-indicadores/ e /etc/xdg/gestao-indicadores/)\n"
         "  --user CÓDIGO        identifica o usuário; a senha vem de GI_PASSWORD ou, com\n"
         "  --password-stdin     da primeira linha da entrada padrão (nunca da linha de comando)\n"
         "  --window CLASSE      abre a janela da classe, como o menu (ex.: TOpe_g2_PassTransp)\n"

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace Messages {
 namespace {
@@ -31,6 +32,8 @@ void present(const ShownMessage& message) {
     case ShownMessage::Kind::Beep:
         QApplication::beep();
         break;
+    case ShownMessage::Kind::Question:
+        break; // asked by question(), which needs the answer
     }
 }
 
@@ -53,6 +56,20 @@ void error(const QString& text) {
 
 void beep() {
     present({ShownMessage::Kind::Beep, {}, {}});
+}
+
+bool question(const QString& text) {
+    const ShownMessage message{ShownMessage::Kind::Question, appCaption(), text};
+    if (handler()) {
+        handler()(message);
+        return false;
+    }
+    QMessageBox box(QMessageBox::Question, message.caption, message.text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* yes = box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
+    box.setDefaultButton(box.addButton(QStringLiteral("Não"), QMessageBox::NoRole));
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 void setHandler(Handler h) {

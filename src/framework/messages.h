@@ -7,7 +7,7 @@
 // Every message box of the program goes through here. In the program they are real dialogs; tests and the
 // automation command install a handler that records and answers them.
 struct ShownMessage {
-    enum class Kind { Plain, System, Error, Beep };
+    enum class Kind { Plain, System, Error, Beep, Question };
     Kind kind = Kind::Plain;
     QString caption;
     QString text;
@@ -23,6 +23,8 @@ void systemError(const QString& text, const QString& caption);
 void error(const QString& text);
 // The information sound.
 void beep();
+// A question with "Sim" and "Não"; true for "Sim". Where a handler answers the boxes, the answer is "Não".
+bool question(const QString& text);
 
 using Handler = std::function<void(const ShownMessage&)>;
 // Replaces the dialogs (nullptr restores them).

@@ -129,9 +129,11 @@ DemoResult generateDemoData(Connection& connection, const DemoOptions& options) 
 
 QString defaultSchemaPath() {
     if (QCoreApplication::instance() != nullptr) {
-        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(u"schema.sql"_s);
-        if (QFileInfo::exists(beside))
-            return beside;
+        // beside the generator in the build folder; in share/ once installed
+        const QDir bin(QCoreApplication::applicationDirPath());
+        for (const QString& path : {bin.filePath(u"schema.sql"_s), bin.filePath(u"../share/gestao-indicadores/schema.sql"_s)})
+            if (QFileInfo::exists(path))
+                return QDir::cleanPath(path);
     }
     return QStringLiteral(GI_DEMO_SCHEMA_SOURCE);
 }

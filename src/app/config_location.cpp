@@ -1,0 +1,46 @@
+#include "config_location.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kRelativePath = QStringLiteral("gestao-indicadores/gestao-indicadores.INI");
+
+bool isFile(const QString& path) { return QFileInfo(path).isFile(); }
+
+} // namespace
+
+ConfigSearch findConfiguration(const QString& explicitPath, const QString& besideExecutable) {
+    ConfigSearch search;
+    if (!explicitPath.isEmpty()) {
+        const QString path = QFileInfo(explicitPath).absoluteFilePath();
+        search.lookedAt << path;
+        if (isFile(path))
+            search.found = path;
+        return search;
+    }
+    QStringList candidates{besideExecutable};
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+        candidates << QDir(folder).filePath(kRelativePath);
+    for (const QString& path : candidates) {
+        search.lookedAt << QDir::cleanPath(path);
+        if (isFile(path)) {
+            search.found = QDir::cleanPath(path);
+            break;
+        }
+    }
+    return search;
+}
+
+QString userConfigPath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(kRelativePath);
+}
+
+QString configurationNotFoundMessage(const QStringList& lookedAt) {
+    QString text = QStringLiteral("Parâmetros de Configuração não encontrado.\n\nProcurado em:");
+    for (const QString& path : lookedAt)
+        text += QStringLiteral("\n") + QDir::toNativeSeparators(path);
+    return text;
+}

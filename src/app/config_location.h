@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Where the program finds its configuration file. A file named on the command line wins; otherwise the file beside
+// the executable (an installation that keeps it there works as it always did), then the user's configuration
+// folder and the system's ($XDG_CONFIG_HOME, then $XDG_CONFIG_DIRS, by default ~/.config and /etc/xdg).
+struct ConfigSearch {
+    QString found;        // empty when no file exists
+    QStringList lookedAt; // every place looked at, in order
+};
+
+// `explicitPath` is the --config value (may be empty); `besideExecutable` the file named after the executable.
+ConfigSearch findConfiguration(const QString& explicitPath, const QString& besideExecutable);
+
+// The user's own configuration file: $XDG_CONFIG_HOME/gestao-indicadores/gestao-indicadores.INI.
+QString userConfigPath();
+
+// "Parâmetros de Configuração não encontrado." followed by the places looked at.
+QString configurationNotFoundMessage(const QStringList& lookedAt);
