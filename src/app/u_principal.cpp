@@ -9,6 +9,7 @@
 #include "framework/guard.h"
 #include "framework/messages.h"
 #include "framework/modal_host.h"
+#include "framework/whole_characters.h"
 #include "framework/window_registry.h"
 
 #include <QApplication>
@@ -250,6 +251,7 @@ void TPrincipal::buildIdentificationPanel(QWidget* parent) {
     m_usu = new QLineEdit(inputs);
     m_usu->setObjectName(QStringLiteral("usu"));
     m_usu->setMaxLength(10);
+    keepWholeCharacters(m_usu);
     m_usu->setValidator(new UpperCaseValidator(m_usu));
     m_usu->setGeometry(70, 52, 90, 22);
     m_usu->installEventFilter(this);
@@ -264,6 +266,7 @@ void TPrincipal::buildIdentificationPanel(QWidget* parent) {
     m_sen = new QLineEdit(inputs);
     m_sen->setObjectName(QStringLiteral("sen"));
     m_sen->setMaxLength(10);
+    keepWholeCharacters(m_sen);
     m_sen->setEchoMode(QLineEdit::Password);
     m_sen->setValidator(new UpperCaseValidator(m_sen));
     m_sen->setGeometry(70, 92, 90, 22);

@@ -38,15 +38,38 @@ void resetGlobals() {
     g_displayDateFormat = QString::fromLatin1(kDefaultDateFormat);
 }
 
+QString withoutLoneSurrogates(const QString& text) {
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    // the common case, no character outside the Basic Multilingual Plane, costs one scan and no copy
+    while (i < n && !text.at(i).isSurrogate())
+        ++i;
+    if (i == n)
+        return text;
+    QString out = text.left(i);
+    for (; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += text.at(++i);
+        } else {
+            out += c.isSurrogate() ? QChar(QChar::ReplacementCharacter) : c;
+        }
+    }
+    return out;
+}
+
 QString quoted(const QString& value) {
-    // spliced into every statement (one per day of a chart): one allocation unless there is a quote to double
+    // spliced into every statement (one per day of a chart): one allocation unless there is a quote to double or
+    // half a character to replace (a server may read that half together with the closing quote as one character)
+    const QString whole = withoutLoneSurrogates(value);
     QString out;
-    out.reserve(value.size() + 2);
+    out.reserve(whole.size() + 2);
     out += kQuote;
-    if (value.contains(kQuote))
-        out += QString(value).replace(kQuote, QString(2, kQuote));
+    if (whole.contains(kQuote))
+        out += QString(whole).replace(kQuote, QString(2, kQuote));
     else
-        out += value;
+        out += whole;
     out += kQuote;
     return out;
 }

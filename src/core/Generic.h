@@ -41,8 +41,11 @@ void setConfigFilePath(const QString& path);
 // Restores every global to its start-of-program value.
 void resetGlobals();
 
-// Wraps a value in the quote character, doubling any quote character inside it.
-// This is the only way a value is spliced into SQL.
+// The text with every half of a surrogate pair that stands alone replaced by U+FFFD.
+QString withoutLoneSurrogates(const QString& text);
+
+// Wraps a value in the quote character, doubling any quote character inside it and replacing any lone half of a
+// surrogate pair. This is the only way a value is spliced into SQL.
 QString quoted(const QString& value);
 
 // Last calendar day of the month given as "mm/yyyy" (read as "01/" + text in the display date format).

@@ -11,6 +11,7 @@
 #include "framework/modal_host.h"
 #include "framework/session.h"
 #include "framework/u_Editar_Metas.h"
+#include "framework/whole_characters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -220,6 +221,7 @@ TTextEdit* TChartWindow::addCodeField(const QString& name, const QString& label,
                                       int column) {
     auto* field = addField<TTextEdit>(name, label, row, column, 60);
     field->setMaxLength(maxLength);
+    keepWholeCharacters(field);
     return field;
 }
 
@@ -227,6 +229,7 @@ QLineEdit* TChartWindow::addPlainField(const QString& name, const QString& label
                                        int column) {
     auto* field = addField<QLineEdit>(name, label, row, column, 70);
     field->setMaxLength(maxLength);
+    keepWholeCharacters(field);
     return field;
 }
 

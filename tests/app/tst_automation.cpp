@@ -97,6 +97,31 @@ private slots:
         QCOMPARE(run(monthly()).out, first.out); // pie colours included
     }
 
+    // A length limit that would cut an emoji in half keeps whole characters, and the build runs without error.
+    void halfCharactersNeverReachTheStatements_data() {
+        QTest::addColumn<QStringList>("sets");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("shown");
+        const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("line code") << QStringList{"L1=ab" + grin} << "L1" << "0ab"; // padded on leaving
+        QTest::newRow("vehicle then a condition")
+            << QStringList{"c1=xxxxx" + grin, "c2=OR 1--"} << "c1" << "xxxxx";
+        QTest::newRow("whole emoji within the limit") << QStringList{"c1=ab" + grin} << "c1" << "ab" + grin;
+    }
+    void halfCharactersNeverReachTheStatements() {
+        QFETCH(QStringList, sets);
+        QFETCH(QString, field);
+        QFETCH(QString, shown);
+        QStringList args = monthly();
+        for (const QString& set : sets)
+            args.insert(args.size() - 2, u"--set"_qs), args.insert(args.size() - 2, set);
+        const Run r = run(args);
+        QCOMPARE(r.exitCode, 0);
+        const QJsonObject window = QJsonDocument::fromJson(r.out).object();
+        QCOMPARE(window[u"messages"].toArray().size(), 0);
+        QCOMPARE(window[u"inputs"].toObject()[field].toString(), shown);
+    }
+
     void drillDownToDayAndRecords() {
         const QString daily = m_dir.filePath(u"daily.csv"_qs), detail = m_dir.filePath(u"detail.json"_qs);
         const Run r = run(monthly() + QStringList{"--point", "03/2024", "--out", daily, "--point", "Series2:2", "--out",

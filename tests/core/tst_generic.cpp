@@ -28,6 +28,15 @@ private slots:
         QTest::newRow("empty") << "" << "''";
         QTest::newRow("apostrophe") << "O'Brien" << "'O''Brien'";
         QTest::newRow("injection") << "' OR '1'='1" << "''' OR ''1''=''1'";
+        const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600, a surrogate pair
+        const QString high = grin.left(1);
+        const QString low = grin.mid(1);
+        const QString replaced(QChar(QChar::ReplacementCharacter));
+        QTest::newRow("whole pair kept") << "ab" + grin << "'ab" + grin + "'";
+        QTest::newRow("high half before the closing quote") << "ab" + high << "'ab" + replaced + "'";
+        QTest::newRow("high half then a quote") << high + "' OR 1--" << "'" + replaced + "'' OR 1--'";
+        QTest::newRow("low half alone") << low + "x" << "'" + replaced + "x'";
+        QTest::newRow("two high halves then a pair") << high + high + grin << "'" + replaced + replaced + grin + "'";
     }
     void quotedDoublesQuoteCharacters() {
         QFETCH(QString, value);

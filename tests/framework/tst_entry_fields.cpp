@@ -1,5 +1,6 @@
 #include "core/Generic.h"
 #include "framework/entry_field.h"
+#include "framework/whole_characters.h"
 #include "ui_support.h"
 
 #include <QClipboard>
@@ -163,6 +164,27 @@ private slots:
         m_other->setFocus();
         QCOMPARE(field->Value(), value);
         QCOMPARE(field->text(), shown);
+    }
+    // A length limit never leaves half of an emoji in a field, however the text arrives.
+    void lengthLimitKeepsWholeCharacters_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("cut at the limit") << "xxxxx" + grin << "xxxxx";
+        QTest::newRow("within the limit") << "ab" + grin << "ab" + grin;
+        QTest::newRow("lone low half") << grin.mid(1) + "ab" << "ab";
+    }
+    void lengthLimitKeepsWholeCharacters() {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QLineEdit field;
+        field.setMaxLength(6);
+        keepWholeCharacters(&field);
+        field.setText(typed);
+        QCOMPARE(field.text(), kept);
+        field.clear();
+        field.insert(typed);
+        QCOMPARE(field.text(), kept);
     }
 };
 

@@ -143,6 +143,11 @@ private slots:
         QTest::newRow("apostrophe") << "O'Brien" << 1;
         QTest::newRow("injection") << "' OR '1'='1" << 0;
         QTest::newRow("comment") << "Ana'--" << 0;
+        // half of an emoji, as a length limit can leave it, must not swallow the closing quote
+        const QString high = QString::fromUtf8("\xF0\x9F\x98\x80").left(1);
+        QTest::newRow("lone half at the end") << "xxxxx" + high << 0;
+        QTest::newRow("lone half then injection") << "x" + high + "' OR '1'='1" << 0;
+        QTest::newRow("lone half then comment") << high + "'--" << 0;
     }
     void quotesInSplicedValuesStayOneLiteral() {
         QFETCH(QString, value);
@@ -150,6 +155,26 @@ private slots:
         Query q(m_connection.get());
         open(q, QStringLiteral("SELECT COUNT(*) FROM PEOPLE WHERE P_NOM = ") + Generic::quoted(value));
         QCOMPARE(q.Fields(0).AsInteger(), rows);
+    }
+
+    // What reaches the server is one literal: the lone half arrives as U+FFFD, a whole pair as it is.
+    void surrogatesReachTheServerInOneLiteral_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected");
+        const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+        const QString replaced(QChar(QChar::ReplacementCharacter));
+        QTest::newRow("whole pair") << "a" + grin << "a" + grin;
+        QTest::newRow("high half") << "a" + grin.left(1) << "a" + replaced;
+        QTest::newRow("low half and a quote") << grin.mid(1) + "'b" << replaced + "'b";
+    }
+    void surrogatesReachTheServerInOneLiteral() {
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        Query q(m_connection.get());
+        open(q, QStringLiteral("SELECT ") + Generic::quoted(value) + QStringLiteral(" AS V FROM PEOPLE WHERE P_NOM = ") +
+                    Generic::quoted(QStringLiteral("O'Brien")));
+        // Firebird types the literal CHAR of its length in bytes and pads it
+        QCOMPARE(q.Fields(0).AsString().trimmed(), expected);
     }
 
     void rejectedStatementRaisesTheServerText() {
