@@ -264,9 +264,15 @@ QString formatNumber(double value, const QString& mask) {
 }
 
 QString csvField(const QString& text) {
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
-        return text;
     QString escaped = text;
+    // a text cell that a spreadsheet would run as a formula is written after an apostrophe, so it shows as text;
+    // numbers (negative and signed ones, percentages) stay numbers
+    static const QRegularExpression number(QStringLiteral("^[-+]?\\d[\\d.,]*( ?%)?$"));
+    if (!text.isEmpty() && QStringView(u"=+-@\t\r").contains(text.front()) && !number.match(text).hasMatch())
+        escaped.prepend(u'\'');
+    if (!escaped.contains(u',') && !escaped.contains(u'"') && !escaped.contains(u'\n') && !escaped.contains(u'\r') &&
+        escaped.size() == text.size())
+        return escaped;
     escaped.replace(u'"', QStringLiteral("\"\""));
     return u'"' + escaped + u'"';
 }

@@ -19,5 +19,6 @@ std::optional<QDate> parseDate(const QString& text, const QString& format);
 // thousands separator ",". Halves are rounded away from zero, as the number reads in decimal.
 QString formatNumber(double value, const QString& mask);
 
-// A field of a CSV line: quoted, with quotes doubled, when it holds a comma, a quote or a line break.
+// A field of a CSV line: quoted, with quotes doubled, when it holds a comma, a quote or a line break; a text that a
+// spreadsheet would run as a formula (first "=", "+", "-", "@", tab or carriage return) gets an apostrophe in front.
 QString csvField(const QString& text);

@@ -101,6 +101,27 @@ private slots:
         QCOMPARE(static_cast<qlonglong>(FixedPoint::fromDouble(value)), units);
         QCOMPARE(FixedPoint::toDouble(FixedPoint::fromDouble(value)), static_cast<double>(units) / 10000.0);
     }
+    void csvFields_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("plain") << "ABC" << "ABC";
+        QTest::newRow("comma") << "a,b" << "\"a,b\"";
+        QTest::newRow("quote") << "a\"b" << "\"a\"\"b\"";
+        QTest::newRow("formula") << "=HYPERLINK(\"x\")" << "\"'=HYPERLINK(\"\"x\"\")\"";
+        QTest::newRow("plus") << "+55 11 5555" << "\"'+55 11 5555\"";
+        QTest::newRow("minus text") << "-2+3" << "\"'-2+3\"";
+        QTest::newRow("at") << "@SUM(A1)" << "\"'@SUM(A1)\"";
+        QTest::newRow("tab") << "\tx" << "\"'\tx\"";
+        QTest::newRow("negative number") << "-1234.50" << "-1234.50";
+        QTest::newRow("negative grouped number") << "-1,234.50" << "\"-1,234.50\"";
+        QTest::newRow("signed percentage") << "-12.5 %" << "-12.5 %";
+        QTest::newRow("date") << "01/02/2024" << "01/02/2024";
+    }
+    void csvFields() {
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        QCOMPARE(csvField(text), field);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFormats)
