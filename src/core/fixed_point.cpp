@@ -32,4 +32,15 @@ std::int64_t fromDouble(double value) {
 
 double toDouble(std::int64_t units) { return static_cast<double>(units) / kScale; }
 
+std::int64_t ratio(std::int64_t a, std::int64_t b) {
+    if (a <= 0 || b <= 0)
+        return 0;
+    const std::int64_t scaled = a * kScale;
+    std::int64_t q = scaled / b;
+    const std::int64_t twice = 2 * (scaled % b);
+    if (twice > b || (twice == b && q % 2 != 0))
+        ++q;
+    return q;
+}
+
 } // namespace FixedPoint

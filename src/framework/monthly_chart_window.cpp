@@ -107,7 +107,8 @@ void TMonthlyChartWindow::drillDown(const QString& entry) {
         return;
     daily->findChild<EntryField*>(QStringLiteral("Per1"))->setFieldText(first);
     daily->findChild<EntryField*>(QStringLiteral("Per2"))->setFieldText(last);
-    for (const char* name : {"L1", "L2"}) {
+    // the vehicle and service ranges carry over to the daily window that has them
+    for (const char* name : {"L1", "L2", "S1", "S2"}) {
         auto* mine = findChild<QLineEdit*>(QString::fromLatin1(name));
         auto* theirs = daily->findChild<QLineEdit*>(QString::fromLatin1(name));
         if (mine && theirs)

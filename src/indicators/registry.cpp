@@ -5,7 +5,11 @@
 #include "indicators/finance/u_Fin_g2_PgtoEfetuado.h"
 #include "indicators/finance/u_Fin_g_PgtoEfetuado.h"
 #include "indicators/fleet/u_Fro_g2_KmPorLt.h"
+#include "indicators/fleet/u_Fro_g2_MedKmSemFalha.h"
+#include "indicators/fleet/u_Fro_g2_ServExecutados.h"
 #include "indicators/fleet/u_Fro_g_KmPorLt.h"
+#include "indicators/fleet/u_Fro_g_MedKmSemFalha.h"
+#include "indicators/fleet/u_Fro_g_ServExecutados.h"
 #include "indicators/operational/u_Ope_g2_PassTransp.h"
 #include "indicators/operational/u_Ope_g2_ViagRealiz.h"
 #include "indicators/operational/u_Ope_g_PassTransp.h"
@@ -28,6 +32,10 @@ void registerIndicatorWindows() {
     WindowRegistry::add<TFin_g_PgtoEfetuado>(QStringLiteral("TFin_g_PgtoEfetuado"));
     WindowRegistry::add<TFro_g2_KmPorLt>(QStringLiteral("TFro_g2_KmPorLt"));
     WindowRegistry::add<TFro_g_KmPorLt>(QStringLiteral("TFro_g_KmPorLt"));
+    WindowRegistry::add<TFro_g2_MedKmSemFalha>(QStringLiteral("TFro_g2_MedKmSemFalha"));
+    WindowRegistry::add<TFro_g_MedKmSemFalha>(QStringLiteral("TFro_g_MedKmSemFalha"));
+    WindowRegistry::add<TFro_g2_ServExecutados>(QStringLiteral("TFro_g2_ServExecutados"));
+    WindowRegistry::add<TFro_g_ServExecutados>(QStringLiteral("TFro_g_ServExecutados"));
     WindowRegistry::add<TPen_g_ReforConsert>(QStringLiteral("TPen_g_ReforConsert"));
     WindowRegistry::add<TCtb_g_ResultPeriodo>(QStringLiteral("TCtb_g_ResultPeriodo"));
     WindowRegistry::add<TEst_g_ComprXConsum>(QStringLiteral("TEst_g_ComprXConsum"));

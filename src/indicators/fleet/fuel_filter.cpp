@@ -2,6 +2,7 @@
 
 #include "core/Generic.h"
 #include "core/db/query.h"
+#include "core/fixed_point.h"
 #include "framework/chart_window.h"
 #include "framework/con_veiculo.h"
 
@@ -41,14 +42,7 @@ QString FuelFilter::vehicle2() const {
 }
 
 std::int64_t FuelFilter::kmPerLitre(qint64 km, qint64 litres) {
-    if (km <= 0 || litres <= 0)
-        return 0;
-    const std::int64_t scaled = km * 10000;
-    std::int64_t q = scaled / litres;
-    const std::int64_t twice = 2 * (scaled % litres);
-    if (twice > litres || (twice == litres && q % 2 != 0))
-        ++q;
-    return q;
+    return FixedPoint::ratio(km, litres);
 }
 
 std::int64_t FuelFilter::monthKmPerLitre(Query& query, const QDate& first, const QDate& last) const {
