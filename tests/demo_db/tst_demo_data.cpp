@@ -498,6 +498,16 @@ private slots:
             << u"FRO_02_M"_s
             << u"Select SUM(A_HKM), SUM(A_ODI) FROM MANABAST NOHOLDLOCK WHERE A_EMP= %1 AND A_DAT>=%2 AND A_DAT<=%3"_s
             << false;
+        QTest::newRow("km without failure")
+            << u"FRO_01_M"_s
+            << u"Select SUM(A_HKM), (Select count(*) FROM MANOCORR WHERE B_EMP= %1 AND B_DAT>=%2 AND B_DAT<=%3) "
+               "FROM MANABAST NOHOLDLOCK WHERE A_EMP= %1 AND A_DAT>=%2 AND A_DAT<=%3"_s
+            << false;
+        QTest::newRow("services executed")
+            << u"FRO_03_M"_s
+            << u"Select count(*) FROM MANMOVIM,MANSEXEC NOHOLDLOCK WHERE M_EMP=%1 AND M_DAB>=%2 AND M_DAB<=%3 "
+               "AND M_OSE = E_OSE"_s
+            << false;
         QTest::newRow("breakdowns")
             << u"FRO_05_M"_s
             << u"Select count(*) FROM MANOCORR NOHOLDLOCK WHERE B_EMP= %1 AND B_DAT>=%2 AND B_DAT<=%3"_s << true;

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// Chains of the tyre, accounting, stock and payroll indicators through the export command on generated demo data:
+// Chains of the fleet, tyre, accounting, stock and payroll indicators through the export command on generated demo data:
 // each click goes one level down, and what a level lists adds up to the point clicked above it.
 class TestDetailChains : public QObject {
     Q_OBJECT
@@ -23,13 +23,15 @@ private:
             return {};
         return QJsonDocument::fromJson(file.readAll()).object();
     }
-    // The points of a series ("Series7") of a chart window's output.
+    // The points of a series ("Series7") of a chart window's output; goal points ("Meta …") count as 0.
     static QList<double> seriesValues(const QJsonObject& window, const QString& series) {
         QList<double> values;
         for (const QJsonValue s : window[u"chart"].toObject()[u"series"].toArray())
             if (s.toObject()[u"name"].toString() == series)
                 for (const QJsonValue p : s.toObject()[u"points"].toArray())
-                    values << p.toObject()[u"value"].toDouble();
+                    values << (p.toObject()[u"label"].toString().startsWith(u"Meta")
+                                   ? 0.0
+                                   : p.toObject()[u"value"].toDouble());
         return values;
     }
     static double number(const QJsonValue& cell) { return cell.toString().remove(u',').toDouble(); }
@@ -51,8 +53,13 @@ private slots:
     void chainAddsUp_data() {
         QTest::addColumn<QStringList>("window");
         QTest::addColumn<QStringList>("points"); // "SeriesN:i", one per level
-        QTest::addColumn<int>("detailColumn");   // -1: the month's debits against its credits
+        // -1: the month's debits against its credits; -2: one row per unit counted
+        QTest::addColumn<int>("detailColumn");
         QTest::addColumn<QString>("caption");
+        QTest::newRow("services executed")
+            << QStringList{"--window", "TFro_g2_ServExecutados", "--company", "001", "--set", "d1=01/2024", "--set",
+                           "d2=06/2024"}
+            << QStringList{"Series2:3", "Series2:5"} << -2 << "Consulta dos Serviços Executados";
         QTest::newRow("repair costs") << QStringList{"--window",  "TPen_g_ReforConsert",
                                                      "--company", "001",
                                                      "--set",     "d1=01/2024",
@@ -115,7 +122,9 @@ private slots:
         double listed = 0, debits = 0, credits = 0;
         for (const QJsonValue row : rows) {
             const QJsonArray cells = row.toArray();
-            if (detailColumn >= 0) {
+            if (detailColumn == -2) {
+                ++listed;
+            } else if (detailColumn >= 0) {
                 listed += number(cells.at(detailColumn));
             } else { // each entry is either a debit or a credit
                 QVERIFY(cells.at(4).toString().isEmpty() != cells.at(5).toString().isEmpty());
@@ -123,7 +132,7 @@ private slots:
                 credits += number(cells.at(5));
             }
         }
-        if (detailColumn >= 0)
+        if (detailColumn != -1)
             QCOMPARE(listed, clicked);
         else
             QCOMPARE(debits, credits); // booked as double entries
