@@ -122,6 +122,27 @@ private slots:
         QFETCH(QString, field);
         QCOMPARE(csvField(text), field);
     }
+
+    // A quotient in units of 1/10000, halves to even; nothing to divide or nothing to divide by gives 0.
+    void fixedPointRatio_data() {
+        QTest::addColumn<qlonglong>("a");
+        QTest::addColumn<qlonglong>("b");
+        QTest::addColumn<qlonglong>("units");
+        QTest::newRow("12000 km over 3") << 120000000LL << 30000LL << 40000000LL;
+        QTest::newRow("a third") << 1LL << 3LL << 3333LL;
+        QTest::newRow("two thirds") << 2LL << 3LL << 6667LL;
+        QTest::newRow("half to even down") << 1LL << 20000LL << 0LL;
+        QTest::newRow("half to even up") << 3LL << 20000LL << 2LL;
+        QTest::newRow("no divisor") << 120000000LL << 0LL << 0LL;
+        QTest::newRow("nothing to divide") << 0LL << 30000LL << 0LL;
+        QTest::newRow("negative") << -10LL << 5LL << 0LL;
+    }
+    void fixedPointRatio() {
+        QFETCH(qlonglong, a);
+        QFETCH(qlonglong, b);
+        QFETCH(qlonglong, units);
+        QCOMPARE(static_cast<qlonglong>(FixedPoint::ratio(a, b)), units);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFormats)

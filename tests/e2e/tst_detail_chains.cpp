@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// Chains of the fleet, tyre, accounting, stock and payroll indicators through the export command on generated demo data:
-// each click goes one level down, and what a level lists adds up to the point clicked above it.
+// Chains of the fleet, tyre, accounting, stock and payroll indicators through the export command on generated demo
+// data: each click goes one level down, and what a level lists adds up to the point clicked above it.
 class TestDetailChains : public QObject {
     Q_OBJECT
 private:
@@ -57,7 +57,7 @@ private slots:
         QTest::addColumn<int>("detailColumn");
         QTest::addColumn<QString>("caption");
         QTest::newRow("services executed")
-            << QStringList{"--window", "TFro_g2_ServExecutados", "--company", "001", "--set", "d1=01/2024", "--set",
+            << QStringList{"--window",  "TFro_g2_ServExecutados", "--company", "001", "--set", "d1=01/2024", "--set",
                            "d2=06/2024"}
             << QStringList{"Series2:3", "Series2:5"} << -2 << "Consulta dos Serviços Executados";
         QTest::newRow("repair costs") << QStringList{"--window",  "TPen_g_ReforConsert",

@@ -148,6 +148,8 @@ private slots:
             auto* detail = static_cast<TFro_c_ServExecutados*>(d);
             caption = detail->windowTitle();
             sql = detail->listingSql();
+            detail->DBGrid1TitleClick(1); // titles do not sort this listing
+            QCOMPARE(detail->listingSql(), sql);
             for (const QStringList& row : gridRows(detail))
                 listed << row.mid(0, 5);
         };
