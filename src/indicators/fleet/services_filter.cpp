@@ -29,8 +29,8 @@ qint64 countOf(Query& query, const QStringList& lines) {
 ServicesFilter::ServicesFilter(TChartWindow* window, const Keys& keys) {
     m_L1 = window->addPlainField(QStringLiteral("L1"), QStringLiteral("Veículo Inicial:"), 6, 2, 0);
     m_L2 = window->addPlainField(QStringLiteral("L2"), QStringLiteral("Veículo Final:"), 6, 2, 1);
-    m_S1 = window->addPlainField(QStringLiteral("S1"), QStringLiteral("Serviço Inicial:"), 3, 3, 0);
-    m_S2 = window->addPlainField(QStringLiteral("S2"), QStringLiteral("Serviço Final:"), 3, 3, 1);
+    m_S1 = window->addPlainField(QStringLiteral("S1"), QStringLiteral("Serviço Inicial:"), 3, 2, 2);
+    m_S2 = window->addPlainField(QStringLiteral("S2"), QStringLiteral("Serviço Final:"), 3, 2, 3);
     const QString vehicles = QStringLiteral("Consulta Veículos");
     window->addLookupButton<TT_con_veiculo>(m_L1, QStringLiteral("BitBtn2"), vehicles, keys.vehicle1);
     window->addLookupButton<TT_con_veiculo>(m_L2, QStringLiteral("SpeedButton1"), vehicles, keys.vehicle2);
