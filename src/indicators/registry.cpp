@@ -6,9 +6,14 @@
 #include "indicators/finance/u_Fin_g_PgtoEfetuado.h"
 #include "indicators/fleet/u_Fro_g2_KmPorLt.h"
 #include "indicators/fleet/u_Fro_g2_MedKmSemFalha.h"
+#include "indicators/fleet/u_Fro_g2_OcorrPane.h"
+#include "indicators/fleet/u_Fro_g2_OcorrTacog.h"
 #include "indicators/fleet/u_Fro_g2_ServExecutados.h"
 #include "indicators/fleet/u_Fro_g_KmPorLt.h"
 #include "indicators/fleet/u_Fro_g_MedKmSemFalha.h"
+#include "indicators/fleet/u_Fro_g_OcorrPane.h"
+#include "indicators/fleet/u_Fro_g_OcorrTacog.h"
+#include "indicators/fleet/u_Fro_g_ResumFrota.h"
 #include "indicators/fleet/u_Fro_g_ServExecutados.h"
 #include "indicators/operational/u_Ope_g2_PassTransp.h"
 #include "indicators/operational/u_Ope_g2_ViagRealiz.h"
@@ -36,6 +41,11 @@ void registerIndicatorWindows() {
     WindowRegistry::add<TFro_g_MedKmSemFalha>(QStringLiteral("TFro_g_MedKmSemFalha"));
     WindowRegistry::add<TFro_g2_ServExecutados>(QStringLiteral("TFro_g2_ServExecutados"));
     WindowRegistry::add<TFro_g_ServExecutados>(QStringLiteral("TFro_g_ServExecutados"));
+    WindowRegistry::add<TFro_g2_OcorrTacog>(QStringLiteral("TFro_g2_OcorrTacog"));
+    WindowRegistry::add<TFro_g_OcorrTacog>(QStringLiteral("TFro_g_OcorrTacog"));
+    WindowRegistry::add<TFro_g2_OcorrPane>(QStringLiteral("TFro_g2_OcorrPane"));
+    WindowRegistry::add<TFro_g_OcorrPane>(QStringLiteral("TFro_g_OcorrPane"));
+    WindowRegistry::add<TFro_g_ResumFrota>(QStringLiteral("TFro_g_ResumFrota"));
     WindowRegistry::add<TPen_g_ReforConsert>(QStringLiteral("TPen_g_ReforConsert"));
     WindowRegistry::add<TCtb_g_ResultPeriodo>(QStringLiteral("TCtb_g_ResultPeriodo"));
     WindowRegistry::add<TEst_g_ComprXConsum>(QStringLiteral("TEst_g_ComprXConsum"));

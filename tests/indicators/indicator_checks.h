@@ -2,6 +2,7 @@
 
 // What the indicator tests read off a chart window and type into it, as a user would.
 
+#include "core/db/sql_trace.h"
 #include "framework/chart_view.h"
 #include "framework/chart_window.h"
 #include "framework/grid_window.h"
@@ -9,6 +10,7 @@
 #include "indicators/registry.h"
 #include "ui_support.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -51,6 +53,17 @@ protected:
     // The row's lookup button opens `lookupClass` with the row's request key, and "&Ok" writes `picked` (the code
     // of the lookup's first row) into the row's field.
     void checkLookupFillsField(const QString& lookupClass, const QString& picked);
+
+    // The statements sent while `run` runs, as the statement trace writes them.
+    QString traced(const std::function<void()>& run) {
+        const QString path = m_dir.filePath(QStringLiteral("trace.sql"));
+        QFile::remove(path);
+        SqlTrace::setFile(path);
+        run();
+        SqlTrace::setFile(QString());
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
 
     QTemporaryDir m_dir;
     std::unique_ptr<TestDatabase> m_db;

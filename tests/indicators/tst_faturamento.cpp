@@ -24,15 +24,6 @@ private:
     std::unique_ptr<TRec_g2_Faturamento> openMonthly(const QString& company = u"001"_qs) {
         return openWindow<TRec_g2_Faturamento>(company);
     }
-    QString traced(const std::function<void()>& run) {
-        const QString path = m_dir.filePath(u"trace.sql"_qs);
-        QFile::remove(path);
-        SqlTrace::setFile(path);
-        run();
-        SqlTrace::setFile(QString());
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
 
 private slots:
     void initTestCase() { QVERIFY(startOn({"shell.sql", "goals.sql", "trips.sql", "catalogues.sql", "revenue.sql"})); }
