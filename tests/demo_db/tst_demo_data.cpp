@@ -399,6 +399,10 @@ private slots:
             << u"SELECT COUNT(*) FROM CTBCONTA A, CTBCONTA B WHERE A.C_CO=B.C_CO AND A.C_PC='001' AND B.C_PC='002' "
                "AND A.C_CL='5.1.01.01.0001'"_s
             << 1;
+        QTest::newRow("kinds of service of each company's active fleet")
+            << u"SELECT COUNT(*) FROM (SELECT DISTINCT C_EMP, C_TFO FROM MANCARRO WHERE C_CON='A') X"_s << 9;
+        QTest::newRow("model years after the year made")
+            << u"SELECT COUNT(DISTINCT C_EMP) FROM MANCARRO WHERE C_CON='A' AND C_CMO > C_CFA"_s << 3;
         QTest::newRow("companies with control entries") << u"SELECT COUNT(DISTINCT C_EMP) FROM CONTROLE"_s << 1;
         QTest::newRow("trip sheets billed the next day")
             << u"SELECT COUNT(DISTINCT T_EMP) FROM RECTROCA WHERE T_DAF <> T_DAT"_s << 3;
@@ -508,6 +512,9 @@ private slots:
             << u"Select count(*) FROM MANMOVIM,MANSEXEC NOHOLDLOCK WHERE M_EMP=%1 AND M_DAB>=%2 AND M_DAB<=%3 "
                "AND M_OSE = E_OSE"_s
             << false;
+        QTest::newRow("tachograph occurrences")
+            << u"FRO_04_M"_s
+            << u"Select SUM(T_OCO) FROM MANTACOG NOHOLDLOCK WHERE T_EMP= %1 AND T_DAT>=%2 AND T_DAT<=%3"_s << false;
         QTest::newRow("breakdowns")
             << u"FRO_05_M"_s
             << u"Select count(*) FROM MANOCORR NOHOLDLOCK WHERE B_EMP= %1 AND B_DAT>=%2 AND B_DAT<=%3"_s << true;

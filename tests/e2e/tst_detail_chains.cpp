@@ -60,6 +60,11 @@ private slots:
             << QStringList{"--window",  "TFro_g2_ServExecutados", "--company", "001", "--set", "d1=01/2024", "--set",
                            "d2=06/2024"}
             << QStringList{"Series2:3", "Series2:5"} << -2 << "Consulta dos Serviços Executados";
+        // the pie holds the value points only, without the two goal points
+        QTest::newRow("tachograph occurrences")
+            << QStringList{"--window", "TFro_g2_OcorrTacog", "--company", "001",
+                           "--set",    "d1=01/2024",         "--set",     "d2=06/2024"}
+            << QStringList{"Series5:2", "Series5:0"} << 4 << "Consulta das Ocorrências do Tacógrafo";
         QTest::newRow("repair costs") << QStringList{"--window",  "TPen_g_ReforConsert",
                                                      "--company", "001",
                                                      "--set",     "d1=01/2024",

@@ -498,8 +498,9 @@ void writeCatalogues(Model& model, DemoSink& sink) {
         hire(Role::Manager, 2);
 
         // Vehicles: fleet numbers of five digits, the first one the company's; the running fleet serves the
-        // lines in service, then a few support vehicles and a few retired ones.
-        const int support = static_cast<int>(std::floor(4 * model.scale * info.size + 0.5));
+        // lines in service, then a few support vehicles (at least one, so that every kind of service is in the
+        // fleet at any scale) and a few retired ones.
+        const int support = std::max(1, static_cast<int>(std::floor(4 * model.scale * info.size + 0.5)));
         const int retired = static_cast<int>(std::floor(5 * model.scale * info.size + 0.5));
         for (int j = 0; j < running + support + retired; ++j) {
             Vehicle v;
