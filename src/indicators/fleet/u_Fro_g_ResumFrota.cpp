@@ -57,12 +57,13 @@ void TFro_g_ResumFrota::todas_as_empresasClick() {
 }
 
 QWidget* TFro_g_ResumFrota::firstPeriodField() const {
-    return m_montar;
+    // no period here: after a company choice the focus goes to the chosen year column
+    return m_ano->isChecked() ? m_ano : m_modelo;
 }
 
 // The pieces of the statements for one year column.
 struct TFro_g_ResumFrota::YearColumn {
-    QString years; // the list of years, up to the company
+    QString years; // the statement listing the years, up to the company code
     QString from;
     QString to;
     QString groupBy;
