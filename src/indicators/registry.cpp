@@ -17,8 +17,13 @@
 #include "indicators/fleet/u_Fro_g_ServExecutados.h"
 #include "indicators/operational/u_Ope_g2_PassTransp.h"
 #include "indicators/operational/u_Ope_g2_ViagRealiz.h"
+#include "indicators/operational/u_Ope_g_AcidTran.h"
+#include "indicators/operational/u_Ope_g_AvarVeic.h"
+#include "indicators/operational/u_Ope_g_MultTrans.h"
+#include "indicators/operational/u_Ope_g_OcorrDiscipl.h"
 #include "indicators/operational/u_Ope_g_PassTransp.h"
 #include "indicators/operational/u_Ope_g_ViagRealiz.h"
+#include "indicators/operational/u_Ope_g_ViagSupr.h"
 #include "indicators/payroll/u_Flp_g_PagtoPessoal.h"
 #include "indicators/revenue/u_Rec_g2_Faturamento.h"
 #include "indicators/revenue/u_Rec_g_Faturamento.h"
@@ -31,6 +36,11 @@ void registerIndicatorWindows() {
     WindowRegistry::add<TOpe_g_PassTransp>(QStringLiteral("TOpe_g_PassTransp"));
     WindowRegistry::add<TOpe_g2_ViagRealiz>(QStringLiteral("TOpe_g2_ViagRealiz"));
     WindowRegistry::add<TOpe_g_ViagRealiz>(QStringLiteral("TOpe_g_ViagRealiz"));
+    WindowRegistry::add<TOpe_g_ViagSupr>(QStringLiteral("TOpe_g_ViagSupr"));
+    WindowRegistry::add<TOpe_g_AcidTran>(QStringLiteral("TOpe_g_AcidTran"));
+    WindowRegistry::add<TOpe_g_OcorrDiscipl>(QStringLiteral("TOpe_g_OcorrDiscipl"));
+    WindowRegistry::add<TOpe_g_AvarVeic>(QStringLiteral("TOpe_g_AvarVeic"));
+    WindowRegistry::add<TOpe_g_MultTrans>(QStringLiteral("TOpe_g_MultTrans"));
     WindowRegistry::add<TRec_g2_Faturamento>(QStringLiteral("TRec_g2_Faturamento"));
     WindowRegistry::add<TRec_g_Faturamento>(QStringLiteral("TRec_g_Faturamento"));
     WindowRegistry::add<TFin_g2_PgtoEfetuado>(QStringLiteral("TFin_g2_PgtoEfetuado"));

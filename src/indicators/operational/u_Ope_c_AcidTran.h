@@ -1,0 +1,10 @@
+#pragma once
+
+#include "indicators/operational/records_chart.h"
+
+// The traffic accidents of the month clicked in the accidents chart.
+class TOpe_c_AcidTran : public RecordsDetailWindow {
+    Q_OBJECT
+public:
+    explicit TOpe_c_AcidTran(QWidget* owner);
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "framework/open_instance.h"
+#include "indicators/operational/records_chart.h"
+
+class QComboBox;
+
+// Traffic accidents per month, of one situation and one responsibility or of all; a click on a month lists its
+// accidents.
+class TOpe_g_AcidTran : public RecordsChartWindow, public OpenInstance<TOpe_g_AcidTran> {
+    Q_OBJECT
+public:
+    explicit TOpe_g_AcidTran(QWidget* owner);
+
+    void FormActivate() override;
+
+protected:
+    QString goalKey() const override { return QStringLiteral("OPE_03_M"); }
+    bool goalsAsIntegers() const override { return true; }
+    QStringList titleLines() const override;
+    QStringList choiceLines() const override;
+    bool emptiesEndMonthWhenReversed() const override { return true; }
+    QDialog* detailWindow() override;
+
+private:
+    QComboBox* m_sit = nullptr;
+    QComboBox* m_res = nullptr;
+};
