@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// Chains of the fleet, tyre, accounting, stock and payroll indicators through the export command on generated demo
-// data: each click goes one level down, and what a level lists adds up to the point clicked above it.
+// Chains of the operational records, fleet, tyre, accounting, stock and payroll indicators through the export command
+// on generated demo data: each click goes one level down, and what a level lists adds up to the point clicked above it.
 class TestDetailChains : public QObject {
     Q_OBJECT
 private:
@@ -84,6 +84,23 @@ private slots:
                                                 "--set",     "d2=06/2024",
                                                 "--set",     "verbas=#1"}
                                  << QStringList{"Series2:2"} << 7 << "Consulta do Pagamento de Pessoal";
+        // the small demo's company 001 has damage and fines in January, the others also in March
+        const auto records = [](const char* row, const char* windowClass, const char* point, int detailColumn,
+                                const char* caption) {
+            QTest::newRow(row) << QStringList{"--window", windowClass,  "--company", "001",
+                                              "--set",    "d1=01/2024", "--set",     "d2=06/2024"}
+                               << QStringList{point} << detailColumn << caption;
+        };
+        records("trips suppressed", "TOpe_g_ViagSupr", "Series2:3", 6,
+                "Consulta Viagens Suprimidas de 01/03/2024 a 31/03/2024");
+        records("accidents", "TOpe_g_AcidTran", "Series2:3", -2,
+                "Consulta Acidentes de Trânsito de 01/03/2024 a 31/03/2024");
+        records("disciplinary occurrences", "TOpe_g_OcorrDiscipl", "Series2:3", -2,
+                "Consulta Ocorrências Disciplinares de 01/03/2024 a 31/03/2024");
+        records("vehicle damage", "TOpe_g_AvarVeic", "Series2:1", -2,
+                "Consulta Avarias em Veículo de 01/01/2024 a 31/01/2024");
+        records("traffic fines", "TOpe_g_MultTrans", "Series2:1", -2,
+                "Consulta Multas de Trânsito de 01/01/2024 a 31/01/2024");
     }
     void chainAddsUp() {
         QFETCH(QStringList, window);

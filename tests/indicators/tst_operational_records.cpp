@@ -55,24 +55,23 @@ private slots:
         const QStringList period{u"No período de 02/2024 a 03/2024"_s};
         const QStringList suppressed = QStringList{u"VIAGENS SUPRIMIDAS"_s} + period;
         QTest::newRow("suppressed") << "TOpe_g_ViagSupr" << QStringList{} << QList<double>{5, 7} << suppressed;
-        QTest::newRow("suppressed, one vehicle") << "TOpe_g_ViagSupr" << QStringList{"car1=000120", "car2=000120"}
-                                                 << QList<double>{3, 6} << suppressed;
+        QTest::newRow("suppressed, one vehicle")
+            << "TOpe_g_ViagSupr" << QStringList{"car1=000120", "car2=000120"} << QList<double>{3, 6} << suppressed;
         QTest::newRow("suppressed, from a driver")
             << "TOpe_g_ViagSupr" << QStringList{"mot1=9"} << QList<double>{3, 1} << suppressed;
-        QTest::newRow("suppressed, one reason") << "TOpe_g_ViagSupr" << QStringList{"L1=1", "L2=1"}
-                                                << QList<double>{2, 6}
-                                                << suppressed + QStringList{u"Da Ocorrência 001 a 001"_s};
+        QTest::newRow("suppressed, one reason")
+            << "TOpe_g_ViagSupr" << QStringList{"L1=1", "L2=1"} << QList<double>{2, 6}
+            << suppressed + QStringList{u"Da Ocorrência 001 a 001"_s};
         const QStringList accidents = QStringList{u"ACIDENTES DE TRÂNSITO"_s} + period;
         QTest::newRow("accidents") << "TOpe_g_AcidTran" << QStringList{} << QList<double>{3, 4} << accidents;
-        QTest::newRow("accidents open, not responsible") << "TOpe_g_AcidTran"
-                                                         << QStringList{"sit=Em aberto", "res=Não"}
-                                                         << QList<double>{1, 2} << accidents;
-        QTest::newRow("accidents closed") << "TOpe_g_AcidTran" << QStringList{"sit=Encerrado"}
-                                          << QList<double>{1, 2} << accidents;
-        QTest::newRow("accidents responsible") << "TOpe_g_AcidTran" << QStringList{"res=Sim"}
-                                               << QList<double>{1, 1} << accidents;
-        QTest::newRow("accidents ignore the drivers") << "TOpe_g_AcidTran" << QStringList{"mot1=9", "mot2=9"}
-                                                      << QList<double>{3, 4} << accidents;
+        QTest::newRow("accidents open, not responsible")
+            << "TOpe_g_AcidTran" << QStringList{"sit=Em aberto", "res=Não"} << QList<double>{1, 2} << accidents;
+        QTest::newRow("accidents closed")
+            << "TOpe_g_AcidTran" << QStringList{"sit=Encerrado"} << QList<double>{1, 2} << accidents;
+        QTest::newRow("accidents responsible")
+            << "TOpe_g_AcidTran" << QStringList{"res=Sim"} << QList<double>{1, 1} << accidents;
+        QTest::newRow("accidents ignore the drivers")
+            << "TOpe_g_AcidTran" << QStringList{"mot1=9", "mot2=9"} << QList<double>{3, 4} << accidents;
         const QStringList occurrences{u"OCORRÊNCIAS DISCIPLINARES NO PERÍODO DE 02/2024 a 03/2024"_s};
         QTest::newRow("occurrences") << "TOpe_g_OcorrDiscipl" << QStringList{} << QList<double>{5, 2} << occurrences;
         QTest::newRow("occurrences without punishment")
@@ -89,20 +88,20 @@ private slots:
             << occurrences + QStringList{u"Da Ocorrência 01-02 a 02-01"_s};
         const QStringList damage = QStringList{u"AVARIAS EM VEÍCULOS"_s} + period;
         QTest::newRow("damage") << "TOpe_g_AvarVeic" << QStringList{} << QList<double>{2, 3} << damage;
-        QTest::newRow("damage, from a driver") << "TOpe_g_AvarVeic" << QStringList{"mot1=9"} << QList<double>{1, 2}
-                                               << damage;
-        QTest::newRow("damage, one vehicle") << "TOpe_g_AvarVeic" << QStringList{"car1=000120", "car2=000120"}
-                                             << QList<double>{1, 2} << damage;
-        QTest::newRow("damage, blank vehicle bound") << "TOpe_g_AvarVeic" << QStringList{"car2=   "}
-                                                     << QList<double>{2, 3} << damage;
+        QTest::newRow("damage, from a driver")
+            << "TOpe_g_AvarVeic" << QStringList{"mot1=9"} << QList<double>{1, 2} << damage;
+        QTest::newRow("damage, one vehicle")
+            << "TOpe_g_AvarVeic" << QStringList{"car1=000120", "car2=000120"} << QList<double>{1, 2} << damage;
+        QTest::newRow("damage, blank vehicle bound")
+            << "TOpe_g_AvarVeic" << QStringList{"car2=   "} << QList<double>{2, 3} << damage;
         const QStringList fines = QStringList{u"MULTAS DE TRÂNSITO"_s} + period;
         QTest::newRow("fines") << "TOpe_g_MultTrans" << QStringList{} << QList<double>{1, 3} << fines;
-        QTest::newRow("fines, one plate") << "TOpe_g_MultTrans" << QStringList{"car1=abc1234", "car2=ABC1234"}
-                                          << QList<double>{1, 1} << fines;
-        QTest::newRow("fines, from a plate") << "TOpe_g_MultTrans" << QStringList{"car1=XYZ0000"}
-                                             << QList<double>{0, 1} << fines;
-        QTest::newRow("fines, one driver") << "TOpe_g_MultTrans" << QStringList{"mot1=7", "mot2=7"}
-                                           << QList<double>{1, 1} << fines;
+        QTest::newRow("fines, one plate")
+            << "TOpe_g_MultTrans" << QStringList{"car1=abc1234", "car2=ABC1234"} << QList<double>{1, 1} << fines;
+        QTest::newRow("fines, from a plate")
+            << "TOpe_g_MultTrans" << QStringList{"car1=XYZ0000"} << QList<double>{0, 1} << fines;
+        QTest::newRow("fines, one driver")
+            << "TOpe_g_MultTrans" << QStringList{"mot1=7", "mot2=7"} << QList<double>{1, 1} << fines;
     }
     void monthsCountedWithTheFilters() {
         QFETCH(QString, window);
@@ -127,21 +126,34 @@ private slots:
         QTest::addColumn<QList<double>>("goals");
         QTest::addColumn<QList<std::uint32_t>>("expected");
         // line at 5 and 4 against 5 and 7
-        QTest::newRow("suppressed on the line") << "TOpe_g_ViagSupr" << "OPE_07_M" << "6" << "4"
-                                                << QList<double>{6, 4} << QList<std::uint32_t>{good, bad};
-        QTest::newRow("suppressed just under") << "TOpe_g_ViagSupr" << "OPE_07_M" << "5.9999" << "3.9999"
-                                               << QList<double>{5.9999, 3.9999} << QList<std::uint32_t>{bad, bad};
+        QTest::newRow("suppressed on the line") << "TOpe_g_ViagSupr"
+                                                << "OPE_07_M"
+                                                << "6"
+                                                << "4" << QList<double>{6, 4} << QList<std::uint32_t>{good, bad};
+        QTest::newRow("suppressed just under")
+            << "TOpe_g_ViagSupr"
+            << "OPE_07_M"
+            << "5.9999"
+            << "3.9999" << QList<double>{5.9999, 3.9999} << QList<std::uint32_t>{bad, bad};
         // 3 and 4 against a flat line at 3: as many as the goal allows is green, one more red
-        QTest::newRow("accidents") << "TOpe_g_AcidTran" << "OPE_03_M" << "3" << "3" << QList<double>{3, 3}
-                                   << QList<std::uint32_t>{good, bad};
+        QTest::newRow("accidents") << "TOpe_g_AcidTran"
+                                   << "OPE_03_M"
+                                   << "3"
+                                   << "3" << QList<double>{3, 3} << QList<std::uint32_t>{good, bad};
         // 5 and 2 against 4 and 2
-        QTest::newRow("occurrences") << "TOpe_g_OcorrDiscipl" << "OPE_04_M" << "6" << "2" << QList<double>{6, 2}
-                                     << QList<std::uint32_t>{bad, good};
+        QTest::newRow("occurrences") << "TOpe_g_OcorrDiscipl"
+                                     << "OPE_04_M"
+                                     << "6"
+                                     << "2" << QList<double>{6, 2} << QList<std::uint32_t>{bad, good};
         // 2.4 reads as 2: 2 is on the line, 3 above it
-        QTest::newRow("damage, whole-number goals") << "TOpe_g_AvarVeic" << "OPE_05_M" << "2.4" << "2.4"
-                                                    << QList<double>{2, 2} << QList<std::uint32_t>{good, bad};
-        QTest::newRow("fines without a goal") << "TOpe_g_MultTrans" << "OPE_06_M" << "" << "" << QList<double>{0, 0}
-                                              << QList<std::uint32_t>{bad, bad};
+        QTest::newRow("damage, whole-number goals") << "TOpe_g_AvarVeic"
+                                                    << "OPE_05_M"
+                                                    << "2.4"
+                                                    << "2.4" << QList<double>{2, 2} << QList<std::uint32_t>{good, bad};
+        QTest::newRow("fines without a goal") << "TOpe_g_MultTrans"
+                                              << "OPE_06_M"
+                                              << ""
+                                              << "" << QList<double>{0, 0} << QList<std::uint32_t>{bad, bad};
     }
     void monthsAgainstTheGoalLine() {
         QFETCH(QString, window);
@@ -199,17 +211,17 @@ private slots:
         QTest::addColumn<int>("quantityColumn"); // -1: one record per unit
         QTest::addColumn<double>("listed");
         QTest::addColumn<QString>("filterLines");
-        QTest::newRow("suppressed in February") << "TOpe_g_ViagSupr" << QStringList{} << 1 << 1
-                                                << "Consulta Viagens Suprimidas de 01/02/2024 a 29/02/2024" << 6
-                                                << 5.0 << " AND P_EM='001' AND P_CO=S_COD";
+        QTest::newRow("suppressed in February")
+            << "TOpe_g_ViagSupr" << QStringList{} << 1 << 1 << "Consulta Viagens Suprimidas de 01/02/2024 a 29/02/2024"
+            << 6 << 5.0 << " AND P_EM='001' AND P_CO=S_COD";
         QTest::newRow("suppressed in March, pie: 7 counted, 6 listed")
             << "TOpe_g_ViagSupr" << QStringList{"L2=999"} << 4 << 1
             << "Consulta Viagens Suprimidas de 01/03/2024 a 31/03/2024" << 6 << 6.0
             << "\n and S_COD<='999'\n AND P_EM='001'";
-        QTest::newRow("accidents open, not responsible") << "TOpe_g_AcidTran"
-                                                         << QStringList{"sit=Em aberto", "res=Não"} << 1 << 2
-                                                         << "Consulta Acidentes de Trânsito de 01/03/2024 a 31/03/2024"
-                                                         << -1 << 2.0 << "\n AND A_SIT=0\n AND A_CAU='N'\n ORDER BY";
+        QTest::newRow("accidents open, not responsible")
+            << "TOpe_g_AcidTran" << QStringList{"sit=Em aberto", "res=Não"} << 1 << 2
+            << "Consulta Acidentes de Trânsito de 01/03/2024 a 31/03/2024" << -1 << 2.0
+            << "\n AND A_SIT=0\n AND A_CAU='N'\n ORDER BY";
         QTest::newRow("occurrences in February: 5 counted, 4 listed")
             << "TOpe_g_OcorrDiscipl" << QStringList{} << 1 << 1
             << "Consulta Ocorrências Disciplinares de 01/02/2024 a 29/02/2024" << -1 << 4.0 << "\n AND I_INF=I_CO\n";
@@ -217,12 +229,12 @@ private slots:
             << "TOpe_g_OcorrDiscipl" << QStringList{"L1=0102", "punicao=Nenhuma Punição"} << 1 << 2
             << "Consulta Ocorrências Disciplinares de 01/03/2024 a 31/03/2024" << -1 << 1.0
             << "\n AND I_INF>='01-02'\n AND I_PUN=3\n AND I_INF=I_CO\n";
-        QTest::newRow("damage from a driver") << "TOpe_g_AvarVeic" << QStringList{"mot1=9"} << 1 << 2
-                                              << "Consulta Avarias em Veículo de 01/03/2024 a 31/03/2024" << -1
-                                              << 2.0 << "\n AND A_MOT>='000009'\n";
-        QTest::newRow("fines of one plate") << "TOpe_g_MultTrans" << QStringList{"car1=ABC1234", "car2=ABC1234"}
-                                            << 1 << 2 << "Consulta Multas de Trânsito de 01/03/2024 a 31/03/2024"
-                                            << -1 << 1.0 << "\n AND M_PLA>='ABC-1234'\n AND M_PLA<='ABC-1234'\n";
+        QTest::newRow("damage from a driver")
+            << "TOpe_g_AvarVeic" << QStringList{"mot1=9"} << 1 << 2
+            << "Consulta Avarias em Veículo de 01/03/2024 a 31/03/2024" << -1 << 2.0 << "\n AND A_MOT>='000009'\n";
+        QTest::newRow("fines of one plate") << "TOpe_g_MultTrans" << QStringList{"car1=ABC1234", "car2=ABC1234"} << 1
+                                            << 2 << "Consulta Multas de Trânsito de 01/03/2024 a 31/03/2024" << -1
+                                            << 1.0 << "\n AND M_PLA>='ABC-1234'\n AND M_PLA<='ABC-1234'\n";
     }
     void drillDownListsTheMonth() {
         QFETCH(QString, window);
@@ -330,8 +342,8 @@ private slots:
         lookupColumns();
         QTest::addColumn<QString>("lookup");
         QTest::addColumn<QString>("picked");
-        const auto add = [](const char* row, const char* window, const char* button, const char* field,
-                            const char* key, const char* lookup, const char* picked) {
+        const auto add = [](const char* row, const char* window, const char* button, const char* field, const char* key,
+                            const char* lookup, const char* picked) {
             QTest::newRow(row) << window << button << field << key << lookup << picked;
         };
         add("suppressed car1", "TOpe_g_ViagSupr", "BitBtn2", "car1", "C1", "TT_con_veiculo", "000110");
@@ -370,9 +382,12 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("bound");
         QTest::addColumn<bool>("emptied");
-        QTest::newRow("suppressed") << "TOpe_g_ViagSupr" << "mot1" << true;
-        QTest::newRow("fines") << "TOpe_g_MultTrans" << "mot1" << false;
-        QTest::newRow("occurrences") << "TOpe_g_OcorrDiscipl" << "L1" << false;
+        QTest::newRow("suppressed") << "TOpe_g_ViagSupr"
+                                    << "mot1" << true;
+        QTest::newRow("fines") << "TOpe_g_MultTrans"
+                               << "mot1" << false;
+        QTest::newRow("occurrences") << "TOpe_g_OcorrDiscipl"
+                                     << "L1" << false;
     }
     void companyChoice() {
         QFETCH(QString, window);

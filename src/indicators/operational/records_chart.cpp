@@ -60,8 +60,7 @@ QString RecordsChartWindow::clickedLast() const {
 }
 
 QString RecordsChartWindow::firstLine(const QString& select, const QDate& first, const QDate& last) const {
-    return select + quoted(Generic::companyCode) + QStringLiteral(" AND ") + m_table.dateColumn + QStringLiteral(">=") +
-           sqlDate(first) + QStringLiteral(" AND ") + m_table.dateColumn + QStringLiteral("<=") + sqlDate(last);
+    return select + quoted(Generic::companyCode) + m_table.fromDate + sqlDate(first) + m_table.toDate + sqlDate(last);
 }
 
 QStringList RecordsChartWindow::filterLines(bool detail) const {

@@ -6,11 +6,12 @@
 class QLineEdit;
 
 // The table an operational records indicator reads: the openings of its chart and detail statements (up to the
-// company code) and its date column.
+// company code) and the conditions on its date column that the first and last day of a month follow.
 struct RecordsTable {
     QString chartSelect;
     QString detailSelect;
-    QString dateColumn;
+    QString fromDate;
+    QString toDate;
     // Lines the detail adds after the filters (a join with a catalogue); empty for none.
     QStringList detailJoin;
 };

@@ -10,7 +10,10 @@
 namespace {
 RecordsTable accidents() {
     return {QStringLiteral("Select COUNT(*) FROM MANACIDE NOHOLDLOCK WHERE A_EMP= "),
-            QStringLiteral("Select * from MANACIDE NOHOLDLOCK WHERE A_EMP="), QStringLiteral("A_DAT"), {}};
+            QStringLiteral("Select * from MANACIDE NOHOLDLOCK WHERE A_EMP="),
+            QStringLiteral(" AND A_DAT>="),
+            QStringLiteral(" AND A_DAT<="),
+            {}};
 }
 const QString kAll = QStringLiteral("<todos>");
 } // namespace

@@ -8,7 +8,10 @@
 namespace {
 RecordsTable damages() {
     return {QStringLiteral("Select COUNT(*) FROM RECAVARI NOHOLDLOCK WHERE A_EMP="),
-            QStringLiteral("Select * FROM RECAVARI NOHOLDLOCK WHERE A_EMP="), QStringLiteral("A_DAT"), {}};
+            QStringLiteral("Select * FROM RECAVARI NOHOLDLOCK WHERE A_EMP="),
+            QStringLiteral(" AND A_DAT>="),
+            QStringLiteral(" AND A_DAT<="),
+            {}};
 }
 } // namespace
 

@@ -8,7 +8,10 @@
 namespace {
 RecordsTable fines() {
     return {QStringLiteral("Select COUNT(*) FROM recmulta NOHOLDLOCK WHERE M_EMP= "),
-            QStringLiteral("Select * FROM RECMULTA NOHOLDLOCK WHERE M_EMP= "), QStringLiteral("M_DAT"), {}};
+            QStringLiteral("Select * FROM RECMULTA NOHOLDLOCK WHERE M_EMP= "),
+            QStringLiteral(" AND M_DAT>="),
+            QStringLiteral(" AND M_DAT<="),
+            {}};
 }
 } // namespace
 

@@ -10,7 +10,8 @@ namespace {
 RecordsTable occurrences() {
     return {QStringLiteral("Select COUNT(*) FROM RECINFMO NOHOLDLOCK WHERE I_EMP= "),
             QStringLiteral("Select * from RECINFMO, RECINFRA NOHOLDLOCK WHERE I_EMP="),
-            QStringLiteral("I_DAT"),
+            QStringLiteral(" AND I_DAT>="),
+            QStringLiteral(" AND I_DAT<="),
             // an occurrence whose infraction is not in the catalogue is counted but not listed
             {QStringLiteral(" AND I_INF=I_CO")}};
 }

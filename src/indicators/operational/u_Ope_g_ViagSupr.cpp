@@ -9,11 +9,13 @@
 
 namespace {
 RecordsTable suppressions() {
-    return {QStringLiteral("Select Sum(S_Sup) FROM TRASUPRI NOHOLDLOCK WHERE S_EMP= "),
-            QStringLiteral("Select * FROM TRASUPRI,MANPANE NOHOLDLOCK WHERE S_EMP= "),
-            QStringLiteral("S_DAT"),
-            // a suppression whose reason is not in the catalogue is counted but not listed
-            {QStringLiteral(" AND P_EM=") + Generic::quoted(QStringLiteral("001")) + QStringLiteral(" AND P_CO=S_COD")}};
+    return {
+        QStringLiteral("Select Sum(S_Sup) FROM TRASUPRI NOHOLDLOCK WHERE S_EMP= "),
+        QStringLiteral("Select * FROM TRASUPRI,MANPANE NOHOLDLOCK WHERE S_EMP= "),
+        QStringLiteral(" AND S_DAT>="),
+        QStringLiteral(" AND S_DAT<="),
+        // a suppression whose reason is not in the catalogue is counted but not listed
+        {QStringLiteral(" AND P_EM=") + Generic::quoted(QStringLiteral("001")) + QStringLiteral(" AND P_CO=S_COD")}};
 }
 } // namespace
 
