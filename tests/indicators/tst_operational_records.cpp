@@ -310,22 +310,30 @@ private slots:
         QCOMPARE(highlighted, TGridWindow::kOrderedTitleColour);
     }
 
-    // The punishment column puts each code in words; the reason column shows the catalogue's description.
+    // The punishment column puts each code in words (nothing for a missing code); the reason column shows the
+    // catalogue's description.
     void detailTexts_data() {
         QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("month");
         QTest::addColumn<int>("column");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("punishments") << "TOpe_g_OcorrDiscipl" << 4
+        QTest::newRow("punishments") << "TOpe_g_OcorrDiscipl"
+                                     << "02/2024" << 4
                                      << QStringList{"Advert Verbal", "Advert Escrita", "Suspensão", "Nenhuma"};
-        QTest::newRow("reasons") << "TOpe_g_ViagSupr" << 5 << QStringList{"PANE ELETRICA", "PNEU FURADO"};
-        QTest::newRow("dates") << "TOpe_g_AvarVeic" << 0 << QStringList{"08/02/2024", "22/02/2024"};
+        QTest::newRow("punishment missing") << "TOpe_g_OcorrDiscipl"
+                                            << "04/2024" << 4 << QStringList{"Advert Verbal", ""};
+        QTest::newRow("reasons") << "TOpe_g_ViagSupr"
+                                 << "02/2024" << 5 << QStringList{"PANE ELETRICA", "PNEU FURADO"};
+        QTest::newRow("dates") << "TOpe_g_AvarVeic"
+                               << "02/2024" << 0 << QStringList{"08/02/2024", "22/02/2024"};
     }
     void detailTexts() {
         QFETCH(QString, window);
+        QFETCH(QString, month);
         QFETCH(int, column);
         QFETCH(QStringList, texts);
         auto w = open(window);
-        build(w.get(), u"02/2024"_s, u"03/2024"_s);
+        build(w.get(), month, month);
         ModalScript script;
         QStringList shownTexts;
         script.steps[QString(window).replace(u"_g_"_s, u"_c_"_s)] = [&](QDialog* d) {
@@ -334,6 +342,33 @@ private slots:
         };
         w->Chart1ClickSeries(1, 1);
         QCOMPARE(shownTexts, texts);
+    }
+
+    // "&Metas" opens the goals editor on the indicator's goal key.
+    void goalsEditorKey_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("suppressed") << "TOpe_g_ViagSupr"
+                                    << "OPE_07_M";
+        QTest::newRow("accidents") << "TOpe_g_AcidTran"
+                                   << "OPE_03_M";
+        QTest::newRow("occurrences") << "TOpe_g_OcorrDiscipl"
+                                     << "OPE_04_M";
+        QTest::newRow("damage") << "TOpe_g_AvarVeic"
+                                << "OPE_05_M";
+        QTest::newRow("fines") << "TOpe_g_MultTrans"
+                               << "OPE_06_M";
+    }
+    void goalsEditorKey() {
+        QFETCH(QString, window);
+        QFETCH(QString, key);
+        auto w = open(window);
+        ModalScript script;
+        QString requested;
+        script.steps[u"TEditar_Metas"_s] = [&](QDialog*) { requested = Generic::requestKey; };
+        child<QPushButton>(w.get(), u"BitBtn1"_s)->click();
+        QCOMPARE(script.opened, QStringList{u"TEditar_Metas"_s});
+        QCOMPARE(requested, key);
     }
 
     // Each lookup button opens its lookup with its own request key, and "&Ok" writes the first row's code (for
