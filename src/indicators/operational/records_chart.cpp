@@ -15,7 +15,6 @@ void RecordsChartWindow::FormActivate() {
     TMonthlyChartWindow::FormActivate();
     for (const Bound& bound : m_bounds)
         bound.field->clear();
-    d1()->setFocus();
 }
 
 void RecordsChartWindow::todas_as_empresasClick() {
