@@ -3,6 +3,7 @@
 #include "framework/window_registry.h"
 #include "indicators/accounting/u_Ctb_g_ResultPeriodo.h"
 #include "indicators/finance/u_Fin_g2_PgtoEfetuado.h"
+#include "indicators/finance/u_Fin_g_PgtoConta.h"
 #include "indicators/finance/u_Fin_g_PgtoEfetuado.h"
 #include "indicators/fleet/u_Fro_g2_KmPorLt.h"
 #include "indicators/fleet/u_Fro_g2_MedKmSemFalha.h"
@@ -26,7 +27,9 @@
 #include "indicators/operational/u_Ope_g_ViagSupr.h"
 #include "indicators/payroll/u_Flp_g_PagtoPessoal.h"
 #include "indicators/revenue/u_Rec_g2_Faturamento.h"
+#include "indicators/revenue/u_Rec_g2_VtReceita.h"
 #include "indicators/revenue/u_Rec_g_Faturamento.h"
+#include "indicators/revenue/u_Rec_g_VtReceita.h"
 #include "indicators/stock/u_Est2_g_ComprXConsum.h"
 #include "indicators/stock/u_Est_g_ComprXConsum.h"
 #include "indicators/tyres/u_Pen_g_ReforConsert.h"
@@ -43,8 +46,11 @@ void registerIndicatorWindows() {
     WindowRegistry::add<TOpe_g_MultTrans>(QStringLiteral("TOpe_g_MultTrans"));
     WindowRegistry::add<TRec_g2_Faturamento>(QStringLiteral("TRec_g2_Faturamento"));
     WindowRegistry::add<TRec_g_Faturamento>(QStringLiteral("TRec_g_Faturamento"));
+    WindowRegistry::add<TRec_g2_VtReceita>(QStringLiteral("TRec_g2_VtReceita"));
+    WindowRegistry::add<TRec_g_VtReceita>(QStringLiteral("TRec_g_VtReceita"));
     WindowRegistry::add<TFin_g2_PgtoEfetuado>(QStringLiteral("TFin_g2_PgtoEfetuado"));
     WindowRegistry::add<TFin_g_PgtoEfetuado>(QStringLiteral("TFin_g_PgtoEfetuado"));
+    WindowRegistry::add<TFin_g_PgtoConta>(QStringLiteral("TFin_g_PgtoConta"));
     WindowRegistry::add<TFro_g2_KmPorLt>(QStringLiteral("TFro_g2_KmPorLt"));
     WindowRegistry::add<TFro_g_KmPorLt>(QStringLiteral("TFro_g_KmPorLt"));
     WindowRegistry::add<TFro_g2_MedKmSemFalha>(QStringLiteral("TFro_g2_MedKmSemFalha"));
