@@ -8,8 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// Chains of the operational records, fleet, tyre, accounting, stock and payroll indicators through the export command
-// on generated demo data: each click goes one level down, and what a level lists adds up to the point clicked above it.
+#include <cmath>
+
+// Chains of the operational records, revenue, finance, fleet, tyre, accounting, stock and payroll indicators through
+// the export command on generated demo data: each click goes one level down, and what a level lists adds up to the
+// point clicked above it.
 class TestDetailChains : public QObject {
     Q_OBJECT
 private:
@@ -101,6 +104,10 @@ private slots:
                 "Consulta Avarias em Veículo de 01/01/2024 a 31/01/2024");
         records("traffic fines", "TOpe_g_MultTrans", "Series2:1", -2,
                 "Consulta Multas de Trânsito de 01/01/2024 a 31/01/2024");
+        QTest::newRow("movements of an account")
+            << QStringList{"--window", "TFin_g_PgtoConta", "--company", "001",
+                           "--set",    "Per1=01/03/2024",  "--set",     "Per2=31/03/2024"}
+            << QStringList{"Series2:0"} << 4 << "Movimento Financeiro da Conta 1001  RECEITA DE TARIFAS";
     }
     void chainAddsUp() {
         QFETCH(QStringList, window);
@@ -158,6 +165,52 @@ private slots:
             QCOMPARE(listed, clicked);
         else
             QCOMPARE(debits, credits); // booked as double entries
+    }
+
+    // Month → day → trip sheets of the voucher share: on a company without control amounts, the day's share is
+    // the sheets' vouchers in percent of their revenue.
+    void voucherShareOfADay() {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GI_PASSWORD"), QString::fromLatin1(kDemoPassword));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(GI_APP_PATH), QStringList{"export",
+                                                         "--config",
+                                                         m_ini,
+                                                         "--user",
+                                                         QString::fromLatin1(kDemoUser),
+                                                         "--window",
+                                                         "TRec_g2_VtReceita",
+                                                         "--company",
+                                                         "002",
+                                                         "--set",
+                                                         "d1=03/2024",
+                                                         "--set",
+                                                         "d2=03/2024",
+                                                         "--click",
+                                                         "montar",
+                                                         "--point",
+                                                         "03/2024",
+                                                         "--out",
+                                                         m_dir.filePath(u"days.json"_qs),
+                                                         "--point",
+                                                         "Series2:1",
+                                                         "--out",
+                                                         m_dir.filePath(u"sheets.json"_qs)});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 0);
+        const double share = seriesValues(readJson(u"days.json"_qs), u"Series2"_qs).value(1);
+        QVERIFY(share > 0);
+        const QJsonObject detail = readJson(u"sheets.json"_qs);
+        QCOMPARE(detail[u"caption"].toString(),
+                 u"Consulta Percentual de Vale Transportes sobre Receita em 01/03/2024"_qs);
+        double revenue = 0, vouchers = 0;
+        for (const QJsonValue row : detail[u"rows"].toArray()) {
+            revenue += number(row.toArray().at(3));
+            vouchers += number(row.toArray().at(4));
+        }
+        QVERIFY(revenue > 0);
+        QVERIFY(std::abs(vouchers / revenue * 100 - share) < 0.0001);
     }
 };
 
