@@ -12,8 +12,12 @@
 #include <QPushButton>
 
 namespace {
-int yyyymm(const QString& month) { return (month.mid(3, 4) + month.left(2)).toInt(); }
-bool isFilled(const MonthEdit* field) { return field->Text().trimmed() != u"/"; }
+int yyyymm(const QString& month) {
+    return (month.mid(3, 4) + month.left(2)).toInt();
+}
+bool isFilled(const MonthEdit* field) {
+    return field->Text().trimmed() != u"/";
+}
 
 // A hidden date field that carries a date to the detail window.
 TDataEdit* hiddenDate(QWidget* window, const QString& name) {
@@ -45,18 +49,17 @@ void TMonthlyChartWindow::FormActivate() {
     m_d1->setFocus();
 }
 
-void TMonthlyChartWindow::d1Exit(MonthEdit* field) {
-    m_montar->setEnabled(false);
+bool acceptMonth(MonthEdit* field) {
     QString text = field->Text();
     if (text.trimmed() == u"/")
-        return;
+        return false;
     const QString month = Generic::ZeroPadLeft(text.left(2), 2);
     QString year = text.mid(3, 4).trimmed();
     if (month < u"01" || month > u"12") {
         Messages::show(QStringLiteral("Mês de Competência não existe"));
         field->setText(MonthEdit::kEmpty);
         FieldExit::rejected(field);
-        return;
+        return false;
     }
     if (text.left(2) != month) { // a month typed with one digit reads as its two digits
         text = month + text.mid(2);
@@ -70,8 +73,15 @@ void TMonthlyChartWindow::d1Exit(MonthEdit* field) {
         Messages::show(QStringLiteral("Indique o ano de Competência corretamente"));
         field->setText(MonthEdit::kEmpty);
         FieldExit::rejected(field);
-        return;
+        return false;
     }
+    return true;
+}
+
+void TMonthlyChartWindow::d1Exit(MonthEdit* field) {
+    m_montar->setEnabled(false);
+    if (!acceptMonth(field))
+        return;
     if (checksMonthOrder() && isFilled(m_d1) && isFilled(m_d2) && yyyymm(m_d2->Text()) < yyyymm(m_d1->Text())) {
         Messages::show(QStringLiteral("Competência Final menor que a Inicial."));
         // a warning, not a refusal: with the end month kept, a build is still possible
@@ -83,13 +93,21 @@ void TMonthlyChartWindow::d1Exit(MonthEdit* field) {
         m_montar->setEnabled(true);
 }
 
-QStringList TMonthlyChartWindow::periodEntries() const { return PeriodList::monthly(m_d1->Text(), m_d2->Text()); }
+QStringList TMonthlyChartWindow::periodEntries() const {
+    return PeriodList::monthly(m_d1->Text(), m_d2->Text());
+}
 
-QString TMonthlyChartWindow::pointLabel(const QString& entry) const { return PeriodList::monthlyLabel(entry); }
+QString TMonthlyChartWindow::pointLabel(const QString& entry) const {
+    return PeriodList::monthlyLabel(entry);
+}
 
-QDate TMonthlyChartWindow::firstDay(const QString& entry) { return PeriodList::monthStart(entry); }
+QDate TMonthlyChartWindow::firstDay(const QString& entry) {
+    return PeriodList::monthStart(entry);
+}
 
-QDate TMonthlyChartWindow::lastDay(const QString& entry) { return PeriodList::entryDate(entry); }
+QDate TMonthlyChartWindow::lastDay(const QString& entry) {
+    return PeriodList::entryDate(entry);
+}
 
 void TMonthlyChartWindow::drillDown(const QString& entry) {
     const QString label = PeriodList::monthlyLabel(entry);
@@ -124,4 +142,6 @@ void TMonthlyChartWindow::clearPeriodFields() {
     m_d2->setText(MonthEdit::kEmpty);
 }
 
-QWidget* TMonthlyChartWindow::firstPeriodField() const { return m_d1; }
+QWidget* TMonthlyChartWindow::firstPeriodField() const {
+    return m_d1;
+}

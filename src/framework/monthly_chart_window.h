@@ -4,6 +4,11 @@
 
 class MonthEdit;
 
+// The month check of a month field ("mm/yyyy") being left: a one-digit month gets its leading zero and an empty year
+// becomes the current year; a month outside 01 to 12 or a year without four digits is refused with its message, and
+// the field is emptied and keeps the focus. False for a refused or empty field.
+bool acceptMonth(MonthEdit* field);
+
 // A chart of one point per month from `d1` to `d2` ("mm/yyyy"). A click on a month opens the indicator's daily
 // window for that month, or, for an indicator without one, its detail window for the month.
 class TMonthlyChartWindow : public TChartWindow {

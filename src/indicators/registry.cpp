@@ -1,6 +1,7 @@
 #include "registry.h"
 
 #include "framework/window_registry.h"
+#include "indicators/accounting/u_Ctb_g_Comparativo.h"
 #include "indicators/accounting/u_Ctb_g_ResultPeriodo.h"
 #include "indicators/finance/u_Fin_g2_PgtoEfetuado.h"
 #include "indicators/finance/u_Fin_g_PgtoConta.h"
@@ -32,7 +33,10 @@
 #include "indicators/revenue/u_Rec_g_VtReceita.h"
 #include "indicators/stock/u_Est2_g_ComprXConsum.h"
 #include "indicators/stock/u_Est_g_ComprXConsum.h"
+#include "indicators/tyres/u_Pen_g_MediaKmMarca.h"
+#include "indicators/tyres/u_Pen_g_PosiCadas.h"
 #include "indicators/tyres/u_Pen_g_ReforConsert.h"
+#include "indicators/tyres/u_Pne_g_CompraPneus.h"
 
 void registerIndicatorWindows() {
     WindowRegistry::add<TOpe_g2_PassTransp>(QStringLiteral("TOpe_g2_PassTransp"));
@@ -63,7 +67,11 @@ void registerIndicatorWindows() {
     WindowRegistry::add<TFro_g_OcorrPane>(QStringLiteral("TFro_g_OcorrPane"));
     WindowRegistry::add<TFro_g_ResumFrota>(QStringLiteral("TFro_g_ResumFrota"));
     WindowRegistry::add<TPen_g_ReforConsert>(QStringLiteral("TPen_g_ReforConsert"));
+    WindowRegistry::add<TPen_g_MediaKmMarca>(QStringLiteral("TPen_g_MediaKmMarca"));
+    WindowRegistry::add<TPne_g_CompraPneus>(QStringLiteral("TPne_g_CompraPneus"));
+    WindowRegistry::add<TPen_g_PosiCadas>(QStringLiteral("TPen_g_PosiCadas"));
     WindowRegistry::add<TCtb_g_ResultPeriodo>(QStringLiteral("TCtb_g_ResultPeriodo"));
+    WindowRegistry::add<TCtb_g_Comparativo>(QStringLiteral("TCtb_g_Comparativo"));
     WindowRegistry::add<TEst_g_ComprXConsum>(QStringLiteral("TEst_g_ComprXConsum"));
     WindowRegistry::add<TEst2_g_ComprXConsum>(QStringLiteral("TEst2_g_ComprXConsum"));
     WindowRegistry::add<TFlp_g_PagtoPessoal>(QStringLiteral("TFlp_g_PagtoPessoal"));

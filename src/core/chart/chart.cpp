@@ -26,6 +26,11 @@ Series& Chart::addSeries(SeriesKind kind, const QString& title) {
     return added;
 }
 
+void Chart::removeAllSeries() {
+    m_series.clear();
+    notifyChanged();
+}
+
 int Chart::indexOf(const Series& series) const {
     for (std::size_t i = 0; i < m_series.size(); ++i) {
         if (m_series[i].get() == &series)

@@ -42,6 +42,8 @@ public:
 
     // Appends a series named "Series<n>" (n = its 1-based position).
     Series& addSeries(SeriesKind kind, const QString& title = {});
+    // Removes every series, for a chart laid out with series of its own.
+    void removeAllSeries();
     Series& series(int index) { return *m_series.at(static_cast<std::size_t>(index)); }
     const Series& series(int index) const { return *m_series.at(static_cast<std::size_t>(index)); }
     int seriesCount() const { return static_cast<int>(m_series.size()); }

@@ -32,9 +32,6 @@ protected:
     QWidget* firstPeriodField() const override;
 
 private:
-    // The balance of class r up to month `month` of `year` (units of 1/10000).
-    std::int64_t classBalance(int r, const QString& year, int month);
-
     MonthEdit* m_d1 = nullptr;
     QString m_builtMonth;      // "mm/yyyy" of the chart shown
     QString m_chartOfAccounts; // of the company the chart was built for

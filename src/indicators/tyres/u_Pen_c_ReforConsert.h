@@ -1,10 +1,10 @@
 #pragma once
 
-#include "framework/prepared_detail_window.h"
+#include "indicators/tyres/tyre_detail.h"
 
 // The retreads or the repairs of the month clicked in the retreads and repairs chart. The chart window chooses the
 // grid and composes the statement and the caption.
-class TPen_c_ReforConsert : public TPreparedDetailWindow {
+class TPen_c_ReforConsert : public TTyreDetailWindow {
     Q_OBJECT
 public:
     enum Grid { Retreads, Repairs };

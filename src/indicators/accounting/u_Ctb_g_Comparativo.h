@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/chart/chart.h"
+#include "framework/monthly_chart_window.h"
+#include "framework/open_instance.h"
+
+class QCheckBox;
+
+// The balances of up to six account classes month by month, side by side: the month's movement or the balance
+// accumulated since the start of its year, drawn as magnitudes. No goals and no drill-down.
+class TCtb_g_Comparativo : public TMonthlyChartWindow, public OpenInstance<TCtb_g_Comparativo> {
+    Q_OBJECT
+public:
+    static constexpr int kClasses = 6;
+
+    explicit TCtb_g_Comparativo(QWidget* owner);
+
+    // The field and class check: on leaving `d1` or `d2`, and with `field` null on a click of a class box.
+    void d1Exit(MonthEdit* field) override;
+    void montarClick() override;
+    void tipo1Click() override;
+    void detalhesClick();
+    void Chart1ClickSeries(int /*seriesIndex*/, int /*valueIndex*/) override {}
+    // Names each legend entry after the class of the series it stands for.
+    void Chart1GetLegendText(LegendStyle style, int index, QString& text) const;
+
+    // The class box of class k (1 to 6).
+    QCheckBox* nat(int k) const { return m_nat[k - 1]; }
+
+protected:
+    QString goalKey() const override { return {}; }
+    ColourRule colourRule() const override { return ColourRule::Above; }
+    QStringList titleLines() const override;
+    double entryValue(const QString& /*entry*/) override { return 0; }
+    bool checksMonthOrder() const override { return false; }
+
+private:
+    int checkedClasses() const;
+
+    QCheckBox* m_nat[kClasses] = {};
+    QCheckBox* m_acumulado = nullptr;
+    QCheckBox* m_detalhes = nullptr;
+};

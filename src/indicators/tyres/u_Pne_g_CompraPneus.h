@@ -1,0 +1,24 @@
+#pragma once
+
+#include "framework/monthly_chart_window.h"
+#include "framework/open_instance.h"
+
+// The tyres bought per month, by the purchase dates of the tyre registry, against a goal of whole numbers (fewer is
+// better); a click on a month lists the tyres bought in it.
+class TPne_g_CompraPneus : public TMonthlyChartWindow, public OpenInstance<TPne_g_CompraPneus> {
+    Q_OBJECT
+public:
+    explicit TPne_g_CompraPneus(QWidget* owner);
+
+    void montarClick() override;
+    void todas_as_empresasClick() override;
+
+protected:
+    QString goalKey() const override { return QStringLiteral("PNE_03_M"); }
+    bool goalsAsIntegers() const override { return true; }
+    ColourRule colourRule() const override { return ColourRule::AtOrBelow; }
+    QStringList titleLines() const override;
+    double entryValue(const QString& entry) override;
+    bool emptiesEndMonthWhenReversed() const override { return true; }
+    void drillDown(const QString& entry) override;
+};
