@@ -212,6 +212,62 @@ private slots:
         QVERIFY(revenue > 0);
         QVERIFY(std::abs(vouchers / revenue * 100 - share) < 0.0001);
     }
+
+    // The tyre charts of counts and averages: the rows behind a point number as many as it counts, or average to it.
+    void rowsBehindAPoint_data() {
+        QTest::addColumn<QStringList>("window");
+        QTest::addColumn<QString>("point");      // "Series2:i" or a label of the bar series
+        QTest::addColumn<int>("averagedColumn"); // -1: the point counts the rows
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("tyres bought") << QStringList{"--window", "TPne_g_CompraPneus", "--company", "001",
+                                                     "--set",    "d1=01/2024",         "--set",     "d2=06/2024"}
+                                      << "03/2024" << -1 << "Consulta de Compras de Pneus";
+        QTest::newRow("tyres running") << QStringList{"--window", "TPen_g_PosiCadas", "--company", "002"} << "RODANDO"
+                                       << -1 << "Consulta Posição do Cadastro de Pneus [RODANDO]";
+        QTest::newRow("km per brand") << QStringList{"--window", "TPen_g_MediaKmMarca", "--company", "001",
+                                                     "--set",    "Per1=01/01/2024",     "--set",     "Per2=30/06/2024"}
+                                      << "Series2:1" << 4 << "Consulta das Médias de Km por Marca";
+    }
+    void rowsBehindAPoint() {
+        QFETCH(QStringList, window);
+        QFETCH(QString, point);
+        QFETCH(int, averagedColumn);
+        QFETCH(QString, caption);
+        QStringList arguments{"export", "--config", m_ini, "--user", QString::fromLatin1(kDemoUser)};
+        arguments << window << "--click"
+                  << "montar"
+                  << "--out" << m_dir.filePath(u"chart.json"_qs) << "--point" << point << "--out"
+                  << m_dir.filePath(u"rows.json"_qs);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GI_PASSWORD"), QString::fromLatin1(kDemoPassword));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(GI_APP_PATH), arguments);
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 0);
+
+        double clicked = 0;
+        const QJsonArray points =
+            readJson(u"chart.json"_qs)[u"chart"].toObject()[u"series"].toArray().at(1).toObject()[u"points"].toArray();
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const QJsonObject p = points.at(i).toObject();
+            if (p[u"label"].toString() == point || u"Series2:"_qs + QString::number(i) == point)
+                clicked = p[u"value"].toDouble();
+        }
+        QVERIFY(clicked > 0);
+
+        const QJsonObject detail = readJson(u"rows.json"_qs);
+        QCOMPARE(detail[u"caption"].toString(), caption);
+        const QJsonArray rows = detail[u"rows"].toArray();
+        if (averagedColumn < 0) {
+            QCOMPARE(double(rows.size()), clicked);
+        } else {
+            double sum = 0;
+            for (const QJsonValue row : rows)
+                sum += number(row.toArray().at(averagedColumn));
+            QCOMPARE(sum / double(rows.size()), clicked);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDetailChains)
