@@ -379,6 +379,14 @@ private slots:
         QTest::newRow("stock movement types")
             << u"SELECT COUNT(DISTINCT M_TIP) FROM ESTMOVIM WHERE M_TIP IN ('0','1','3','6','7','8')"_s << 6;
         QTest::newRow("tyre conditions") << u"SELECT COUNT(DISTINCT P_CO) FROM PNEPNEU"_s << 5;
+        QTest::newRow("tyre conditions of each company")
+            << u"SELECT COUNT(*) FROM (SELECT DISTINCT P_EM, P_CO FROM PNEPNEU) X"_s << 15;
+        QTest::newRow("retreaded brands of each company")
+            << u"SELECT COUNT(*) FROM (SELECT DISTINCT MR_EMP, P_MA FROM PNEMOVRE, PNEPNEU "
+               "WHERE P_EM=MR_EMP AND P_NF=MR_PNE AND MR_RO > 0) X"_s
+            << 3 * 5;
+        QTest::newRow("six class names of each company")
+            << u"SELECT COUNT(*) FROM CTBPARA2 WHERE CTB_NAT1 <> '' AND CTB_NAT6 <> ''"_s << 3;
         QTest::newRow("punishments") << u"SELECT COUNT(DISTINCT I_PUN) FROM RECINFMO"_s << 4;
         QTest::newRow("accident situation and fault")
             << u"SELECT COUNT(*) FROM (SELECT DISTINCT A_SIT, A_CAU FROM MANACIDE) X"_s << 4;
