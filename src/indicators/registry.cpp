@@ -26,6 +26,7 @@
 #include "indicators/operational/u_Ope_g_PassTransp.h"
 #include "indicators/operational/u_Ope_g_ViagRealiz.h"
 #include "indicators/operational/u_Ope_g_ViagSupr.h"
+#include "indicators/payroll/u_Flp_g_Dobras.h"
 #include "indicators/payroll/u_Flp_g_PagtoPessoal.h"
 #include "indicators/revenue/u_Rec_g2_Faturamento.h"
 #include "indicators/revenue/u_Rec_g2_VtReceita.h"
@@ -33,6 +34,8 @@
 #include "indicators/revenue/u_Rec_g_VtReceita.h"
 #include "indicators/stock/u_Est2_g_ComprXConsum.h"
 #include "indicators/stock/u_Est_g_ComprXConsum.h"
+#include "indicators/stock/u_Est_g_ConsumoVeic.h"
+#include "indicators/stock/u_Est_g_PosiAtuEstq.h"
 #include "indicators/tyres/u_Pen_g_MediaKmMarca.h"
 #include "indicators/tyres/u_Pen_g_PosiCadas.h"
 #include "indicators/tyres/u_Pen_g_ReforConsert.h"
@@ -74,5 +77,8 @@ void registerIndicatorWindows() {
     WindowRegistry::add<TCtb_g_Comparativo>(QStringLiteral("TCtb_g_Comparativo"));
     WindowRegistry::add<TEst_g_ComprXConsum>(QStringLiteral("TEst_g_ComprXConsum"));
     WindowRegistry::add<TEst2_g_ComprXConsum>(QStringLiteral("TEst2_g_ComprXConsum"));
+    WindowRegistry::add<TEst_g_ConsumoVeic>(QStringLiteral("TEst_g_ConsumoVeic"));
+    WindowRegistry::add<TEst_g_PosiAtuEstq>(QStringLiteral("TEst_g_PosiAtuEstq"));
     WindowRegistry::add<TFlp_g_PagtoPessoal>(QStringLiteral("TFlp_g_PagtoPessoal"));
+    WindowRegistry::add<TFlp_g_Dobras>(QStringLiteral("TFlp_g_Dobras"));
 }

@@ -7,12 +7,8 @@
 #include "framework/chart_view.h"
 #include "framework/chart_window.h"
 #include "framework/con_material.h"
-#include "framework/enter_navigation.h"
-#include "framework/guard.h"
 #include "framework/series_groups.h"
-#include "framework/session.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,21 +17,10 @@ using Generic::sqlDate;
 
 namespace {
 const QString kNoItem = QStringLiteral("-  -");
-
-QString typeCondition(PurchasesConsumption::Group group) {
-    if (group == PurchasesConsumption::Purchases)
-        return QStringLiteral(" AND (M_TIP = ") + quoted(QStringLiteral("0")) + QStringLiteral(" OR M_TIP=") +
-               quoted(QStringLiteral("1")) + QStringLiteral(" OR M_TIP=") + quoted(QStringLiteral("3")) +
-               QStringLiteral(")");
-    return QStringLiteral(" AND (M_TIP = ") + quoted(QStringLiteral("6")) + QStringLiteral(" OR M_TIP=") +
-           quoted(QStringLiteral("8")) + QStringLiteral(" OR M_TIP=") + quoted(QStringLiteral("7")) +
-           QStringLiteral(")");
-}
 } // namespace
 
-PurchasesConsumption::PurchasesConsumption(TChartWindow* window, QWidget* firstPeriodField, const Keys& keys)
-    : m_window(window), m_firstPeriodField(firstPeriodField) {
-    m_window->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->setEnabled(false);
+PurchasesConsumption::PurchasesConsumption(TChartWindow* window, QWidget* firstPeriodField, const Keys& keys) {
+    window->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->setEnabled(false);
     m_L1 = window->addField<QLineEdit>(QStringLiteral("L1"), QStringLiteral("Item Inicial:"), 2, 0, 90);
     m_L2 = window->addField<QLineEdit>(QStringLiteral("L2"), QStringLiteral("Item Final:"), 2, 1, 90);
     for (QLineEdit* field : {m_L1, m_L2}) {
@@ -45,20 +30,10 @@ PurchasesConsumption::PurchasesConsumption(TChartWindow* window, QWidget* firstP
     const QString hint = QStringLiteral("Consulta Itens de Estoque");
     window->addLookupButton<TT_con_material>(m_L1, QStringLiteral("BitBtn2"), hint, keys.item1);
     window->addLookupButton<TT_con_material>(m_L2, QStringLiteral("SpeedButton1"), hint, keys.item2);
-
-    QGridLayout* grid = window->inputGrid();
-    m_warehouses = new QComboBox(grid->parentWidget());
-    m_warehouses->setObjectName(QStringLiteral("todos_os_almoxarifados"));
-    m_warehouses->setStyleSheet(window->companies()->styleSheet());
-    m_warehouses->setMinimumWidth(300);
-    auto* label = new QLabel(QStringLiteral("Almoxarifado:"), grid->parentWidget());
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setBuddy(m_warehouses);
-    grid->addWidget(label, 3, 0);
-    grid->addWidget(m_warehouses, 3, 1, 1, 3, Qt::AlignLeft);
-    installEnterNavigation(m_warehouses);
-    QObject::connect(m_warehouses, &QComboBox::activated, window,
-                     [this] { runGuarded([this] { todos_os_almoxarifadosClick(); }); });
+    m_warehouses = std::make_unique<WarehouseList>(window, 3, 0, [window, firstPeriodField] {
+        window->ClearChart();
+        firstPeriodField->setFocus();
+    });
 
     Chart& chart = window->chartView()->chart();
     SeriesGroups::addSecondGroup(chart, QStringLiteral("Compras"), ChartColours::kGoal, QStringLiteral("Consumo"),
@@ -68,30 +43,16 @@ PurchasesConsumption::PurchasesConsumption(TChartWindow* window, QWidget* firstP
     chart.setAxisValueFormat(QStringLiteral("#,#0.#"));
 }
 
-void PurchasesConsumption::fillWarehouses() {
-    const QComboBox* main = Session::current()->warehouses();
-    m_warehouses->clear();
-    for (int i = 0; i < main->count(); ++i)
-        m_warehouses->addItem(main->itemText(i));
-    m_warehouses->setCurrentIndex(-1);
-    for (int i = 0; i < m_warehouses->count(); ++i)
-        if (m_warehouses->itemText(i).left(3) == Generic::warehouseCode.value())
-            m_warehouses->setCurrentIndex(i);
-}
+PurchasesConsumption::~PurchasesConsumption() = default;
 
-void PurchasesConsumption::todos_os_almoxarifadosClick() {
-    Generic::warehouseCode = m_warehouses->currentText().left(3);
-    m_window->ClearChart();
-    m_firstPeriodField->setFocus();
-}
-
-void PurchasesConsumption::restoreWarehouseCode() const {
-    if (m_warehouses->currentIndex() >= 0)
-        Generic::warehouseCode = m_warehouses->currentText().left(3);
-}
-
-QString PurchasesConsumption::warehouseName() const {
-    return m_warehouses->currentText().mid(4, 40);
+QString PurchasesConsumption::typeCondition(Group group) {
+    if (group == Purchases)
+        return QStringLiteral(" AND (M_TIP = ") + quoted(QStringLiteral("0")) + QStringLiteral(" OR M_TIP=") +
+               quoted(QStringLiteral("1")) + QStringLiteral(" OR M_TIP=") + quoted(QStringLiteral("3")) +
+               QStringLiteral(")");
+    return QStringLiteral(" AND (M_TIP = ") + quoted(QStringLiteral("6")) + QStringLiteral(" OR M_TIP=") +
+           quoted(QStringLiteral("8")) + QStringLiteral(" OR M_TIP=") + quoted(QStringLiteral("7")) +
+           QStringLiteral(")");
 }
 
 QString PurchasesConsumption::item(const QLineEdit* field) const {

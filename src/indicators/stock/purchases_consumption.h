@@ -1,10 +1,13 @@
 #pragma once
 
+#include "indicators/stock/warehouse_list.h"
+
 #include <QDate>
 #include <QStringList>
 
+#include <memory>
+
 class Chart;
-class QComboBox;
 class QLineEdit;
 class QWidget;
 class Query;
@@ -20,15 +23,14 @@ public:
     };
     // `firstPeriodField` takes the focus after a warehouse choice.
     PurchasesConsumption(TChartWindow* window, QWidget* firstPeriodField, const Keys& keys);
+    ~PurchasesConsumption();
 
     // Activation: the main window's warehouses, with the current warehouse selected.
-    void fillWarehouses();
-    // A warehouse choice: it becomes the program's warehouse, and the chart is cleared.
-    void todos_os_almoxarifadosClick();
+    void fillWarehouses() { m_warehouses->fill(); }
     // Puts back the warehouse this window works on, after a window it opened may have chosen another.
-    void restoreWarehouseCode() const;
+    void restoreWarehouseCode() const { m_warehouses->restoreWarehouseCode(); }
 
-    QString warehouseName() const;
+    QString warehouseName() const { return m_warehouses->warehouseName(); }
     // The material range applies only when both ends are given.
     bool materialRange() const;
     // "Do Item …" when the first item is given.
@@ -40,6 +42,9 @@ public:
     // The group of a series: "Compras" or, any other, "Consumo".
     static Group groupOf(const Chart& chart, int seriesIndex);
 
+    // The condition on the movement types of a group.
+    static QString typeCondition(Group group);
+
     // The movements of one day in a group, for the detail window, and its caption.
     QStringList dayListing(const QDate& day, Group group) const;
     static QString dayCaption(const QString& day, Group group);
@@ -48,9 +53,8 @@ private:
     QString item(const QLineEdit* field) const;
     QString rangeCondition() const;
 
-    TChartWindow* m_window;
-    QWidget* m_firstPeriodField;
-    QComboBox* m_warehouses = nullptr;
     QLineEdit* m_L1 = nullptr;
     QLineEdit* m_L2 = nullptr;
+    // a warehouse choice clears the chart and puts the focus on the first period field
+    std::unique_ptr<WarehouseList> m_warehouses;
 };

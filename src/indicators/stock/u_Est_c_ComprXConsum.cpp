@@ -1,21 +1,14 @@
 #include "u_Est_c_ComprXConsum.h"
 
-#include "core/formats.h"
-
-#include <QSqlRecord>
+#include "indicators/stock/movement_value.h"
 
 namespace {
 QList<GridColumn> movementColumns() {
-    GridColumn total{{}, QStringLiteral("VALOR TOTAL"), 92, Qt::AlignRight};
-    total.compute = [](const QSqlRecord& row) {
-        return formatNumber(row.value(QStringLiteral("M_QTD")).toDouble() *
-                                row.value(QStringLiteral("M_VAL")).toDouble(),
-                            QStringLiteral("#,##0.00"));
-    };
     return {GridColumn{QStringLiteral("M_DAT"), QStringLiteral("DATA"), 74, Qt::AlignHCenter},
             GridColumn{QStringLiteral("M_MAT"), QStringLiteral("MATERIAL"), 81, Qt::AlignHCenter},
             GridColumn{QStringLiteral("M_DE"), QStringLiteral("DESCRIÇÃO"), 344, Qt::AlignLeft},
-            GridColumn{QStringLiteral("M_QTD"), QStringLiteral("QUANTIDADE"), 77, Qt::AlignRight}, total};
+            GridColumn{QStringLiteral("M_QTD"), QStringLiteral("QUANTIDADE"), 77, Qt::AlignRight},
+            movementValueColumn(QStringLiteral("VALOR TOTAL"), 92)};
 }
 } // namespace
 

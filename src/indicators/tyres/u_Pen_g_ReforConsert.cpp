@@ -3,12 +3,11 @@
 #include "core/Generic.h"
 #include "framework/chart_view.h"
 #include "framework/entry_field.h"
+#include "framework/radio_choices.h"
 #include "framework/series_groups.h"
 #include "framework/session.h"
 #include "indicators/tyres/u_Pen_c_ReforConsert.h"
 
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -58,21 +57,12 @@ TPen_g_ReforConsert::TPen_g_ReforConsert(QWidget* owner) : TMonthlyChartWindow(o
     setWindowTitle(QStringLiteral("Gráfico de Reformas e Consertos (Mensal)"));
     findChild<QPushButton*>(QStringLiteral("BitBtn1"))->setEnabled(false);
 
-    auto* box = new QGroupBox(inputGrid()->parentWidget());
-    box->setObjectName(QStringLiteral("GroupBox2"));
-    auto* boxLayout = new QHBoxLayout(box);
-    boxLayout->setContentsMargins(6, 2, 6, 2);
-    box->setFixedHeight(30);
-    m_quantidade = new QRadioButton(QStringLiteral("Quantidade"), box);
-    m_quantidade->setObjectName(QStringLiteral("Quantidade"));
-    m_quantidade->setChecked(true);
-    m_valor = new QRadioButton(QStringLiteral("Valor"), box);
-    m_valor->setObjectName(QStringLiteral("Valor"));
-    for (QRadioButton* choice : {m_quantidade, m_valor}) {
-        boxLayout->addWidget(choice);
-        wireInput(choice);
-    }
-    inputGrid()->addWidget(box, 1, 4, 1, 2, Qt::AlignLeft);
+    const QList<QRadioButton*> choices = addRadioChoices(this,
+                                                         {{QStringLiteral("Quantidade"), QStringLiteral("Quantidade")},
+                                                          {QStringLiteral("Valor"), QStringLiteral("Valor")}},
+                                                         1, 2);
+    m_quantidade = choices.at(0);
+    m_valor = choices.at(1);
 
     SeriesGroups::addSecondGroup(chartView()->chart(), QStringLiteral("Reformas"), kBlue, QStringLiteral("Consertos"),
                                  kLime);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/monthly_chart_window.h"
+#include "framework/open_instance.h"
+
+class QCheckBox;
+class QRadioButton;
+
+// Double shifts, days off worked and other extra services per month, counted or summed, as three groups of series
+// side by side; no goal and no drill-down.
+class TFlp_g_Dobras : public TMonthlyChartWindow, public OpenInstance<TFlp_g_Dobras> {
+    Q_OBJECT
+public:
+    explicit TFlp_g_Dobras(QWidget* owner);
+
+    void montarClick() override;
+    void tipo1Click() override;
+    void ClearChart() override;
+    void Chart1ClickSeries(int /*seriesIndex*/, int /*valueIndex*/) override {}
+
+protected:
+    // No goals: the build adds the months' values of the checked kinds itself.
+    QString goalKey() const override { return {}; }
+    ColourRule colourRule() const override { return ColourRule::Above; }
+    QStringList titleLines() const override;
+    double entryValue(const QString& /*entry*/) override { return 0; }
+    bool emptiesEndMonthWhenReversed() const override { return true; }
+
+private:
+    QRadioButton* m_quantidade = nullptr;
+    QCheckBox* m_kinds[3] = {}; // dobras, folgas, outros: the kinds D_SER 0, 1 and 2
+};
