@@ -81,6 +81,9 @@ private slots:
                                                     "--set",    "d1=01/2024",          "--set",     "d2=06/2024"}
                                      << QStringList{"Series7:2", "Series7:4"} << 4
                                      << "Consulta das Saídas de Peças no dia 05/03/2024";
+        // the demo's balances are never below zero, so the items listed hold the whole group
+        QTest::newRow("stock group value") << QStringList{"--window", "TEst_g_PosiAtuEstq", "--set", "Valor=1"}
+                                           << QStringList{"Series2:0"} << 3 << "Consulta da Posição Atual do Estoque";
         QTest::newRow("net pay") << QStringList{"--window",  "TFlp_g_PagtoPessoal",
                                                 "--company", "001",
                                                 "--set",     "d1=01/2024",
