@@ -55,7 +55,6 @@ TFlp_g_Dobras::TFlp_g_Dobras(QWidget* owner) : TMonthlyChartWindow(owner) {
     for (int i = 0; i < chart.seriesCount(); ++i)
         chart.series(i).setValueFormat(QStringLiteral("#,##0.00"));
     setAxisFormat(QStringLiteral("#,#0.#"));
-    tipo1Click();
 }
 
 QStringList TFlp_g_Dobras::titleLines() const {

@@ -41,10 +41,6 @@ protected:
     void restoreSharedCodes() override;
 
 private:
-    // The optional range conditions of the chart and the detail, each only when its field is given.
-    QStringList rangeConditions(const char* vehicleFrom, const char* vehicleTo, const char* materialFrom,
-                                const char* materialTo) const;
-
     QLineEdit* m_L1 = nullptr;
     QLineEdit* m_L2 = nullptr;
     TDataEdit* m_d1 = nullptr;
