@@ -21,6 +21,7 @@
 #include "indicators/operational/u_Ope_g2_ViagRealiz.h"
 #include "indicators/operational/u_Ope_g_AcidTran.h"
 #include "indicators/operational/u_Ope_g_AvarVeic.h"
+#include "indicators/operational/u_Ope_g_EstatOperac.h"
 #include "indicators/operational/u_Ope_g_MultTrans.h"
 #include "indicators/operational/u_Ope_g_OcorrDiscipl.h"
 #include "indicators/operational/u_Ope_g_PassTransp.h"
@@ -51,6 +52,7 @@ void registerIndicatorWindows() {
     WindowRegistry::add<TOpe_g_OcorrDiscipl>(QStringLiteral("TOpe_g_OcorrDiscipl"));
     WindowRegistry::add<TOpe_g_AvarVeic>(QStringLiteral("TOpe_g_AvarVeic"));
     WindowRegistry::add<TOpe_g_MultTrans>(QStringLiteral("TOpe_g_MultTrans"));
+    WindowRegistry::add<TOpe_g_EstatOperac>(QStringLiteral("TOpe_g_EstatOperac"));
     WindowRegistry::add<TRec_g2_Faturamento>(QStringLiteral("TRec_g2_Faturamento"));
     WindowRegistry::add<TRec_g_Faturamento>(QStringLiteral("TRec_g_Faturamento"));
     WindowRegistry::add<TRec_g2_VtReceita>(QStringLiteral("TRec_g2_VtReceita"));

@@ -16,9 +16,9 @@ Chart::Chart(QObject* parent) : QObject(parent) {}
 
 Chart::~Chart() = default;
 
-Series& Chart::addSeries(SeriesKind kind, const QString& title) {
-    const QString name = QStringLiteral("Series%1").arg(seriesCount() + 1);
-    m_series.push_back(std::make_unique<Series>(*this, kind, name));
+Series& Chart::addSeries(SeriesKind kind, const QString& title, const QString& name) {
+    m_series.push_back(std::make_unique<Series>(
+        *this, kind, name.isEmpty() ? QStringLiteral("Series%1").arg(seriesCount() + 1) : name));
     Series& added = *m_series.back();
     if (!title.isEmpty())
         added.setTitle(title);

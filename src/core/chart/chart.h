@@ -40,8 +40,8 @@ public:
     explicit Chart(QObject* parent = nullptr);
     ~Chart() override;
 
-    // Appends a series named "Series<n>" (n = its 1-based position).
-    Series& addSeries(SeriesKind kind, const QString& title = {});
+    // Appends a series named `name`, or "Series<n>" (n = its 1-based position) when no name is given.
+    Series& addSeries(SeriesKind kind, const QString& title = {}, const QString& name = {});
     // Removes every series, for a chart laid out with series of its own.
     void removeAllSeries();
     Series& series(int index) { return *m_series.at(static_cast<std::size_t>(index)); }

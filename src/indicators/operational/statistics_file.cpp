@@ -1,0 +1,118 @@
+#include "statistics_file.h"
+
+#include "core/Generic.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace StatisticsFile {
+
+namespace {
+
+using OperationalStatistics::kPeriods;
+
+const QString kTitle = QStringLiteral("#TITULO");
+const QString kFoot = QStringLiteral("#FOOT");
+const QString kSeries = QStringLiteral("#SERIE");
+const QString kEnd = QStringLiteral("#FIM");
+
+int lastCompared(const std::array<bool, kPeriods>& compared) {
+    int last = 1;
+    for (int period = 1; period <= kPeriods; ++period)
+        if (compared[period - 1])
+            last = period;
+    return last;
+}
+
+} // namespace
+
+QString fileName() {
+    return QStringLiteral("ESTATIST.001");
+}
+
+bool write(const QString& path, const Content& content, const std::array<bool, kPeriods>& compared, QString* error) {
+    const int fields = 2 * lastCompared(compared);
+    QList<OperationalStatistics::Grid::Row> rows;
+    int width = kFieldWidth;
+    for (const auto& row : content.rows) {
+        if (row[0].isEmpty())
+            continue;
+        OperationalStatistics::Grid::Row written;
+        for (int column = 0; column < fields; ++column) {
+            // period 1 is always compared
+            if (column < 2 || compared[column / 2])
+                written[column] = row[column].trimmed();
+            width = std::max(width, static_cast<int>(written[column].size()));
+        }
+        rows << written;
+    }
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        *error = file.errorString();
+        return false;
+    }
+    QTextStream out(&file);
+    out << kTitle << '\n';
+    for (const QString& line : content.title)
+        out << line << '\n';
+    out << kFoot << '\n';
+    for (const QString& line : content.foot)
+        out << line << '\n';
+    out << (width == kFieldWidth ? kSeries : kSeries + u' ' + QString::number(width)) << '\n';
+    for (const auto& row : rows) {
+        QString line;
+        for (int column = 0; column < fields; ++column)
+            line += Generic::SpacePadRight(row[column], width);
+        out << line << '\n';
+    }
+    out << kEnd << '\n';
+    out.flush();
+    if (out.status() != QTextStream::Ok || !file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool read(const QString& path, Content& content, QString* error) {
+    content = {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *error = file.errorString();
+        return false;
+    }
+    QTextStream in(&file);
+    QString section;
+    int width = kFieldWidth;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.startsWith(u'#')) {
+            const QStringList marker = line.left(10).split(u' ', Qt::SkipEmptyParts);
+            section = marker.value(0);
+            if (section == kEnd)
+                break;
+            if (section == kSeries)
+                width = std::max(kFieldWidth, marker.value(1).toInt());
+            continue;
+        }
+        if (section == kTitle) {
+            content.title << line;
+        } else if (section == kFoot) {
+            content.foot << line;
+        } else if (section == kSeries) {
+            OperationalStatistics::Grid::Row row;
+            for (int column = 0; column < 2 * kPeriods; ++column)
+                row[column] = line.mid(column * width, width);
+            content.rows << row;
+        }
+    }
+    if (in.status() != QTextStream::Ok || file.error() != QFileDevice::NoError) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace StatisticsFile

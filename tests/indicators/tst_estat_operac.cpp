@@ -1,0 +1,337 @@
+#include "core/Generic.h"
+#include "framework/chart_view.h"
+#include "framework/entry_field.h"
+#include "indicator_checks.h"
+#include "indicators/operational/statistics_file.h"
+#include "indicators/operational/u_Ope_g_EstatOperac.h"
+#include "ui_support.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QToolButton>
+
+using namespace IndicatorChecks;
+
+namespace {
+
+const Series& seriesOf(const TOpe_g_EstatOperac* w, int period, SeriesKind kind = SeriesKind::Bar) {
+    return w->chartView()->chart().series(TOpe_g_EstatOperac::seriesIndex(period, kind));
+}
+
+QList<double> valuesOf(const TOpe_g_EstatOperac* w, int period) {
+    QList<double> v;
+    const Series& s = seriesOf(w, period);
+    for (int i = 0; i < s.Count(); ++i)
+        v << fourDecimals(s.YValue(i));
+    return v;
+}
+
+QStringList labelsOf(const TOpe_g_EstatOperac* w, int period) {
+    QStringList l;
+    const Series& s = seriesOf(w, period);
+    for (int i = 0; i < s.Count(); ++i)
+        l << s.XLabel(i);
+    return l;
+}
+
+QStringList fileLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestEstatOperac : public IndicatorSuite {
+    Q_OBJECT
+private:
+    std::unique_ptr<TOpe_g_EstatOperac> open(const QString& company = u"001"_qs) {
+        return openWindow<TOpe_g_EstatOperac>(company);
+    }
+    // Types period 1 and the first days of periods 2 to 5 (an empty text leaves a period out).
+    static void periods(QWidget* w, const QStringList& firstDays) {
+        type(w, u"d1"_qs, u"04/03/2024"_qs);
+        type(w, u"d2"_qs, u"05/03/2024"_qs);
+        const char* const names[4] = {"d1a", "d1b", "d1c", "d1d"};
+        for (qsizetype i = 0; i < firstDays.size(); ++i)
+            type(w, QString::fromLatin1(names[i]), firstDays.at(i));
+    }
+    static void build(TOpe_g_EstatOperac* w) { QTest::mouseClick(w->montarButton(), Qt::LeftButton); }
+    static void choose(QWidget* w, const QString& combo, int index) {
+        child<QComboBox>(w, combo)->setCurrentIndex(index);
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(startOn({"shell.sql", "statistics.sql"})); }
+    void cleanupTestCase() { m_principal.reset(); }
+
+    void opensFromTheMenuWithItsDefaults() {
+        auto w = open();
+        QCOMPARE(w->windowTitle(), u"Estatísticas Operacionais"_qs);
+        QCOMPARE(w->chartView()->chart().seriesCount(), 20);
+        for (const char* name : {"inf_a1", "inf_a5"})
+            QCOMPARE(child<QComboBox>(w.get(), QString::fromLatin1(name))->currentText(),
+                     u"Passageiros Transportados"_qs);
+        QCOMPARE(child<QComboBox>(w.get(), u"agr_a"_qs)->currentText(), u"Por Data"_qs);
+        QCOMPARE(child<QComboBox>(w.get(), u"lin_a"_qs)->currentText(), u"Todas"_qs);
+        QVERIFY(!w->montarButton()->isEnabled());
+        QVERIFY(!child<QPushButton>(w.get(), u"BitBtn1"_qs)->isEnabled());
+        QVERIFY(!child<QLineEdit>(w.get(), u"d2a"_qs)->isEnabled());
+    }
+
+    void laterPeriodsMustStartOnTheSameWeekday() {
+        MessageRecorder recorder;
+        auto w = open();
+        periods(w.get(), {u"12/03/2024"_qs}); // a Tuesday after a Monday
+        QCOMPARE(recorder.texts(), QStringList{"Informe uma data que pertença ao mesmo dia da semana"});
+        QVERIFY(!w->montarButton()->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(w.get(), u"d1a"_qs));
+        QCOMPARE(child<TDataEdit>(w.get(), u"d2a"_qs)->Text(), TDataEdit::kEmpty);
+        recorder.clear();
+        type(w.get(), u"d1a"_qs, u"11/03/2024"_qs);
+        QVERIFY(recorder.texts().isEmpty());
+        QCOMPARE(child<TDataEdit>(w.get(), u"d2a"_qs)->Text(), u"12/03/2024"_qs); // period 1's two days
+        QVERIFY(w->montarButton()->isEnabled());
+    }
+
+    void perDayFigures_data() {
+        QTest::addColumn<int>("figure");
+        QTest::addColumn<QList<double>>("first");
+        QTest::addColumn<QList<double>>("second");
+        // passengers less the control passengers of company 001 (10 on 04/03, 20 on 11/03)
+        QTest::newRow("passengers") << 0 << QList<double>{150, 80} << QList<double>{100, 30};
+        QTest::newRow("km") << 1 << QList<double>{90, 40} << QList<double>{60, 0};
+        QTest::newRow("trips") << 2 << QList<double>{6, 4} << QList<double>{5, 1};
+        QTest::newRow("passengers per km, none run") << 3 << QList<double>{1.67, 2} << QList<double>{1.67, 0};
+        QTest::newRow("passengers per trip") << 4 << QList<double>{25, 20} << QList<double>{20, 30};
+    }
+    void perDayFigures() {
+        QFETCH(int, figure);
+        QFETCH(QList<double>, first);
+        QFETCH(QList<double>, second);
+        MessageRecorder recorder;
+        auto w = open();
+        choose(w.get(), u"inf_a1"_qs, figure);
+        choose(w.get(), u"inf_a2"_qs, figure);
+        periods(w.get(), {u"11/03/2024"_qs});
+        build(w.get());
+        QVERIFY2(recorder.texts().isEmpty(), qPrintable(recorder.texts().join(u'\n')));
+        QCOMPARE(valuesOf(w.get(), 1), first);
+        QCOMPARE(valuesOf(w.get(), 2), second);
+        QCOMPARE(labelsOf(w.get(), 2), QStringList({u"04-11\rSeg"_qs, u"05-12\rTer"_qs}));
+        QCOMPARE(titles(w.get()),
+                 QStringList({"VIACAO PRIMEIRA", "ESTATÍSTICA NO PERIODO DE (04/03 a 05/03) (11/03 a 12/03)"}));
+        QCOMPARE(foot(w.get()), QStringList{"(dias)"});
+        QCOMPARE(seriesOf(w.get(), 2).ValueColor(0), 8421631u);
+    }
+
+    void theFileHoldsTheGridInFixedFields() {
+        auto w = open();
+        choose(w.get(), u"inf_a2"_qs, 1);
+        periods(w.get(), {u"11/03/2024"_qs});
+        type(w.get(), u"lin1"_qs, u"001"_qs);
+        type(w.get(), u"lin2"_qs, u"003"_qs);
+        build(w.get());
+        QCOMPARE(
+            fileLines(w->statisticsFilePath()),
+            QStringList({"#TITULO", "VIACAO PRIMEIRA", "ESTATÍSTICA NO PERIODO DE (04/03 a 05/03) (11/03 a 12/03)",
+                         "Da Linha 001 a 003", "#FOOT", "(dias)", "#SERIE", "04/03/2024150       11/03/202460.00     ",
+                         "05/03/202480        12/03/20240.00      ", "#FIM"}));
+    }
+
+    void perLineGivesEveryLineAPointInEveryPeriod() {
+        auto w = open();
+        choose(w.get(), u"agr_a"_qs, 1);
+        periods(w.get(), {u"11/03/2024"_qs});
+        build(w.get());
+        const QStringList lines{"001", "002", "003"};
+        QCOMPARE(labelsOf(w.get(), 1), lines);
+        QCOMPARE(labelsOf(w.get(), 2), lines);
+        // line 002 ran only in period 1, line 003 only in period 2
+        QCOMPARE(valuesOf(w.get(), 1), QList<double>({170, 60, 0}));
+        QCOMPARE(valuesOf(w.get(), 2), QList<double>({100, 0, 30}));
+        QCOMPARE(foot(w.get()), QStringList{"(Linhas)"});
+    }
+
+    void lineTypeJoinsEachSheetToItsCompanysLine_data() {
+        QTest::addColumn<bool>("consolidated");
+        QTest::addColumn<int>("lineType");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QList<double>>("first");
+        QTest::addColumn<QList<double>>("second");
+        QTest::addColumn<QString>("foot");
+        QTest::newRow("intermunicipal") << false << 0 << QStringList{"001"} << QList<double>{170} << QList<double>{100}
+                                        << "(Linhas - Intermunicipais)";
+        QTest::newRow("intermunicipal consolidated") << true << 0 << QStringList{"001"} << QList<double>{670}
+                                                     << QList<double>{100} << "(Linhas - Intermunicipais)";
+        QTest::newRow("municipal") << false << 1 << QStringList{"002", "003"} << QList<double>{60, 0}
+                                   << QList<double>{0, 30} << "(Linhas - Municipais)";
+    }
+    void lineTypeJoinsEachSheetToItsCompanysLine() {
+        QFETCH(bool, consolidated);
+        QFETCH(int, lineType);
+        QFETCH(QStringList, lines);
+        QFETCH(QList<double>, first);
+        QFETCH(QList<double>, second);
+        QFETCH(QString, foot);
+        auto w = open();
+        choose(w.get(), u"agr_a"_qs, 1);
+        choose(w.get(), u"lin_a"_qs, lineType);
+        child<QCheckBox>(w.get(), u"consolidar"_qs)->setChecked(consolidated);
+        periods(w.get(), {u"11/03/2024"_qs});
+        build(w.get());
+        QCOMPARE(labelsOf(w.get(), 1), lines);
+        QCOMPARE(valuesOf(w.get(), 1), first);
+        QCOMPARE(valuesOf(w.get(), 2), second);
+        QCOMPARE(IndicatorChecks::foot(w.get()), QStringList{foot});
+        if (consolidated)
+            QCOMPARE(titles(w.get()).first(), u"VIACAO PRIMEIRA (CONSOLIDADO)"_qs);
+    }
+
+    void controlAndPayingPassengers_data() {
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QString>("vehicle");
+        QTest::addColumn<bool>("paying");
+        QTest::addColumn<bool>("consolidated");
+        QTest::addColumn<bool>("perLine");
+        QTest::addColumn<QList<double>>("values");
+        QTest::newRow("control taken off") << "001"
+                                           << "" << false << false << false << QList<double>{150, 80};
+        QTest::newRow("vehicle bound: no control") << "001"
+                                                   << "000101" << false << false << false << QList<double>{100, 80};
+        QTest::newRow("paying less control") << "001"
+                                             << "" << true << false << false << QList<double>{30, 25};
+        QTest::newRow("paying ignores the vehicle bound")
+            << "001"
+            << "000101" << true << false << false << QList<double>{40, 25};
+        QTest::newRow("other company: no control") << "002"
+                                                   << "" << false << false << false << QList<double>{500};
+        QTest::newRow("consolidated: control of the chosen company")
+            << "001"
+            << "" << false << true << false << QList<double>{650, 80};
+        QTest::newRow("paying per line") << "001"
+                                         << "" << true << false << true << QList<double>{55, 0};
+    }
+    void controlAndPayingPassengers() {
+        QFETCH(QString, company);
+        QFETCH(QString, vehicle);
+        QFETCH(bool, paying);
+        QFETCH(bool, consolidated);
+        QFETCH(bool, perLine);
+        QFETCH(QList<double>, values);
+        auto w = open(company);
+        choose(w.get(), u"agr_a"_qs, perLine ? 1 : 0);
+        child<QCheckBox>(w.get(), u"pagantes"_qs)->setChecked(paying);
+        child<QCheckBox>(w.get(), u"consolidar"_qs)->setChecked(consolidated);
+        type(w.get(), u"c1"_qs, vehicle);
+        type(w.get(), u"c2"_qs, vehicle);
+        periods(w.get(), {});
+        build(w.get());
+        QCOMPARE(valuesOf(w.get(), 1), values);
+    }
+
+    void aPeriodLeftOutKeepsTheLaterOnesInTheirPlace() {
+        auto w = open();
+        periods(w.get(), {QString(), u"18/03/2024"_qs});
+        build(w.get());
+        QCOMPARE(valuesOf(w.get(), 1), QList<double>({150, 80}));
+        QCOMPARE(valuesOf(w.get(), 2), QList<double>{});
+        QCOMPARE(valuesOf(w.get(), 3), QList<double>{70});
+        QCOMPARE(seriesOf(w.get(), 3).XLabel(0), u"04-18\rSeg"_qs);
+        QCOMPARE(seriesOf(w.get(), 3).ValueColor(0), 8454016u);
+        QVERIFY(seriesOf(w.get(), 3).Active());
+        QVERIFY(!seriesOf(w.get(), 2).Active());
+        QCOMPARE(titles(w.get()).at(1), u"ESTATÍSTICA NO PERIODO DE (04/03 a 05/03) (18/03 a 19/03)"_qs);
+    }
+
+    void seriesFollowTypeAndPeriods_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("firstDays");
+        QTest::addColumn<QStringList>("active"); // names of the active series
+        QTest::addColumn<QStringList>("legend"); // texts of the legend entries
+        QTest::newRow("line, period 1") << "tipo1" << QStringList{} << QStringList{"Series1"}
+                                        << QStringList{"Passageiros Transportados"};
+        QTest::newRow("bars, periods 1 and 2")
+            << "tipo2" << QStringList{"11/03/2024"} << QStringList{"Series2", "Series7"}
+            << QStringList{"Passageiros Transportados", "Km Percorrido"};
+        QTest::newRow("horizontal bars, periods 1 and 3")
+            << "tipo3" << QStringList{"", "18/03/2024"} << QStringList{"Series3", "Series13"}
+            << QStringList{"Passageiros Transportados", "Viagens Realizadas"};
+        QTest::newRow("areas, all five") << "tipo4"
+                                         << QStringList{"11/03/2024", "18/03/2024", "25/03/2024", "01/04/2024"}
+                                         << QStringList{"Series4", "Series9", "Series14", "Series19", "Series20"}
+                                         << QStringList{"Passageiros Transportados", "Km Percorrido",
+                                                        "Viagens Realizadas", "I.P.K.", "I.P.V"};
+        QTest::newRow("pie shows nothing") << "tipo5" << QStringList{"11/03/2024"} << QStringList{} << QStringList{};
+    }
+    void seriesFollowTypeAndPeriods() {
+        QFETCH(QString, button);
+        QFETCH(QStringList, firstDays);
+        QFETCH(QStringList, active);
+        QFETCH(QStringList, legend);
+        auto w = open();
+        for (int period = 2; period <= 5; ++period)
+            choose(w.get(), u"inf_a%1"_qs.arg(period), period - 1);
+        periods(w.get(), firstDays);
+        build(w.get());
+        child<QToolButton>(w.get(), button)->click();
+        child<QToolButton>(w.get(), u"legenda"_qs)->click();
+        child<QCheckBox>(w.get(), u"detalhes"_qs)->click();
+        const Chart& chart = w->chartView()->chart();
+        QStringList shown, texts;
+        for (int i = 0; i < chart.seriesCount(); ++i) {
+            QVERIFY(chart.series(i).marksVisible());
+            if (chart.series(i).Active()) {
+                shown << chart.series(i).name();
+                texts << chart.legendText(LegendStyle::Series, static_cast<int>(texts.size()), chart.series(i).title());
+            }
+        }
+        QCOMPARE(shown, active);
+        QCOMPARE(texts, legend);
+        QVERIFY(chart.legendVisible());
+        QCOMPARE(chart.orthogonal(), button != u"tipo4");
+        QCOMPARE(chart.series(TOpe_g_EstatOperac::seriesIndex(5, SeriesKind::Line)).name(), u"Series5"_qs);
+    }
+
+    void aFileErrorStopsTheBuildWithAMessage() {
+        MessageRecorder recorder;
+        auto w = open();
+        QVERIFY(QDir().mkpath(w->statisticsFilePath())); // a folder where the file should go
+        periods(w.get(), {});
+        build(w.get());
+        QCOMPARE(recorder.texts().size(), 1);
+        QVERIFY(recorder.texts().first().startsWith(u"Não foi possível gravar o arquivo de estatísticas "_qs));
+        QCOMPARE(seriesOf(w.get(), 1).Count(), 0);
+        QVERIFY(titles(w.get()).isEmpty());
+    }
+
+    void wideValuesSurviveTheFile() {
+        using OperationalStatistics::Grid;
+        StatisticsFile::Content written;
+        written.title << u"VIACAO PRIMEIRA"_qs;
+        written.foot << u"(Linhas)"_qs;
+        Grid::Row wide{u"001"_qs, u"12345678.90"_qs, u"001"_qs, u"7"_qs};
+        Grid::Row narrow{u"002"_qs, u"5"_qs, u"002"_qs, u"123456789012"_qs};
+        written.rows = {wide, narrow};
+        const QString path = m_dir.filePath(u"wide/ESTATIST.001"_qs);
+        QString error;
+        QVERIFY(!StatisticsFile::write(path, written, {true, true, false, false, false}, &error));
+        QVERIFY(!error.isEmpty()); // no such folder
+        QVERIFY(QDir(m_dir.path()).mkpath(u"wide"_qs));
+        QVERIFY2(StatisticsFile::write(path, written, {true, true, false, false, false}, &error), qPrintable(error));
+        StatisticsFile::Content read;
+        QVERIFY2(StatisticsFile::read(path, read, &error), qPrintable(error));
+        QCOMPARE(read.title, written.title);
+        QCOMPARE(read.foot, written.foot);
+        QCOMPARE(read.rows.size(), 2);
+        for (int r = 0; r < 2; ++r)
+            for (int column = 0; column < 10; ++column)
+                QCOMPARE(read.rows.at(r)[column].trimmed(), written.rows.at(r)[column]);
+    }
+};
+
+QTEST_MAIN(TestEstatOperac)
+#include "tst_estat_operac.moc"
