@@ -93,6 +93,39 @@ private slots:
             records += row.toArray().at(detailColumn).toString().toDouble();
         QCOMPARE(records, days.first().second);
     }
+
+    // The operational statistics of two weeks, per day and per line: every period adds up to the same passengers
+    // both ways, and the chart carries its twenty series.
+    void statisticsPerDayAndPerLineAgree() {
+        QList<QJsonArray> series;
+        for (const QString& grouping : {u"Por Data"_qs, u"Por Linha"_qs}) {
+            QStringList args{"export", "--config", m_ini, "--user", QString::fromLatin1(kDemoUser)};
+            args << "--window" << "TOpe_g_EstatOperac" << "--company" << "002";
+            args << "--set" << "d1=04/03/2024" << "--set" << "d2=10/03/2024" << "--set" << "d1a=11/03/2024";
+            args << "--set" << u"agr_a="_qs + grouping << "--click" << "montar" << "--out" << m_dir.filePath("s.json");
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("GI_PASSWORD"), QString::fromLatin1(kDemoPassword));
+            p.setProcessEnvironment(env);
+            p.start(QStringLiteral(GI_APP_PATH), args);
+            QVERIFY(p.waitForFinished(120000));
+            QCOMPARE(p.exitCode(), 0);
+            series << readJson(u"s.json"_qs)[u"chart"].toObject()[u"series"].toArray();
+        }
+        for (const QJsonArray& chart : series) {
+            QCOMPARE(chart.size(), 20);
+            QCOMPARE(chart.at(9).toObject()[u"name"].toString(), u"Series10"_qs); // bars of period 5
+        }
+        for (int bars : {5, 6}) { // the bar series of periods 1 and 2
+            double perDay = 0, perLine = 0;
+            for (const QJsonValue p : series.at(0).at(bars).toObject()[u"points"].toArray())
+                perDay += p.toObject()[u"value"].toDouble();
+            for (const QJsonValue p : series.at(1).at(bars).toObject()[u"points"].toArray())
+                perLine += p.toObject()[u"value"].toDouble();
+            QVERIFY(perDay > 0);
+            QCOMPARE(perLine, perDay);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDemoChains)

@@ -69,6 +69,8 @@ private slots:
     void cleanupTestCase() { m_principal.reset(); }
 
     void opensFromTheMenuWithItsDefaults() {
+        QCOMPARE(TPrincipal::windowClassFor(1, 8), u"TOpe_g_EstatOperac"_qs);
+        QVERIFY(WindowRegistry::contains(TPrincipal::windowClassFor(1, 8)));
         auto w = open();
         QCOMPARE(w->windowTitle(), u"Estatísticas Operacionais"_qs);
         QCOMPARE(w->chartView()->chart().seriesCount(), 20);
@@ -140,6 +142,10 @@ private slots:
             QStringList({"#TITULO", "VIACAO PRIMEIRA", "ESTATÍSTICA NO PERIODO DE (04/03 a 05/03) (11/03 a 12/03)",
                          "Da Linha 001 a 003", "#FOOT", "(dias)", "#SERIE", "04/03/2024150       11/03/202460.00     ",
                          "05/03/202480        12/03/20240.00      ", "#FIM"}));
+        // every window writes in a folder of its own, never the current folder
+        TOpe_g_EstatOperac other(m_principal.get());
+        QVERIFY(other.statisticsFilePath() != w->statisticsFilePath());
+        QVERIFY(!w->statisticsFilePath().startsWith(QDir::currentPath()));
     }
 
     void perLineGivesEveryLineAPointInEveryPeriod() {

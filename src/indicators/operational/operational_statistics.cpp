@@ -126,11 +126,12 @@ QStringList tripStatement(const Selection& s, const QDate& first, const QDate& l
         sql << QStringLiteral(" AND T_CAR >= ") + quoted(s.vehicle1);
     if (!blank(s.vehicle2))
         sql << QStringLiteral(" AND T_CAR <= ") + quoted(s.vehicle2);
-    // line codes repeat across companies: a trip sheet is of its own company's line
+    if (s.lineType != LineType::All) // line codes repeat across companies: a sheet is of its own company's line
+        sql << QStringLiteral(" AND L_EMP=T_EMP");
     if (s.lineType == LineType::Intermunicipal)
-        sql << QStringLiteral(" AND L_COD=T_LIN AND L_EMP=T_EMP AND L_ORG>=") + quoted(QStringLiteral("Estado ("));
+        sql << QStringLiteral(" AND L_COD=T_LIN AND L_ORG>=") + quoted(QStringLiteral("Estado ("));
     else if (s.lineType == LineType::Municipal)
-        sql << QStringLiteral(" AND L_COD=T_LIN AND L_EMP=T_EMP AND L_ORG<") + quoted(QStringLiteral("Estado ("));
+        sql << QStringLiteral(" AND L_COD=T_LIN AND L_ORG<") + quoted(QStringLiteral("Estado ("));
     if (s.perLine)
         sql << (s.consolidated ? QStringLiteral(" GROUP BY T_LIN ORDER BY T_LIN")
                                : QStringLiteral(" GROUP BY T_EMP,T_LIN ORDER BY T_EMP,T_LIN"));
@@ -157,19 +158,20 @@ QStringList controlStatement(const Selection& s, const QString& line, const QDat
 
 QStringList payingStatement(const Selection& s, const QString& line, const QDate& first, const QDate& last) {
     QStringList sql;
-    const QString head = QStringLiteral("Select SUM(R_QTD) from RECRECEI NOHOLDLOCK WHERE");
     if (s.perLine) {
-        sql << (s.consolidated ? head + QStringLiteral(" R_LIN=") + quoted(line)
-                               : head + QStringLiteral(" R_EMP=") + quoted(s.company) + QStringLiteral(" AND R_LIN=") +
-                                     quoted(line));
+        sql << (s.consolidated
+                    ? QStringLiteral("Select SUM(R_QTD) from RECRECEI NOHOLDLOCK WHERE R_LIN=") + quoted(line)
+                    : QStringLiteral("Select SUM(R_QTD) from RECRECEI NOHOLDLOCK WHERE R_EMP=") + quoted(s.company) +
+                          QStringLiteral(" AND R_LIN=") + quoted(line));
         sql << (first == last
                     ? QStringLiteral(" AND R_DAA=") + sqlDate(first)
                     : QStringLiteral(" AND R_DAA>=") + sqlDate(first) + QStringLiteral(" AND R_DAA<=") + sqlDate(last));
     } else {
         if (s.consolidated)
-            sql << head << QStringLiteral(" R_DAA=") + sqlDate(first);
+            sql << QStringLiteral("Select SUM(R_QTD) from RECRECEI NOHOLDLOCK WHERE")
+                << QStringLiteral(" R_DAA=") + sqlDate(first);
         else
-            sql << head + QStringLiteral(" R_EMP=") + quoted(s.company)
+            sql << QStringLiteral("Select SUM(R_QTD) from RECRECEI NOHOLDLOCK WHERE R_EMP=") + quoted(s.company)
                 << QStringLiteral(" AND R_DAA=") + sqlDate(first);
         if (!s.line1.isEmpty())
             sql << QStringLiteral(" AND R_LIN >= ") + quoted(s.line1);

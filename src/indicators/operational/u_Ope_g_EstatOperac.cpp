@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QToolButton>
@@ -53,7 +54,7 @@ TOpe_g_EstatOperac::TOpe_g_EstatOperac(QWidget* owner)
     findChild<QPushButton*>(QStringLiteral("BitBtn1"))->setEnabled(false);
 
     for (int period = 1; period <= kPeriods; ++period)
-        addPeriodRow(period, period);
+        addPeriodRow(period);
     auto* lin1 = addCodeField(QStringLiteral("lin1"), QStringLiteral("Linha Inicial:"), 3, 1, 1);
     auto* lin2 = addCodeField(QStringLiteral("lin2"), QStringLiteral("Linha Final:"), 3, 1, 2);
     auto* c1 = addPlainField(QStringLiteral("c1"), QStringLiteral("Veículo Inicial:"), 6, 2, 1);
@@ -88,7 +89,7 @@ TOpe_g_EstatOperac::TOpe_g_EstatOperac(QWidget* owner)
         [this](LegendStyle style, int index, QString& text) { Chart1GetLegendText(style, index, text); });
 }
 
-void TOpe_g_EstatOperac::addPeriodRow(int period, int row) {
+void TOpe_g_EstatOperac::addPeriodRow(int period) {
     auto* box = findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
     auto* cell = new QWidget(box);
     auto* layout = new QHBoxLayout(cell);
@@ -117,11 +118,14 @@ void TOpe_g_EstatOperac::addPeriodRow(int period, int row) {
     layout->addWidget(last);
     layout->addWidget(figure);
     layout->addStretch(1);
-    auto* caption = new QLabel(QStringLiteral("%1º Período:").arg(period), box);
+    const QString captions[kPeriods] = {QStringLiteral("1º Período:"), QStringLiteral("2º Período:"),
+                                        QStringLiteral("3º Período:"), QStringLiteral("4º Período:"),
+                                        QStringLiteral("5º Período:")};
+    auto* caption = new QLabel(captions[period - 1], box);
     caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     caption->setBuddy(first);
-    inputGrid()->addWidget(caption, row, 0);
-    inputGrid()->addWidget(cell, row, 1);
+    inputGrid()->addWidget(caption, period, 0);
+    inputGrid()->addWidget(cell, period, 1);
     for (QWidget* input : std::initializer_list<QWidget*>{first, last, figure})
         wireInput(input);
     m_first[period - 1] = first;

@@ -25,7 +25,6 @@ public:
     void FormActivate() override;
     void montarClick() override;
     void tipo1Click() override;
-    void Chart1ClickSeries(int /*seriesIndex*/, int /*valueIndex*/) override {}
     // The period validation, on leaving any of the ten date fields.
     void d1Exit();
     void detalhesClick();
@@ -51,7 +50,8 @@ protected:
     void FormCloseQuery() override;
 
 private:
-    void addPeriodRow(int period, int row);
+    // The row of a period in the inputs: first day, last day and figure.
+    void addPeriodRow(int period);
     bool compared(int period) const;
     QDate firstDay(int period) const;
     QDate lastDay(int period) const;
