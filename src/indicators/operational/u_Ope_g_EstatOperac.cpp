@@ -71,13 +71,21 @@ TOpe_g_EstatOperac::TOpe_g_EstatOperac(QWidget* owner)
     m_consolidar = addCheckBox(QStringLiteral("consolidar"), QStringLiteral("Consolidar Empresas"), 4, 1);
     m_pagantes = addCheckBox(QStringLiteral("pagantes"), QStringLiteral("Somente Pagantes"), 4, 2);
     m_detalhes = addCheckBox(QStringLiteral("detalhes"), QStringLiteral("Mostrar Legenda"), 5, 1);
+    // the check boxes stand under a label and its field, so that the period rows keep their width
+    for (QCheckBox* box : {m_consolidar, m_pagantes, m_detalhes}) {
+        const int index = inputGrid()->indexOf(box);
+        int row = 0, column = 0, rows = 0, columns = 0;
+        inputGrid()->getItemPosition(index, &row, &column, &rows, &columns);
+        inputGrid()->removeWidget(box);
+        inputGrid()->addWidget(box, row, column - 1, 1, 2);
+    }
     connect(m_detalhes, &QCheckBox::clicked, this, guardedSlot(this, &TOpe_g_EstatOperac::detalhesClick));
 
     Chart& chart = chartView()->chart();
     chart.removeAllSeries();
     for (int t = 0; t < 4; ++t) {
         for (int period = 1; period <= kPeriods; ++period) {
-            // the series keep the names they were given when period 5 was added to four existing periods
+            // periods 1 to 4 own four consecutive names each; period 5 the fifth of every five
             const int number = period < kPeriods ? 5 * (period - 1) + t + 1 : 5 * (t + 1);
             Series& series = chart.addSeries(kKinds[t], {}, QStringLiteral("Series%1").arg(number));
             series.setSeriesColor(kPeriodColours[period - 1]);
@@ -103,6 +111,7 @@ void TOpe_g_EstatOperac::addPeriodRow(int period) {
     auto* figure = new QComboBox(cell);
     figure->setObjectName(QStringLiteral("inf_a%1").arg(period));
     figure->addItems(figureTexts());
+    figure->setFixedWidth(158);
     if (period > 1) {
         // an optional period stays empty when left empty; its last day follows from period 1
         first->setTag(1);
@@ -110,7 +119,7 @@ void TOpe_g_EstatOperac::addPeriodRow(int period) {
         last->setStyleSheet(QStringLiteral("TDataEdit { background: %1; }").arg(colorFromWin(13828095).name()));
     }
     for (TDataEdit* field : {first, last}) {
-        field->setFixedWidth(84);
+        field->setFixedWidth(74);
         connect(field, &EntryField::exited, this, guardedSlot(this, &TOpe_g_EstatOperac::d1Exit));
     }
     layout->addWidget(first);
