@@ -329,7 +329,7 @@ void TChartWindow::addValuePoint(double value, const QString& label, std::uint32
     m_pieEntries.append(entry);
 }
 
-void TChartWindow::montarClick() {
+QStringList TChartWindow::startBuild() {
     ClearChart();
     const QStringList entries = periodEntries();
     Session::current()->meses()->addItems(entries);
@@ -339,6 +339,12 @@ void TChartWindow::montarClick() {
         chart.title().Add(line);
     if (!footLine().isEmpty())
         chart.foot().Add(footLine());
+    return entries;
+}
+
+void TChartWindow::montarClick() {
+    const QStringList entries = startBuild();
+    Chart& chart = m_chart->chart();
 
     const Goal goal = readGoal(m_query1, goalKey(), goalsAsIntegers());
     const GoalLine line(goal, entries.size());

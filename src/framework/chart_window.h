@@ -94,6 +94,10 @@ protected:
     void openModal(QDialog* window);
     virtual void restoreSharedCodes();
 
+    // The first steps of every build: clears the chart, fills the period list with the period's entries, adds the
+    // company name, the title lines and the foot line. Returns the entries.
+    QStringList startBuild();
+
     // Adds a value point built from a period entry: to the first four series in `colour`, to the pie in a random
     // colour. A click on it drills down into that entry.
     void addValuePoint(double value, const QString& label, std::uint32_t colour, const QString& entry);

@@ -2,10 +2,8 @@
 
 #include "framework/chart_view.h"
 #include "framework/entry_field.h"
-#include "framework/session.h"
 #include "indicators/finance/u_Fin_c_PgtoEfetuado.h"
 
-#include <QListWidget>
 #include <QPushButton>
 
 TFin_g_PgtoEfetuado::TFin_g_PgtoEfetuado(QWidget* owner)
@@ -18,13 +16,7 @@ TFin_g_PgtoEfetuado::TFin_g_PgtoEfetuado(QWidget* owner)
 
 // Every day of the period, without goal points, foot or weekday line, all in light red.
 void TFin_g_PgtoEfetuado::montarClick() {
-    ClearChart();
-    const QStringList entries = periodEntries();
-    Session::current()->meses()->addItems(entries);
-    Chart& chart = chartView()->chart();
-    chart.title().Add(companyName());
-    for (const QString& line : titleLines())
-        chart.title().Add(line);
+    const QStringList entries = startBuild();
     for (const QString& entry : entries)
         addValuePoint(entryValue(entry), pointLabel(entry), ChartColours::kBad, entry);
     tipo1Click();

@@ -18,6 +18,7 @@ protected:
     QString goalKey() const override { return {}; }
     ColourRule colourRule() const override { return ColourRule::AtOrBelow; }
     QStringList titleLines() const override;
+    QString footLine() const override { return {}; }
     double entryValue(const QString& entry) override;
     QDialog* detailWindow() override;
 

@@ -5,10 +5,8 @@
 #include "framework/entry_field.h"
 #include "framework/radio_choices.h"
 #include "framework/series_groups.h"
-#include "framework/session.h"
 
 #include <QCheckBox>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -69,14 +67,8 @@ void TFlp_g_Dobras::montarClick() {
     // only from months the month check accepted
     if (!m_montar->isEnabled())
         return;
-    ClearChart();
-    const QStringList entries = periodEntries();
-    Session::current()->meses()->addItems(entries);
+    const QStringList entries = startBuild();
     Chart& chart = chartView()->chart();
-    chart.title().Add(companyName());
-    for (const QString& line : titleLines())
-        chart.title().Add(line);
-    chart.foot().Add(QStringLiteral("Período"));
 
     for (const QString& entry : entries) {
         m_query1.Close();

@@ -4,11 +4,9 @@
 #include "framework/chart_view.h"
 #include "framework/entry_field.h"
 #include "framework/guard.h"
-#include "framework/session.h"
 #include "indicators/payroll/u_Flp_c_PagtoPessoal.h"
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QPushButton>
 #include <QToolTip>
 
@@ -90,14 +88,8 @@ void TFlp_g_PagtoPessoal::montarClick() {
     // only from months the month check accepted, with an amount chosen
     if (!m_montar->isEnabled() || m_verbas->currentIndex() < 0)
         return;
-    ClearChart();
-    const QStringList entries = periodEntries();
-    Session::current()->meses()->addItems(entries);
+    const QStringList entries = startBuild();
     Chart& chart = chartView()->chart();
-    chart.title().Add(companyName());
-    for (const QString& line : titleLines())
-        chart.title().Add(line);
-    chart.foot().Add(QStringLiteral("Períodos"));
 
     const QString from = costCentre(m_cc1), to = costCentre(m_cc2);
     for (const QString& entry : entries) {

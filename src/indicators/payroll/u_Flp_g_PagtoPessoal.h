@@ -24,6 +24,7 @@ protected:
     QString goalKey() const override { return {}; }
     ColourRule colourRule() const override { return ColourRule::Above; }
     QStringList titleLines() const override;
+    QString footLine() const override { return QStringLiteral("Períodos"); }
     double entryValue(const QString& /*entry*/) override { return 0; }
     bool checksMonthOrder() const override { return false; }
 

@@ -3,9 +3,7 @@
 #include "framework/chart_view.h"
 #include "framework/entry_field.h"
 #include "framework/series_groups.h"
-#include "framework/session.h"
 
-#include <QListWidget>
 
 TEst_g_ComprXConsum::TEst_g_ComprXConsum(QWidget* owner)
     : TMonthlyChartWindow(owner), m_stock(this, d1(), {QStringLiteral("A1"), QStringLiteral("A2")}) {
@@ -25,14 +23,8 @@ QStringList TEst_g_ComprXConsum::titleLines() const {
 }
 
 void TEst_g_ComprXConsum::montarClick() {
-    ClearChart();
-    const QStringList entries = periodEntries();
-    Session::current()->meses()->addItems(entries);
+    const QStringList entries = startBuild();
     Chart& chart = chartView()->chart();
-    chart.title().Add(companyName());
-    for (const QString& line : titleLines())
-        chart.title().Add(line);
-    chart.foot().Add(QStringLiteral("Período"));
     for (const QString& entry : entries) {
         const QString label = pointLabel(entry);
         for (const auto group : {PurchasesConsumption::Purchases, PurchasesConsumption::Consumption})

@@ -5,10 +5,8 @@
 #include "framework/entry_field.h"
 #include "framework/radio_choices.h"
 #include "framework/series_groups.h"
-#include "framework/session.h"
 #include "indicators/tyres/u_Pen_c_ReforConsert.h"
 
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -91,14 +89,8 @@ void TPen_g_ReforConsert::montarClick() {
     // only from months the month check accepted: an emptied or refused month disables the button
     if (!m_montar->isEnabled())
         return;
-    ClearChart();
-    const QStringList entries = periodEntries();
-    Session::current()->meses()->addItems(entries);
+    const QStringList entries = startBuild();
     Chart& chart = chartView()->chart();
-    chart.title().Add(companyName());
-    for (const QString& line : titleLines())
-        chart.title().Add(line);
-    chart.foot().Add(QStringLiteral("Período"));
     for (const QString& entry : entries) {
         const QString label = pointLabel(entry);
         SeriesGroups::add(chart, true, movements(kRetreads, entry), label, ChartColours::kGoal);
