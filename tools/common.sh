@@ -27,6 +27,8 @@ install_packages() {
 }
 
 build_project() {
+    # paths inside the checkout reach the compiler cache relative to it, so any clone reuses what another compiled
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$GI_ROOT}
     cmake -S "$GI_ROOT" -B "$GI_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$GI_BUILD" --parallel "$(nproc)"
 }
