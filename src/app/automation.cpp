@@ -65,6 +65,7 @@ private:
     void click(const QString& name);
     void point(const QString& target);
     void write(const QString& path);
+    void snapshot(const QString& path);
     QByteArray json(QWidget* window) const;
 
     QList<Command> m_commands;
@@ -191,6 +192,8 @@ void Automation::execute(const Command& c) {
             current()->close();
     } else if (c.option == u"--out")
         write(c.value);
+    else if (c.option == u"--snapshot")
+        snapshot(c.value);
 }
 
 void Automation::identify(const QString& user) {
@@ -353,8 +356,19 @@ void Automation::write(const QString& path) {
         fail(kBadArguments, QStringLiteral("Não foi possível gravar %1").arg(path));
 }
 
-const QStringList kValueOptions = {"--config", "--user",  "--window",    "--company", "--set",
-                                   "--click",  "--point", "--out",       "--trace-sql"};
+// The whole window as drawn on screen, as a PNG picture.
+void Automation::snapshot(const QString& path) {
+    m_wrote = true;
+    if (QFileInfo(path).suffix().toLower() != u"png") {
+        fail(kBadArguments, QStringLiteral("--snapshot grava PNG: %1").arg(path));
+        return;
+    }
+    if (!current()->grab().save(path, "PNG"))
+        fail(kBadArguments, QStringLiteral("Não foi possível gravar %1").arg(path));
+}
+
+const QStringList kValueOptions = {"--config", "--user", "--window", "--company",   "--set",
+                                   "--click",  "--point", "--out",   "--snapshot", "--trace-sql"};
 const QStringList kFlagOptions = {"--close", "--password-stdin"};
 
 } // namespace
@@ -377,12 +391,13 @@ QString automationHelp() {
         "  --close              fecha a janela atual e volta à que a abriu\n"
         "  --out ARQUIVO        grava a janela atual: .json, .csv, e para gráficos .png, .pdf, .svg;\n"
         "                       \"-\" grava JSON na saída padrão (o padrão quando não há --out)\n"
+        "  --snapshot ARQUIVO   grava a janela atual inteira, como aparece na tela, em PNG\n"
         "  --trace-sql ARQUIVO  acrescenta ao arquivo cada comando SQL, com duração e linhas lidas\n\n"
         "Códigos de saída: 0 sucesso; 2 argumentos inválidos; 3 falha de identificação ou conexão;\n"
         "4 um erro de banco de dados foi mostrado (a saída é gravada mesmo assim).\n"
         "GI_RANDOM_SEED=N torna reproduzíveis as cores aleatórias da pizza.\n\n"
         "Exemplo (banco de demonstração):\n"
-        "  GI_PASSWORD=DEMO gestao-indicadores export --user DEMO --window TOpe_g2_PassTransp \\\n"
+        "  GI_PASSWORD=1234 gestao-indicadores export --user DEMO --window TOpe_g2_PassTransp \\\n"
         "    --company 001 --set d1=01/2024 --set d2=12/2024 --click montar --out passageiros.png\n");
 }
 

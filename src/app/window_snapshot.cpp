@@ -1,6 +1,5 @@
 #include "window_snapshot.h"
 
-#include "core/chart/chart_export.h"
 #include "core/formats.h"
 #include "framework/chart_print.h"
 #include "framework/chart_view.h"
@@ -10,7 +9,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QRadioButton>
 
@@ -127,15 +125,8 @@ bool writeChart(QWidget* window, const QString& path) {
     TChartView* view = chartOf(window);
     if (!view)
         return false;
-    const QString suffix = QFileInfo(path).suffix().toLower();
     const QSize size = view->size().isValid() && !view->size().isEmpty() ? view->size() : QSize(792, 421);
-    if (suffix == u"png")
-        return exportChartPng(view->chart(), path, size * 2, 2.0);
-    if (suffix == u"pdf")
-        return exportChartPdf(view->chart(), path);
-    if (suffix == u"svg")
-        return exportChartSvg(view->chart(), path, size);
-    return false;
+    return saveChartFile(view->chart(), path, size);
 }
 
 } // namespace WindowSnapshot

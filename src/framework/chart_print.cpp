@@ -4,7 +4,14 @@
 #include "core/chart/chart_export.h"
 #include "core/chart/chart_painter.h"
 
+#include "framework/file_chooser.h"
+#include "framework/messages.h"
+#include "framework/modal_host.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -31,6 +38,55 @@ bool printLandscape(const Chart& chart, QPrinter& printer) {
     }
     printer.setPageOrientation(previous);
     return printed;
+}
+
+namespace {
+
+// A printer with somewhere to print to: an installed printer, or a PDF printer with its file named.
+bool canPrintOn(const QPrinter& printer) {
+    if (printer.outputFormat() == QPrinter::NativeFormat)
+        return !printer.printerName().isEmpty() && !QPrinterInfo::availablePrinters().isEmpty();
+    return !printer.outputFileName().isEmpty();
+}
+
+} // namespace
+
+void printChart(const Chart& chart, QPrinter& printer, QWidget* parent) {
+    if (canPrintOn(printer)) {
+        QPrintPreviewDialog preview(&printer, parent);
+        preview.setObjectName(QStringLiteral("visualizarImpressao"));
+        preview.setWindowTitle(QStringLiteral("Visualizar impressão"));
+        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                         [&chart](QPrinter* target) { printLandscape(chart, *target); });
+        ModalHost::showModal(&preview);
+        return;
+    }
+    if (!Messages::question(QStringLiteral("Não há impressora disponível. Deseja salvar o gráfico em PDF?")))
+        return;
+    QString path = FileChooser::saveFileName(parent, QStringLiteral("Salvar gráfico em PDF"),
+                                             QStringLiteral("grafico.pdf"), QStringLiteral("Documento PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    if (!exportChartPdf(chart, path))
+        Messages::error(QStringLiteral("Não foi possível gravar %1").arg(QDir::toNativeSeparators(path)));
+}
+
+bool isChartFileSuffix(const QString& suffix) {
+    const QString kind = suffix.toLower();
+    return kind == u"png" || kind == u"pdf" || (kind == u"svg" && chartSvgSupported());
+}
+
+bool saveChartFile(const Chart& chart, const QString& path, const QSize& size) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"png")
+        return exportChartPng(chart, path, size * 2, 2.0);
+    if (suffix == u"pdf")
+        return exportChartPdf(chart, path);
+    if (suffix == u"svg")
+        return exportChartSvg(chart, path, size);
+    return false;
 }
 
 bool chartSvgSupported() {

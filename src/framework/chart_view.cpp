@@ -1,5 +1,6 @@
 #include "chart_view.h"
 
+#include "chart_image_menu.h"
 #include "chart_print.h"
 #include "core/chart/chart_painter.h"
 
@@ -12,10 +13,11 @@ TChartView::TChartView(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_chart, &Chart::changed, this, &TChartView::invalidate);
+    addChartImageActions(this);
 }
 
-bool TChartView::PrintLandscape() {
-    return printLandscape(m_chart, defaultPrinter());
+void TChartView::PrintLandscape() {
+    printChart(m_chart, defaultPrinter(), window());
 }
 
 const ChartLayout& TChartView::chartLayout() {

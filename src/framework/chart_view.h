@@ -7,8 +7,9 @@
 
 #include <optional>
 
-// The chart control of the chart windows: shows its chart, repaints when it changes, and raises the chart's
-// OnClickSeries when the user clicks a point (pressed and released on the same point).
+// The chart control of the chart windows: shows its chart, repaints when it changes, raises the chart's
+// OnClickSeries when the user clicks a point (pressed and released on the same point), and offers to save or copy
+// the chart as a picture from its context menu.
 class TChartView : public QWidget {
     Q_OBJECT
 public:
@@ -17,8 +18,9 @@ public:
     Chart& chart() { return m_chart; }
     const Chart& chart() const { return m_chart; }
 
-    // Prints the chart on one landscape page of the default printer; false when there is no printer to print on.
-    bool PrintLandscape();
+    // Prints the chart on one landscape page of the default printer, through a print preview; without a printer,
+    // offers to save that page as a PDF file.
+    void PrintLandscape();
 
     // Where the chart is drawn at the view's present size.
     const ChartLayout& chartLayout();

@@ -372,8 +372,7 @@ void TChartWindow::tipo1Click() {
 }
 
 void TChartWindow::imprimirClick() {
-    if (!m_chart->PrintLandscape())
-        Messages::error(QStringLiteral("Não há impressora disponível para imprimir o gráfico"));
+    m_chart->PrintLandscape();
 }
 
 void TChartWindow::BitBtn1Click() {

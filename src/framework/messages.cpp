@@ -12,6 +12,11 @@ Handler& handler() {
     return h;
 }
 
+bool& questionAnswer() {
+    static bool yes = false;
+    return yes;
+}
+
 QString appCaption() {
     return QApplication::applicationDisplayName();
 }
@@ -62,7 +67,7 @@ bool question(const QString& text) {
     const ShownMessage message{ShownMessage::Kind::Question, appCaption(), text};
     if (handler()) {
         handler()(message);
-        return false;
+        return questionAnswer();
     }
     QMessageBox box(QMessageBox::Question, message.caption, message.text, QMessageBox::NoButton,
                     QApplication::activeWindow());
@@ -74,6 +79,11 @@ bool question(const QString& text) {
 
 void setHandler(Handler h) {
     handler() = std::move(h);
+    questionAnswer() = false;
+}
+
+void setQuestionAnswer(bool yes) {
+    questionAnswer() = yes;
 }
 
 } // namespace Messages

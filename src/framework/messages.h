@@ -23,11 +23,14 @@ void systemError(const QString& text, const QString& caption);
 void error(const QString& text);
 // The information sound.
 void beep();
-// A question with "Sim" and "Não"; true for "Sim". Where a handler answers the boxes, the answer is "Não".
+// A question with "Sim" and "Não"; true for "Sim". Where a handler answers the boxes, the answer is the one set
+// with setQuestionAnswer ("Não" unless set).
 bool question(const QString& text);
 
 using Handler = std::function<void(const ShownMessage&)>;
-// Replaces the dialogs (nullptr restores them).
+// Replaces the dialogs (nullptr restores them); questions are answered "Não" again.
 void setHandler(Handler handler);
+// The answer given to the questions while a handler is installed.
+void setQuestionAnswer(bool yes);
 
 } // namespace Messages

@@ -69,6 +69,8 @@ private slots:
                                          << "desabilitado";
         QTest::newRow("unknown point") << monthly() + QStringList{"--point", "13/2024"} << "1234" << 2 << "13/2024";
         QTest::newRow("unknown option") << QStringList{"--nada"} << "1234" << 2 << "--nada";
+        QTest::newRow("snapshot not png") << QStringList{"--user", "GERENTE", "--snapshot", "menu.jpg"} << "1234" << 2
+                                          << "PNG";
     }
     void failures() {
         QFETCH(QStringList, args);
@@ -158,6 +160,23 @@ private slots:
         QVERIFY(size.hasMatch());
         QVERIFY(size.captured(1).toDouble() > size.captured(2).toDouble());
         QVERIFY(!QImage(png).isNull());
+    }
+
+    // A snapshot is the whole window as on screen (tool bar and inputs around the chart), for any window.
+    void snapshotsOfTheMenuTheChartAndTheGrid() {
+        const QString menu = m_dir.filePath(u"menu.png"_qs), chart = m_dir.filePath(u"chart-window.png"_qs),
+                      grid = m_dir.filePath(u"grid.png"_qs), drawn = m_dir.filePath(u"chart-only.png"_qs);
+        const Run r = run(QStringList{"--user", "gerente", "--snapshot", menu} + monthly().mid(2) +
+                          QStringList{"--snapshot", chart, "--out", drawn, "--point", "03/2024", "--point",
+                                      "Series2:2", "--snapshot", grid});
+        QCOMPARE(r.exitCode, 0);
+        const QImage menuImage(menu), chartImage(chart), gridImage(grid), chartOnly(drawn);
+        QVERIFY(!menuImage.isNull());
+        QVERIFY(!gridImage.isNull());
+        QVERIFY(!chartImage.isNull());
+        QCOMPARE(chartImage.pixelColor(chartImage.width() - 4, 16), QColor(166, 200, 240)); // the tool bar
+        QVERIFY(chartImage.height() > chartOnly.height() / 2); // the window, not the chart alone (drawn at 2x)
+        QVERIFY(menuImage.size() != chartImage.size());
     }
 
     void databaseErrorIsReportedAndTheRunGoesOn() {

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -92,6 +93,26 @@ private slots:
         for (const QJsonValue row : detail[u"rows"].toArray())
             records += row.toArray().at(detailColumn).toString().toDouble();
         QCOMPARE(records, days.first().second);
+    }
+
+    // The example of `export --help` logs in on the demo database with the user and password it shows.
+    void helpExampleLogsIn() {
+        QProcess help;
+        help.start(QStringLiteral(GI_APP_PATH), {"export", "--help"});
+        QVERIFY(help.waitForFinished(60000));
+        const QString text = QString::fromUtf8(help.readAllStandardOutput());
+        const QRegularExpressionMatch example =
+            QRegularExpression(u"GI_PASSWORD=(\\S+) gestao-indicadores export --user (\\S+)"_qs).match(text);
+        QVERIFY2(example.hasMatch(), qPrintable(text));
+        QCOMPARE(example.captured(2), QString::fromLatin1(kDemoUser));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GI_PASSWORD"), example.captured(1));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(GI_APP_PATH), {"export", "--config", m_ini, "--user", example.captured(2), "--out", "-"});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(p.readAllStandardError(), QByteArray());
     }
 
     // The operational statistics of two weeks, per day and per line: every period adds up to the same passengers

@@ -1,8 +1,17 @@
 #include "framework/chart_print.h"
 #include "chart_fixtures.h"
 #include "framework/chart_view.h"
+#include "framework/file_chooser.h"
+#include "framework/messages.h"
+#include "framework/modal_host.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -24,6 +33,36 @@ QList<std::pair<int, int>> runsOf(const QImage& image, int y, const QColor& colo
             runs.append({x, x});
     }
     return runs;
+}
+
+QByteArray fileHead(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(64) : QByteArray();
+}
+
+// Answers the file dialog and the message boxes for as long as it lives, recording what they were asked.
+struct AnsweredDialogs {
+    QStringList asked, messages;
+    explicit AnsweredDialogs(const QString& path, bool answerYes = false) {
+        FileChooser::setChooser([this, path](const QString& caption, const QString&) {
+            asked << caption;
+            return path;
+        });
+        Messages::setHandler([this](const ShownMessage& m) { messages << m.text; });
+        Messages::setQuestionAnswer(answerYes);
+    }
+    ~AnsweredDialogs() {
+        FileChooser::setChooser(nullptr);
+        Messages::setHandler(nullptr);
+        ModalHost::setDriver(nullptr);
+    }
+};
+
+QAction* actionNamed(QWidget* view, const QString& text) {
+    for (QAction* action : view->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
 }
 
 } // namespace
@@ -120,6 +159,120 @@ private slots:
         QVERIFY(svg.contains(QStringLiteral("<svg")));
         QVERIFY(svg.contains(QStringLiteral("FATURAMENTO")));
         QVERIFY(svg.contains(QStringLiteral("P2 20")));
+    }
+
+    // The context menu's "Salvar imagem…": the kind of file follows the name the user gives.
+    void saveImageFromTheContextMenu_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written"); // empty: nothing written
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("png") << "grafico.png" << "grafico.png" << QByteArray("\x89PNG") << "";
+        QTest::newRow("pdf") << "grafico.PDF" << "grafico.PDF" << QByteArray("%PDF") << "";
+        if (chartSvgSupported())
+            QTest::newRow("svg") << "grafico.svg" << "grafico.svg" << QByteArray("<?xml") << "";
+        QTest::newRow("no suffix is a png") << "grafico" << "grafico.png" << QByteArray("\x89PNG") << "";
+        QTest::newRow("cancelled") << "" << "" << QByteArray() << "";
+        QTest::newRow("unknown kind") << "grafico.jpg" << "" << QByteArray() << "Formato de imagem desconhecido";
+        QTest::newRow("folder missing") << "nada/grafico.png" << "" << QByteArray() << "Não foi possível gravar";
+    }
+    void saveImageFromTheContextMenu() {
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, head);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        singleSeries(m_view->chart(), SeriesKind::Bar, {10, 20, 30});
+        AnsweredDialogs dialogs(name.isEmpty() ? QString() : dir.filePath(name));
+
+        QCOMPARE(m_view->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QAction* save = actionNamed(m_view.get(), QStringLiteral("Salvar imagem…"));
+        QVERIFY(save);
+        save->trigger();
+        QCOMPARE(dialogs.asked, QStringList{QStringLiteral("Salvar imagem")});
+        if (written.isEmpty())
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+        else
+            QVERIFY(fileHead(dir.filePath(written)).startsWith(head));
+        if (message.isEmpty())
+            QCOMPARE(dialogs.messages, QStringList());
+        else
+            QVERIFY2(dialogs.messages.value(0).startsWith(message), qPrintable(dialogs.messages.join(u'|')));
+    }
+
+    void copyImagePutsTheChartOnTheClipboard() {
+        const QColor blue(40, 80, 220);
+        Series& bars = m_view->chart().addSeries(SeriesKind::Bar);
+        bars.Add(100, QStringLiteral("01/2024"), winFromColor(blue));
+        QGuiApplication::clipboard()->clear();
+        QAction* copy = actionNamed(m_view.get(), QStringLiteral("Copiar imagem"));
+        QVERIFY(copy);
+        copy->trigger();
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.size(), m_view->size());
+        QCOMPARE(runsOf(copied, copied.height() * 2 / 3, blue).size(), 1);
+    }
+
+    // "Imprimir" with a printer: a preview of one page, from which the chart prints on a landscape page.
+    void printShowsAPreviewOfTheLandscapePage() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("impresso.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageOrientation(QPageLayout::Portrait);
+        singleSeries(m_view->chart(), SeriesKind::Bar, {10, 20, 30});
+        AnsweredDialogs dialogs{QString()};
+        int pages = -1;
+        ModalHost::setDriver([&](QDialog* dialog) {
+            auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog)->findChild<QPrintPreviewWidget*>();
+            preview->updatePreview();
+            pages = preview->pageCount();
+            preview->print();
+            dialog->reject();
+        });
+        printChart(m_view->chart(), printer, m_view.get());
+        QCOMPARE(pages, 1);
+        const QByteArray pdf = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        QCOMPARE(pdfPageCount(pdf), 1);
+        QVERIFY(pdfIsLandscape(pdf));
+        QCOMPARE(dialogs.asked, QStringList());
+    }
+
+    // "Imprimir" without a printer offers the page as a PDF file instead.
+    void printWithoutAPrinterOffersAPdf_data() {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Sim") << true;
+        QTest::newRow("Não") << false;
+    }
+    void printWithoutAPrinterOffersAPdf() {
+        QFETCH(bool, yes);
+        QTemporaryDir dir;
+        QPrinter nowhere(QPrinter::HighResolution); // a PDF printer with no file: nowhere to print to
+        nowhere.setOutputFormat(QPrinter::PdfFormat);
+        singleSeries(m_view->chart(), SeriesKind::Bar, {10, 20, 30});
+        AnsweredDialogs dialogs(dir.filePath(QStringLiteral("grafico")), yes);
+        bool previewed = false;
+        ModalHost::setDriver([&](QDialog* dialog) {
+            previewed = true;
+            dialog->reject();
+        });
+        printChart(m_view->chart(), nowhere, m_view.get());
+        QVERIFY(!previewed);
+        QCOMPARE(dialogs.messages,
+                 QStringList{QStringLiteral("Não há impressora disponível. Deseja salvar o gráfico em PDF?")});
+        QFile file(dir.filePath(QStringLiteral("grafico.pdf")));
+        QCOMPARE(file.exists(), yes);
+        QCOMPARE(dialogs.asked.size(), yes ? 1 : 0);
+        if (yes) {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray pdf = file.readAll();
+            QCOMPARE(pdfPageCount(pdf), 1);
+            QVERIFY(pdfIsLandscape(pdf));
+        }
     }
 
 private:

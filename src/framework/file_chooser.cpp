@@ -1,0 +1,44 @@
+#include "file_chooser.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace FileChooser {
+namespace {
+
+Chooser& chooser() {
+    static Chooser c;
+    return c;
+}
+
+QString& lastFolder() {
+    static QString folder = QDir::homePath();
+    return folder;
+}
+
+} // namespace
+
+QString saveFileName(QWidget* parent, const QString& caption, const QString& suggestedName, const QString& filters) {
+    if (chooser())
+        return chooser()(caption, suggestedName);
+    QString selectedFilter;
+    QString path = QFileDialog::getSaveFileName(parent, caption, QDir(lastFolder()).filePath(suggestedName), filters,
+                                                &selectedFilter);
+    if (path.isEmpty())
+        return path;
+    // a name typed without a suffix takes the one of the kind chosen in the dialog
+    static const QRegularExpression pattern(QStringLiteral(R"(\(\*(\.\w+)\))"));
+    const QRegularExpressionMatch match = pattern.match(selectedFilter);
+    if (QFileInfo(path).suffix().isEmpty() && match.hasMatch())
+        path += match.captured(1);
+    lastFolder() = QFileInfo(path).absolutePath();
+    return path;
+}
+
+void setChooser(Chooser c) {
+    chooser() = std::move(c);
+}
+
+} // namespace FileChooser
