@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Takes the README's pictures from a fresh demo database: the menu, a monthly chart with its goal line and a detail
+# grid, as the export command draws the windows. Run it again whenever the windows change:
+#   tools/screenshots.sh            (builds first when the program is not built yet)
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+exe=$GI_BUILD/src/gestao-indicadores
+generator=$GI_BUILD/tools/demo-db/gestao-indicadores-demo
+if [ ! -x "$exe" ] || [ ! -x "$generator" ]; then
+    install_packages
+    build_project
+fi
+
+out=$GI_ROOT/docs/screenshots
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# a fixed span and seed, so that a rerun on an unchanged program gives the same pictures
+if ! "$generator" --out "$work/demo.db" --until 2025-12 >"$work/generator.log" 2>&1; then
+    cat "$work/generator.log" >&2
+    exit 1
+fi
+cat >"$work/gestao-indicadores.INI" <<'INI'
+[Mascaras]
+Skin=0
+Data_gravacao=yyyy-mm-dd
+Data_display=dd/mm/yyyy
+
+[DataBase]
+Protocolo=sqlite-3
+Banco_de_Dados=demo.db
+INI
+
+mkdir -p "$out"
+GI_PASSWORD=1234 GI_RANDOM_SEED=1 "$exe" export --config "$work/gestao-indicadores.INI" --user DEMO \
+    --snapshot "$out/menu.png" \
+    --window TOpe_g2_PassTransp --company 001 --set d1=01/2025 --set d2=12/2025 --click montar \
+    --snapshot "$out/grafico-mensal.png" \
+    --point 12/2025 --point Series2:1 --snapshot "$out/detalhe.png"
+echo "Gravadas: $out/menu.png, $out/grafico-mensal.png, $out/detalhe.png"
