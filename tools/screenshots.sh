@@ -34,7 +34,7 @@ INI
 
 mkdir -p "$out"
 GI_PASSWORD=1234 GI_RANDOM_SEED=1 "$exe" export --config "$work/gestao-indicadores.INI" --user DEMO \
-    --snapshot "$out/menu.png" \
+    --click menu1 --snapshot "$out/menu.png" \
     --window TOpe_g2_PassTransp --company 001 --set d1=01/2025 --set d2=12/2025 --click montar \
     --snapshot "$out/grafico-mensal.png" \
     --point 12/2025 --point Series2:1 --snapshot "$out/detalhe.png"
