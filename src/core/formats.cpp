@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -152,6 +153,12 @@ bool roundsToZero(double magnitude, int decimals) {
 
 } // namespace
 
+constexpr std::array<QStringView, 12> kShortMonthNames = {u"jan", u"fev", u"mar", u"abr", u"mai", u"jun",
+                                                           u"jul", u"ago", u"set", u"out", u"nov", u"dez"};
+constexpr std::array<QStringView, 12> kLongMonthNames = {u"janeiro", u"fevereiro", u"março", u"abril",
+                                                          u"maio",    u"junho",     u"julho", u"agosto",
+                                                          u"setembro", u"outubro",  u"novembro", u"dezembro"};
+
 // Dates are formatted and read for every statement of a chart (one per day of a year): both work on the
 // characters directly instead of through a list of tokens and temporary strings.
 QString formatDate(const QDate& date, const QString& format) {
@@ -174,6 +181,8 @@ QString formatDate(const QDate& date, const QString& format) {
         i = j;
         if (c == u'd')
             appendNumber(out, day, width >= 2 ? 2 : 1);
+        else if (c == u'm' && width >= 3)
+            out += (width == 3 ? kShortMonthNames : kLongMonthNames)[month - 1];
         else if (c == u'm')
             appendNumber(out, month, width >= 2 ? 2 : 1);
         else if (year < 0) // not a date anyone types; written as it always was
@@ -215,15 +224,27 @@ std::optional<QDate> parseDate(const QString& text, const QString& format) {
         length = 0;
         return true;
     };
+    // blanks around a number are not part of it ("1 /3 /2024"): a separator is a run of blanks holding at most one
+    // other character
+    bool inSeparator = false;
+    int marks = 0; // characters other than blanks in the present separator
     for (const QChar ch : QStringView(text).trimmed()) {
         const char16_t c = ch.unicode();
         if (c >= u'0' && c <= u'9') {
+            if (inSeparator && !endGroup())
+                return std::nullopt;
+            inSeparator = false;
             if (length < 5) // longer groups are refused below
                 value = value * 10 + (c - u'0');
             ++length;
-        } else if (!endGroup()) {
-            return std::nullopt;
+            continue;
         }
+        if (!inSeparator) {
+            inSeparator = true;
+            marks = 0;
+        }
+        if (!ch.isSpace() && ++marks > 1)
+            return std::nullopt;
     }
     if (!endGroup() || groups != 3)
         return std::nullopt;

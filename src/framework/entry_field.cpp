@@ -127,7 +127,9 @@ bool TDataEdit::normalise() {
             FieldExit::rejected(this);
             return false;
         }
-        setText(text);
+        // a day or month typed with one digit, or with a blank ("1 /3 /2024"), is shown with two
+        const auto twoDigits = [&](qsizetype at) { return text.mid(at, 2).trimmed().rightJustified(2, u'0'); };
+        setText(twoDigits(0) + u'/' + twoDigits(3) + u'/' + text.mid(6, 4));
         return true;
     }
     if (Tag() == 0)

@@ -51,6 +51,10 @@ private slots:
         QTest::newRow("dotted") << "dd.mm.yyyy" << QDate(2024, 12, 31) << "31.12.2024";
         QTest::newRow("upper case") << "DD/MM/YYYY" << QDate(2024, 3, 5) << "05/03/2024";
         QTest::newRow("short parts") << "d/m/yy" << QDate(2024, 3, 5) << "5/3/24";
+        QTest::newRow("short month name") << "dd mmm yyyy" << QDate(2024, 3, 5) << "05 mar 2024";
+        QTest::newRow("full month name") << "d-mmmm" << QDate(2024, 3, 5) << "5-março";
+        QTest::newRow("every short name") << "mmm" << QDate(2024, 12, 1) << "dez";
+        QTest::newRow("upper-case full name") << "MMMM/yy" << QDate(2024, 2, 1) << "fevereiro/24";
         QTest::newRow("invalid") << "dd/mm/yyyy" << QDate() << "";
     }
     void formatDates() {
@@ -76,6 +80,14 @@ private slots:
         QTest::newRow("missing year") << "dd/mm/yyyy" << "05/03" << QDate();
         QTest::newRow("letters") << "dd/mm/yyyy" << "05/ab/2024" << QDate();
         QTest::newRow("two-digit year") << "dd/mm/yyyy" << "05/03/24" << QDate(2024, 3, 5);
+        QTest::newRow("one-digit day and month") << "dd/mm/yyyy" << "1/3/2024" << QDate(2024, 3, 1);
+        QTest::newRow("blanks in the mask") << "dd/mm/yyyy" << "1 /3 /2024" << QDate(2024, 3, 1);
+        QTest::newRow("blanks around the separators") << "dd/mm/yyyy" << "01 / 3/2024" << QDate(2024, 3, 1);
+        QTest::newRow("blanks alone") << "dd/mm/yyyy" << "1 3 2024" << QDate(2024, 3, 1);
+        QTest::newRow("two separators") << "dd/mm/yyyy" << "1//3/2024" << QDate();
+        QTest::newRow("separator first") << "dd/mm/yyyy" << "/1/3/2024" << QDate();
+        QTest::newRow("separator last") << "dd/mm/yyyy" << "1/3/" << QDate();
+        QTest::newRow("four numbers") << "dd/mm/yyyy" << "1/3/2024/5" << QDate();
     }
     void parseDates() {
         QFETCH(QString, format);

@@ -46,6 +46,12 @@ private slots:
         QTest::newRow("year 75") << "01/02/75  " << 0 << "01/02/1975" << false;
         QTest::newRow("year 1999") << "01/02/1999" << 0 << "01/02/1999" << false;
         QTest::newRow("one-digit year") << "01/02/3   " << 0 << "01/02/2003" << false;
+        QTest::newRow("one-digit day and month") << "1/3/2024" << 0 << "01/03/2024" << false;
+        QTest::newRow("day with a blank") << "1 /03/2024" << 0 << "01/03/2024" << false;
+        QTest::newRow("month with a blank") << "01/3 /2024" << 0 << "01/03/2024" << false;
+        QTest::newRow("blank before the digits") << " 1/ 3/2024" << 0 << "01/03/2024" << false;
+        QTest::newRow("one-digit day only") << "1" << 0 << "01/03/2003" << false;
+        QTest::newRow("one-digit day and month, two-digit year") << "1 /3 /24  " << 0 << "01/03/2024" << false;
         QTest::newRow("leap day") << "29/02/2004" << 0 << "29/02/2004" << false;
         QTest::newRow("31 april") << "31/04/2003" << 0 << "  /  /    " << true;
         QTest::newRow("29 february common") << "29/02/2003" << 0 << "  /  /    " << true;
