@@ -61,20 +61,57 @@ QString monthlyLabel(const QString& entry) {
 
 namespace ChartColours {
 namespace {
+constexpr std::uint32_t kNoColour = 0xFFFFFFFF;
+
 std::mt19937_64& generator() {
     static std::mt19937_64 g(std::random_device{}());
     return g;
 }
+
+// the colour drawn last, which the next one must stand apart from
+std::uint32_t& previous() {
+    static std::uint32_t colour = kNoColour;
+    return colour;
+}
+
+int channelOf(std::uint32_t colour, int shift) {
+    return static_cast<int>((colour >> shift) & 0xFF);
+}
 } // namespace
+
+int lightness(std::uint32_t colour) {
+    return (299 * channelOf(colour, 0) + 587 * channelOf(colour, 8) + 114 * channelOf(colour, 16)) / 1000;
+}
+
+int distance(std::uint32_t a, std::uint32_t b) {
+    int sum = 0;
+    for (const int shift : {0, 8, 16}) {
+        const int d = channelOf(a, shift) - channelOf(b, shift);
+        sum += d * d;
+    }
+    return static_cast<int>(std::sqrt(static_cast<double>(sum)));
+}
 
 std::uint32_t random(std::uint32_t channelMax) {
     const auto channel = [channelMax] { return static_cast<std::uint32_t>(generator()() % (channelMax + 1)); };
-    const std::uint32_t r = channel(), g = channel(), b = channel();
-    return r | (g << 8) | (b << 16);
+    // draws again until the colour stands out from the white background and its grid, from the dark outlines
+    // and text, and from the colour drawn before it (its neighbour on the chart)
+    for (;;) {
+        const std::uint32_t r = channel(), g = channel(), b = channel();
+        const std::uint32_t colour = r | (g << 8) | (b << 16);
+        const int light = lightness(colour);
+        if (light < std::min<int>(kMinLightness, static_cast<int>(channelMax) / 2) || light > kMaxLightness)
+            continue;
+        if (previous() != kNoColour && distance(colour, previous()) < std::min<int>(kMinNeighbourDistance, static_cast<int>(channelMax)))
+            continue;
+        previous() = colour;
+        return colour;
+    }
 }
 
 void seedRandom(std::uint64_t seed) {
     generator().seed(seed);
+    previous() = kNoColour;
 }
 } // namespace ChartColours
 

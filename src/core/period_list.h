@@ -38,8 +38,15 @@ inline constexpr std::uint32_t kToolbar = 15780006; // light blue
 inline constexpr std::uint32_t kLightYellow = 13828095;
 
 // A random colour, each of red, green and blue from 0 to `channelMax` (254 unless an indicator says otherwise), from
-// the one generator of the program.
+// the one generator of the program. Colours too light to show on the chart's background and grid, too dark to tell
+// from outlines, or too close to the colour drawn before are drawn again.
 std::uint32_t random(std::uint32_t channelMax = 254);
+inline constexpr int kMinLightness = 60;  // of 255
+inline constexpr int kMaxLightness = 190; // the chart's grid lines and floor are about 230
+inline constexpr int kMinNeighbourDistance = 90;
+// Perceived lightness 0–255 of a colour, and the distance of two colours in red, green and blue.
+int lightness(std::uint32_t colour);
+int distance(std::uint32_t a, std::uint32_t b);
 void seedRandom(std::uint64_t seed);
 } // namespace ChartColours
 

@@ -3,14 +3,16 @@
 #include "chart_image_menu.h"
 #include "chart_print.h"
 #include "core/chart/chart_painter.h"
+#include "core/formats.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <utility>
 
 TChartView::TChartView(QWidget* parent) : QWidget(parent) {
-    setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_chart, &Chart::changed, this, &TChartView::invalidate);
     addChartImageActions(this);
@@ -29,6 +31,48 @@ const ChartLayout& TChartView::chartLayout() {
 void TChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     paintLayout(chartLayout(), painter);
+    if (m_hovered && drillsDown(*m_hovered))
+        paintHighlight(chartLayout(), *m_hovered, painter);
+}
+
+void TChartView::setDrillDownTest(std::function<bool(int, int)> test) {
+    m_drillDownTest = std::move(test);
+}
+
+bool TChartView::drillsDown(const PointHit& hit) const {
+    return m_drillDownTest && m_drillDownTest(hit.series, hit.index);
+}
+
+QString TChartView::pointTip(const PointHit& hit) const {
+    const Series& series = m_chart.series(hit.series);
+    QString label = series.XLabel(hit.index);
+    label.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
+    return label + QStringLiteral(": ") + formatNumber(series.YValue(hit.index), series.valueFormat());
+}
+
+void TChartView::mouseMoveEvent(QMouseEvent* event) {
+    hover(hitTest(chartLayout(), event->position()), event->globalPosition().toPoint());
+    QWidget::mouseMoveEvent(event);
+}
+
+void TChartView::leaveEvent(QEvent* event) {
+    hover(std::nullopt, {});
+    QWidget::leaveEvent(event);
+}
+
+void TChartView::hover(const std::optional<PointHit>& hit, const QPoint& globalPosition) {
+    if (hit == m_hovered)
+        return;
+    m_hovered = hit;
+    if (hit)
+        QToolTip::showText(globalPosition, pointTip(*hit), this);
+    else
+        QToolTip::hideText();
+    if (hit && drillsDown(*hit))
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+    update();
 }
 
 void TChartView::resizeEvent(QResizeEvent* event) {
@@ -53,5 +97,7 @@ void TChartView::mouseReleaseEvent(QMouseEvent* event) {
 
 void TChartView::invalidate() {
     m_layout.reset();
+    m_hovered.reset();
+    unsetCursor();
     update();
 }

@@ -5,11 +5,13 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
-// The chart control of the chart windows: shows its chart, repaints when it changes, raises the chart's
-// OnClickSeries when the user clicks a point (pressed and released on the same point), and offers to save or copy
-// the chart as a picture from its context menu.
+// The chart control of the chart windows: shows its chart, repaints when it changes, and raises the chart's
+// OnClickSeries when the user clicks a point (pressed and released on the same point). A point under the mouse
+// shows its label and value as a tooltip; one whose click drills down is outlined and gets the pointing hand. The
+// context menu offers to save or copy the chart as a picture.
 class TChartView : public QWidget {
     Q_OBJECT
 public:
@@ -27,16 +29,28 @@ public:
 
     QSize sizeHint() const override { return {640, 400}; }
 
+    // Tells which points a click drills down from (series index, point index); none while unset.
+    void setDrillDownTest(std::function<bool(int seriesIndex, int valueIndex)> test);
+    // The point under the mouse and its tooltip text (label and value in the series' value format).
+    std::optional<PointHit> hoveredPoint() const { return m_hovered; }
+    QString pointTip(const PointHit& hit) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void invalidate();
+    void hover(const std::optional<PointHit>& hit, const QPoint& globalPosition);
+    bool drillsDown(const PointHit& hit) const;
 
     Chart m_chart;
     std::optional<ChartLayout> m_layout;
     std::optional<PointHit> m_pressed;
+    std::optional<PointHit> m_hovered;
+    std::function<bool(int, int)> m_drillDownTest;
 };

@@ -181,6 +181,7 @@ TChartWindow::TChartWindow(QWidget* owner)
 
     m_chart = new TChartView(this);
     m_chart->setObjectName(QStringLiteral("Chart1"));
+    m_chart->setDrillDownTest([this](int series, int index) { return drillsDown(series, index); });
     layout->addWidget(m_chart, 1);
     Chart& chart = m_chart->chart();
     const SeriesKind kinds[5] = {SeriesKind::Line, SeriesKind::Bar, SeriesKind::HorizBar, SeriesKind::Area,
@@ -311,6 +312,7 @@ void TChartWindow::ClearChart() {
     chart.foot().Clear();
     for (int i = 0; i < chart.seriesCount(); ++i)
         chart.series(i).Clear();
+    chart.setGoalLine({});
     Session::current()->meses()->clear();
     m_pointEntries.clear();
     m_pieEntries.clear();
@@ -348,6 +350,8 @@ void TChartWindow::montarClick() {
 
     const Goal goal = readGoal(m_query1, goalKey(), goalsAsIntegers());
     const GoalLine line(goal, entries.size());
+    // the goal line runs from goal point to goal point through the goals the value points are coloured against
+    std::vector<std::optional<double>> goals{FixedPoint::toDouble(goal.current)};
     addPoint(FixedPoint::toDouble(goal.current), QStringLiteral("Meta Atual"), ChartColours::kGoal, {});
     qsizetype k = 1;
     for (const QString& entry : entries) {
@@ -355,9 +359,12 @@ void TChartWindow::montarClick() {
         if (skipsEntriesWithoutValue() && value <= 0)
             continue;
         addValuePoint(value, pointLabel(entry), line.colour(k, value, colourRule()), entry);
+        goals.emplace_back(FixedPoint::toDouble(line.at(k)));
         ++k;
     }
     addPoint(FixedPoint::toDouble(goal.future), QStringLiteral("Meta Futura"), ChartColours::kGoal, {});
+    goals.emplace_back(FixedPoint::toDouble(goal.future));
+    chart.setGoalLine(std::move(goals));
     tipo1Click();
 }
 
@@ -383,6 +390,11 @@ void TChartWindow::BitBtn1Click() {
 QString TChartWindow::entryOfPoint(int seriesIndex, int valueIndex) const {
     const QStringList& entries = seriesIndex == 4 ? m_pieEntries : m_pointEntries;
     return entries.value(valueIndex);
+}
+
+bool TChartWindow::drillsDown(int seriesIndex, int valueIndex) const {
+    const QString label = m_chart->chart().series(seriesIndex).XLabel(valueIndex);
+    return !label.isEmpty() && label.left(4) != u"Meta";
 }
 
 void TChartWindow::Chart1ClickSeries(int seriesIndex, int valueIndex) {

@@ -44,6 +44,8 @@ public:
     TChartView* chartView() const { return m_chart; }
     QComboBox* companies() const { return m_companies; }
     QPushButton* montarButton() const { return m_montar; }
+    // Whether a click on the point drills down: every point but the goal points and those without a label.
+    virtual bool drillsDown(int seriesIndex, int valueIndex) const;
     // The period-list entry a point of a series was built from (empty for goal points).
     QString entryOfPoint(int seriesIndex, int valueIndex) const;
 

@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+#include <array>
+#include <cmath>
+
 class TestPeriodList : public QObject {
     Q_OBJECT
 private slots:
@@ -120,6 +123,39 @@ private slots:
         for (int i = 0; i < 200; ++i) {
             const auto c = ChartColours::random();
             QVERIFY((c & 0xFF) < 255 && ((c >> 8) & 0xFF) < 255 && ((c >> 16) & 0xFF) < 255 && (c >> 24) == 0);
+        }
+    }
+
+    // Pie slices and month bars in random colours must stay visible on the white chart, apart from its light grid
+    // and dark outlines, and apart from the slice drawn before them, whatever the seed.
+    void randomColoursStayReadable_data() {
+        QTest::addColumn<uint>("channelMax");
+        QTest::newRow("pie slices") << 254u;
+        QTest::newRow("months and accounts") << 255u;
+    }
+    void randomColoursStayReadable() {
+        QFETCH(uint, channelMax);
+        const auto rgb = [](std::uint32_t c) {
+            return std::array<double, 3>{double(c & 0xFF), double((c >> 8) & 0xFF), double((c >> 16) & 0xFF)};
+        };
+        const auto apart = [&](std::uint32_t a, std::array<double, 3> b) {
+            const auto x = rgb(a);
+            return std::hypot(x[0] - b[0], x[1] - b[1], x[2] - b[2]);
+        };
+        const std::array<double, 3> white{255, 255, 255}, grid{225, 230, 238}, black{0, 0, 0};
+        for (std::uint64_t seed = 0; seed < 300; ++seed) {
+            ChartColours::seedRandom(seed);
+            std::uint32_t before = 0;
+            for (int i = 0; i < 40; ++i) {
+                const auto c = ChartColours::random(channelMax);
+                const auto x = rgb(c);
+                const double light = 0.299 * x[0] + 0.587 * x[1] + 0.114 * x[2];
+                QVERIFY2(light >= 55 && light <= 195, qPrintable(QString::number(c, 16)));
+                QVERIFY2(apart(c, white) >= 80 && apart(c, grid) >= 45 && apart(c, black) >= 60, qPrintable(QString::number(c, 16)));
+                if (i > 0)
+                    QVERIFY2(apart(c, rgb(before)) >= 90, qPrintable(QString::number(c, 16)));
+                before = c;
+            }
         }
     }
 };

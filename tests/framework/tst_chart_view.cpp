@@ -114,6 +114,42 @@ private slots:
         QCOMPARE(clicks.count(), 0);
     }
 
+    // Hover shows the point's label and value; a point that drills down is outlined and gets the pointing hand.
+    void hoverShowsThePointAndWhetherItDrillsDown() {
+        Chart& chart = m_view->chart();
+        const QColor blue(40, 80, 220);
+        Series& bars = chart.addSeries(SeriesKind::Bar);
+        bars.setValueFormat(QStringLiteral("#,##0.00"));
+        bars.Add(1500, QStringLiteral("Meta Atual"), winFromColor(blue));
+        bars.Add(1234.5, QStringLiteral("05-12") + QChar(13) + QStringLiteral("Seg"), winFromColor(blue));
+        m_view->setDrillDownTest([](int, int index) { return index != 0; });
+        const QImage plain = m_view->grab().toImage();
+        const int y = plain.height() * 2 / 3;
+        const QList<std::pair<int, int>> runs = runsOf(plain, y, blue);
+        QCOMPARE(runs.size(), 2);
+        const auto middle = [&](int i) { return QPoint((runs[i].first + runs[i].second) / 2, y); };
+
+        QTest::mouseMove(m_view.get(), middle(1));
+        QCOMPARE(m_view->hoveredPoint(), std::optional<PointHit>(PointHit{0, 1}));
+        QCOMPARE(m_view->pointTip(PointHit{0, 1}), QStringLiteral("05-12 Seg: 1,234.50"));
+        QCOMPARE(m_view->cursor().shape(), Qt::PointingHandCursor);
+        const QImage highlighted = m_view->grab().toImage();
+        QVERIFY(runsOf(highlighted, y, blue).size() == 2);
+        QVERIFY(highlighted.pixelColor(runs[1].first, y) != blue); // outlined at its edge
+        QCOMPARE(highlighted.pixelColor(runs[0].first + 1, y), blue);
+
+        // a goal point tells its value but opens nothing
+        QTest::mouseMove(m_view.get(), middle(0));
+        QCOMPARE(m_view->hoveredPoint(), std::optional<PointHit>(PointHit{0, 0}));
+        QCOMPARE(m_view->pointTip(PointHit{0, 0}), QStringLiteral("Meta Atual: 1,500.00"));
+        QCOMPARE(m_view->cursor().shape(), Qt::ArrowCursor);
+        QCOMPARE(m_view->grab().toImage(), plain);
+
+        QTest::mouseMove(m_view.get(), QPoint(middle(0).x(), 3));
+        QVERIFY(!m_view->hoveredPoint());
+        QCOMPARE(m_view->cursor().shape(), Qt::ArrowCursor);
+    }
+
     void viewRepaintsWhenTheChartChanges() {
         Chart& chart = m_view->chart();
         const QColor blue(40, 80, 220), red(220, 40, 40);

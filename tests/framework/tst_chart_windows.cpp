@@ -225,6 +225,30 @@ private slots:
         QVERIFY(!chart.View3D());
     }
 
+    // The dashed goal line shows the goals the points are coloured against: one per point, from goal point to goal
+    // point; a company choice clears it with the chart.
+    void goalLineIsTheColoursGoal() {
+        auto w = openMonthly();
+        setMonths(w.get(), u"01/2024"_qs, u"03/2024"_qs);
+        w->montarClick();
+        const Chart& chart = w->chartView()->chart();
+        const auto& goals = chart.goalLine();
+        const Series& bars = chart.series(1);
+        QCOMPARE(goals.size(), std::size_t(bars.Count()));
+        const QList<double> expected{100, 93.3333, 86.6666, 79.9999, 80}; // steps of whole 1/10000 units
+        for (int i = 0; i < bars.Count(); ++i) {
+            QVERIFY(goals[std::size_t(i)]);
+            QVERIFY2(qAbs(*goals[std::size_t(i)] - expected[i]) < 1e-9, qPrintable(QString::number(i)));
+        }
+        for (int i = 1; i + 1 < bars.Count(); ++i) // rule above: good when the value exceeds the goal
+            QCOMPARE(bars.ValueColor(i) == ChartColours::kGood, bars.YValue(i) > *goals[std::size_t(i)]);
+        QVERIFY(!w->chartView()->chartLayout().axes.goalLine.empty());
+        // the goal points open nothing, the months do
+        QVERIFY(!w->drillsDown(1, 0) && w->drillsDown(1, 1) && !w->drillsDown(1, 4) && w->drillsDown(4, 0));
+        w->todas_as_empresasClick();
+        QVERIFY(chart.goalLine().empty());
+    }
+
     void drillDownsAndTheCompanyMend() {
         auto w = openMonthly();
         setMonths(w.get(), u"01/2024"_qs, u"03/2024"_qs);

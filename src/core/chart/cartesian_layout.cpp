@@ -100,6 +100,7 @@ public:
         placeFrame();
         placeAxisLabels();
         placeSeries();
+        placeGoalLine();
     }
 
 private:
@@ -128,9 +129,11 @@ private:
         fitLabels(std::numeric_limits<qreal>::max());
     }
 
-    // Puts the words of a label too wide for its slot on lines of their own, and measures the labels shown.
+    // Puts the words of a label too wide for its slot on lines of their own; when a label still does not fit, turns
+    // every label to read upwards. Measures the labels as shown.
     void fitLabels(qreal slot) {
         m_labelSize = QSizeF(0, m_axisText.lineHeight());
+        m_turnedLabels = false;
         for (Label& label : m_labels) {
             if (label.size.isEmpty())
                 label.size = m_axisText.blockSize(label.lines);
@@ -140,6 +143,15 @@ private:
                 label.wrapped = label.lines.front().split(u' ', Qt::SkipEmptyParts);
                 label.shownSize = m_axisText.blockSize(label.wrapped);
             }
+            m_turnedLabels = m_turnedLabels || label.shownSize.width() > slot - 4;
+            m_labelSize = m_labelSize.expandedTo(label.shownSize);
+        }
+        if (!m_turnedLabels)
+            return;
+        m_labelSize = QSizeF(m_axisText.lineHeight(), 0);
+        for (Label& label : m_labels) {
+            label.wrapped.clear();
+            label.shownSize = label.size.transposed();
             m_labelSize = m_labelSize.expandedTo(label.shownSize);
         }
     }
@@ -164,6 +176,12 @@ private:
                 const MarkInfo info{text, markSize(m_markText, text)};
                 m_markSize = m_markSize.expandedTo(info.size);
                 marks.push_back(info);
+            }
+        }
+        for (const std::optional<double>& goal : m_chart.goalLine()) {
+            if (goal && std::isfinite(*goal)) {
+                m_low = std::min(m_low, *goal);
+                m_high = std::max(m_high, *goal);
             }
         }
         for (const SeriesKind kind : {SeriesKind::Bar, SeriesKind::HorizBar})
@@ -285,21 +303,53 @@ private:
         const int count = m_axes.categoryCount;
         if (count == 0)
             return;
-        // thin out crowded labels: each is shown only when it keeps clear of the last one shown
-        std::optional<QRectF> last;
+        // Labels still too crowded when turned are thinned out: the first and the last (where the goal points
+        // stand) are always shown, every other one only when it keeps clear of the one shown before it and of the
+        // last one.
+        std::vector<QRectF> rects;
+        rects.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) {
-            const Label& label = m_labels[static_cast<std::size_t>(i)];
-            const QSizeF size = label.shownSize;
+            const QSizeF size = m_labels[static_cast<std::size_t>(i)].shownSize;
             const qreal c = frame.category(i);
-            const QRectF rect =
+            rects.push_back(
                 m_axes.horizontal
                     ? QRectF(front.left() - kTickGap - size.width(), c - size.height() / 2, size.width(), size.height())
-                    : QRectF(c - size.width() / 2, front.bottom() + kTickGap / 2, size.width(), size.height());
-            if (last && (m_axes.horizontal ? rect.top() < last->bottom() + 1 : rect.left() < last->right() + 4))
-                continue;
-            m_axes.categoryLabels.push_back({rect, label.shown()});
-            last = rect;
+                    : QRectF(c - size.width() / 2, front.bottom() + kTickGap / 2, size.width(), size.height()));
         }
+        const qreal gap = m_axes.horizontal ? 1 : m_turnedLabels ? 2 : 4;
+        const auto start = [&](const QRectF& r) { return m_axes.horizontal ? r.top() : r.left(); };
+        const auto end = [&](const QRectF& r) { return m_axes.horizontal ? r.bottom() : r.right(); };
+        const QRectF& lastRect = rects.back();
+        qreal shownEnd = -std::numeric_limits<qreal>::max();
+        for (int i = 0; i < count; ++i) {
+            const QRectF& rect = rects[static_cast<std::size_t>(i)];
+            const bool kept = i == 0 || i == count - 1;
+            if (!kept && (start(rect) < shownEnd + gap || end(rect) + gap > start(lastRect)))
+                continue;
+            const Label& label = m_labels[static_cast<std::size_t>(i)];
+            m_axes.categoryLabels.push_back({rect, m_turnedLabels ? label.lines : label.shown(), m_turnedLabels});
+            shownEnd = end(rect);
+        }
+    }
+
+    // The goal line through the categories that have a goal, on the front plane.
+    void placeGoalLine() {
+        const Frame frame(m_axes);
+        const auto& goals = m_chart.goalLine();
+        QPolygonF run;
+        const auto endRun = [&] {
+            if (run.size() > 1)
+                m_axes.goalLine.push_back(run);
+            run.clear();
+        };
+        for (int i = 0; i < m_axes.categoryCount; ++i) {
+            const auto index = static_cast<std::size_t>(i);
+            if (index < goals.size() && goals[index] && std::isfinite(*goals[index]))
+                run.append(frame.at(frame.category(i), frame.value(*goals[index])));
+            else
+                endRun();
+        }
+        endRun();
     }
 
     void placeSeries() {
@@ -510,6 +560,7 @@ private:
     };
     std::vector<Label> m_labels;
     QSizeF m_labelSize;
+    bool m_turnedLabels = false;
     double m_low = 0;
     double m_high = 0;
     std::vector<std::vector<MarkInfo>> m_marks; // per plan position, empty when its marks are hidden

@@ -70,6 +70,11 @@ void Chart::setAxisValueFormat(const QString& mask) {
     notifyChanged();
 }
 
+void Chart::setGoalLine(std::vector<std::optional<double>> goals) {
+    m_goalLine = std::move(goals);
+    notifyChanged();
+}
+
 void Chart::setOnGetLegendText(LegendTextHandler handler) {
     m_legendTextHandler = std::move(handler);
     notifyChanged();

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Chart;
@@ -71,6 +72,14 @@ public:
     const QString& axisValueFormat() const { return m_axisValueFormat; }
     void setAxisValueFormat(const QString& mask);
 
+    // The goal line drawn dashed across the axes: the goal at each category (0-based), none where it has no goal.
+    // Empty for a chart without one.
+    const std::vector<std::optional<double>>& goalLine() const { return m_goalLine; }
+    void setGoalLine(std::vector<std::optional<double>> goals);
+
+    // Shown in place of the axes when a built chart (one with title lines) has no value other than 0.
+    static inline const QString kNoRecords = QStringLiteral("Nenhum registro no período");
+
     // The OnGetLegendText event.
     void setOnGetLegendText(LegendTextHandler handler);
     // A legend entry's text after the OnGetLegendText handler had its say.
@@ -101,4 +110,5 @@ private:
     LegendStyle m_legendStyle = LegendStyle::Auto;
     QString m_axisValueFormat = QStringLiteral("#,##0.###");
     LegendTextHandler m_legendTextHandler;
+    std::vector<std::optional<double>> m_goalLine;
 };

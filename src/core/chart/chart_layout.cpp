@@ -156,6 +156,14 @@ std::vector<TextItem> stackLines(const QStringList& lines, const QFont& font, QR
     return items;
 }
 
+bool hasValues(const Chart& chart, const ChartLayoutDetail::DrawPlan& plan) {
+    return std::any_of(plan.series.begin(), plan.series.end(), [&](int index) {
+        const auto& points = chart.series(index).points();
+        return std::any_of(points.begin(), points.end(),
+                           [](const ChartPoint& p) { return std::isfinite(p.value) && p.value != 0; });
+    });
+}
+
 } // namespace
 
 ChartLayout computeLayout(const Chart& chart, const QRectF& bounds) {
@@ -178,7 +186,9 @@ ChartLayout computeLayout(const Chart& chart, const QRectF& bounds) {
         area.setBottom(area.bottom() - ChartStyle::kGap / 2);
     }
 
-    if (area.width() > 1 && area.height() > 1) {
+    if (chart.title().Count() > 0 && !hasValues(chart, plan)) {
+        layout.notice = TextItem{area, {Chart::kNoRecords}};
+    } else if (area.width() > 1 && area.height() > 1) {
         if (plan.pie)
             layoutPies(chart, plan, area, layout);
         else

@@ -64,7 +64,8 @@ struct SeriesLayer {
 
 struct TextItem {
     QRectF rect;
-    QStringList lines; // centred one under the other
+    QStringList lines;     // centred one under the other
+    bool vertical = false; // turned to read upwards (`rect` is the turned block's outline)
 };
 
 struct AxesLayout {
@@ -78,6 +79,7 @@ struct AxesLayout {
     std::optional<QPolygonF> zeroLine;
     std::vector<TextItem> valueLabels;
     std::vector<TextItem> categoryLabels; // only those not thinned out
+    std::vector<QPolygonF> goalLine;      // the chart's goal line, one piece per run of categories with a goal
 
     QRectF backWall() const { return front.translated(depth); }
     QPolygonF sideWall() const; // left wall (beside the categories of a horizontal chart too)
@@ -114,6 +116,7 @@ struct ChartLayout {
     std::vector<SeriesLayer> layers; // paint order
     std::vector<MarkBox> marks;
     std::optional<LegendLayout> legend;
+    std::optional<TextItem> notice; // a built chart without values: what is shown in place of the axes
 };
 
 ChartLayout computeLayout(const Chart& chart, const QRectF& bounds);

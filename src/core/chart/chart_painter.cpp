@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -82,6 +83,14 @@ void paintRibbon(QPainter& painter, const QPolygonF& line, const QPointF& depth,
 void drawLines(QPainter& painter, const TextItem& item) {
     if (item.lines.isEmpty())
         return;
+    if (item.vertical) {
+        PainterSaver saver(painter);
+        painter.translate(item.rect.center());
+        painter.rotate(-90);
+        const QSizeF size = item.rect.size().transposed();
+        drawLines(painter, {QRectF(QPointF(-size.width() / 2, -size.height() / 2), size), item.lines});
+        return;
+    }
     const qreal height = item.rect.height() / static_cast<qreal>(item.lines.size());
     for (qsizetype i = 0; i < item.lines.size(); ++i) {
         const QRectF line(item.rect.left() - 2, item.rect.top() + static_cast<qreal>(i) * height, item.rect.width() + 4,
@@ -293,6 +302,15 @@ void paintMarks(const std::vector<MarkBox>& marks, QPainter& painter) {
     }
 }
 
+void paintGoalLine(const AxesLayout& axes, QPainter& painter) {
+    QPen pen(ChartStyle::kGoalLine, 1.2, Qt::CustomDashLine);
+    pen.setDashPattern({5, 3});
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    for (const QPolygonF& run : axes.goalLine)
+        painter.drawPolyline(run);
+}
+
 void paintLegend(const LegendLayout& legend, QPainter& painter) {
     painter.setPen(QPen(ChartStyle::kLegendBorder, 1));
     painter.setBrush(Qt::white);
@@ -323,11 +341,40 @@ void paintLayout(const ChartLayout& layout, QPainter& painter) {
         paintAxes(layout.axes, painter);
     for (const SeriesLayer& layer : layout.layers)
         paintLayer(layer, painter);
+    paintGoalLine(layout.axes, painter);
     paintMarks(layout.marks, painter);
+    if (layout.notice) {
+        painter.setFont(ChartStyle::noticeFont());
+        painter.setPen(ChartStyle::kFootText);
+        drawLines(painter, *layout.notice);
+    }
     painter.setFont(ChartStyle::footFont());
     painter.setPen(ChartStyle::kFootText);
     for (const TextItem& item : layout.footLines)
         drawLines(painter, item);
     if (layout.legend)
         paintLegend(*layout.legend, painter);
+}
+
+void paintHighlight(const ChartLayout& layout, const PointHit& hit, QPainter& painter) {
+    PainterSaver saver(painter);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    for (const SeriesLayer& layer : layout.layers) {
+        for (const PointShape& shape : layer.shapes) {
+            if (shape.series != hit.series || shape.index != hit.index)
+                continue;
+            // a dark ring inside a light one shows on every colour of point and background
+            for (const auto& [color, width] : {std::pair{QColor(Qt::white), 4.0}, {ChartStyle::kHighlight, 2.0}}) {
+                painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                if (shape.kind == ShapeKind::Marker) {
+                    const qreal r = std::max(shape.radius, 3.0) + 2;
+                    painter.drawEllipse(shape.center, r, r);
+                } else {
+                    painter.drawPolygon(shape.faces.back().polygon);
+                }
+            }
+            return;
+        }
+    }
 }

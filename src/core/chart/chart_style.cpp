@@ -42,4 +42,9 @@ QFont legendFont() {
     return font;
 }
 
+QFont noticeFont() {
+    static const QFont font = makeFont(14);
+    return font;
+}
+
 } // namespace ChartStyle

@@ -11,6 +11,7 @@ QFont footFont();   // 11 px italic
 QFont axisFont();   // 10 px
 QFont markFont();   // about 9 px text
 QFont legendFont(); // 11 px
+QFont noticeFont(); // 14 px: the text of a chart without values
 
 inline constexpr qreal kMargin = 10;
 inline constexpr qreal kGap = 8;
@@ -39,5 +40,8 @@ inline const QColor kLeader{140, 150, 164};
 inline const QColor kLegendBorder{214, 220, 228};
 // Line of a line series whose points differ in colour.
 inline const QColor kNeutralLine{84, 98, 120};
+// The dashed goal line, and the outline of the point under the mouse.
+inline const QColor kGoalLine{30, 50, 100};
+inline const QColor kHighlight{20, 24, 32};
 
 } // namespace ChartStyle

@@ -128,6 +128,7 @@ void TEst_g_ConsumoVeic::montarClick() {
     m_query1.Close();
 
     const GoalLine line(goal, vehicles.size());
+    std::vector<std::optional<double>> goals{FixedPoint::toDouble(goal.current)};
     qsizetype k = 1;
     for (const auto& [vehicle, value] : vehicles) {
         // the good side of the goal line is drawn steel blue
@@ -135,10 +136,13 @@ void TEst_g_ConsumoVeic::montarClick() {
                                          ? ChartColours::kGoal
                                          : ChartColours::kBad;
         SeriesGroups::add(chart, true, value, vehicle, colour);
+        goals.emplace_back(FixedPoint::toDouble(line.at(k)));
         ++k;
     }
     SeriesGroups::addToLines(chart, 0, FixedPoint::toDouble(goal.future), QStringLiteral("Meta Futura"),
                              ChartColours::kGoal);
+    goals.emplace_back(FixedPoint::toDouble(goal.future));
+    chart.setGoalLine(std::move(goals));
     tipo1Click();
 }
 

@@ -350,6 +350,119 @@ private slots:
             QVERIFY(!layout.axes.categoryLabels[i - 1].rect.intersects(layout.axes.categoryLabels[i].rect));
     }
 
+    // A chart as the windows build it: "Meta Atual", the periods, "Meta Futura". However crowded, the goal points'
+    // labels stay; labels too wide for their slot are turned to read upwards before any is left out.
+    void categoryLabelsKeepTheGoalPoints_data() {
+        QTest::addColumn<int>("periods");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("turned");
+        QTest::addColumn<bool>("allShown");
+        QTest::newRow("6 months") << 6 << 792 << false << true;
+        QTest::newRow("24 months") << 24 << 792 << true << true;
+        QTest::newRow("24 months, narrow") << 24 << 400 << true << false;
+        QTest::newRow("365 days") << 365 << 792 << true << false;
+        QTest::newRow("365 days, wide") << 365 << 1600 << true << false;
+    }
+    void categoryLabelsKeepTheGoalPoints() {
+        QFETCH(int, periods);
+        QFETCH(int, width);
+        QFETCH(bool, turned);
+        QFETCH(bool, allShown);
+        Chart chart;
+        Series& series = chart.addSeries(SeriesKind::Bar);
+        series.Add(50, QStringLiteral("Meta Atual"), winFromColor(Qt::blue));
+        for (int i = 0; i < periods; ++i)
+            series.Add(i % 7, periods > 31 ? QStringLiteral("%1").arg(i % 31 + 1, 2, 10, QChar(u'0'))
+                                           : QStringLiteral("%1/2024").arg(i % 12 + 1, 2, 10, QChar(u'0')),
+                       winFromColor(Qt::red));
+        series.Add(40, QStringLiteral("Meta Futura"), winFromColor(Qt::blue));
+        const ChartLayout layout = layoutOf(chart, QSize(width, 566));
+        const auto& labels = layout.axes.categoryLabels;
+        QCOMPARE(labels.front().lines, QStringList{"Meta Atual"});
+        QCOMPARE(labels.back().lines, QStringList{"Meta Futura"});
+        QCOMPARE(labels.size() == std::size_t(periods + 2), allShown);
+        QVERIFY(labels.size() > 2);
+        const QImage image = render(chart, QSize(width, 566));
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            QCOMPARE(labels[i].vertical, turned);
+            QVERIFY(layout.bounds.contains(labels[i].rect));
+            QVERIFY(labels[i].rect.top() > layout.axes.front.bottom());
+            if (i > 0)
+                QVERIFY(!labels[i - 1].rect.intersects(labels[i].rect));
+        }
+        QVERIFY(inkPixels(image, labels.front().rect) > 10);
+        QVERIFY(inkPixels(image, labels.back().rect) > 10);
+        // a turned label is drawn upright in its box: taller than wide, and its ink fills it lengthwise
+        if (turned)
+            QVERIFY(labels.back().rect.height() > 2 * labels.back().rect.width());
+    }
+
+    // The goal line passes through the goal of each category that has one, on the front plane, dashed over the
+    // bars; categories without a goal break it.
+    void goalLineRunsThroughTheGoals() {
+        Chart chart;
+        chart.setView3D(false);
+        singleSeries(chart, SeriesKind::Bar, {10, 20, 30, 40, 50});
+        chart.setGoalLine({25.0, 25.0, 35.0, std::nullopt, 5.0});
+        ChartLayout layout = layoutOf(chart);
+        QCOMPARE(layout.axes.goalLine.size(), std::size_t(1));
+        const QPolygonF& run = layout.axes.goalLine.front();
+        QCOMPARE(run.size(), 3);
+        const PointShape* bar = shapeOf(layout, 0, 2); // value 30, goal 35: the line crosses above the bar's top
+        QVERIFY(bar);
+        const QRectF top = bar->faces.back().polygon.boundingRect();
+        QVERIFY(qAbs(run[2].x() - top.center().x()) < 1);
+        QVERIFY(run[2].y() < top.top() && run[2].y() > layout.axes.front.top());
+        // 35 lies a quarter of the way from 30 to 50 above the bar of 30: the same scale as the bars
+        const PointShape* bar20 = shapeOf(layout, 0, 1);
+        const qreal per10 = bar20->faces.back().polygon.boundingRect().top() - top.top();
+        QVERIFY(qAbs((top.top() - run[2].y()) - per10 / 2) < 1.5);
+        const QImage image = render(chart);
+        const QPointF between = (run[0] + run[1]) / 2;
+        int dark = 0;
+        for (int dx = -6; dx <= 6; ++dx)
+            dark += image.pixelColor(QPoint(int(between.x()) + dx, int(between.y()))).lightness() < 120 ? 1 : 0;
+        QVERIFY(dark > 0 && dark < 13); // dashed: neither missing nor solid
+        // a goal above every value widens the scale so the line stays inside the plot
+        chart.setGoalLine({100.0, 100.0});
+        layout = layoutOf(chart);
+        QVERIFY(layout.axes.scale.max >= 100);
+        chart.setGoalLine({});
+        QVERIFY(layoutOf(chart).axes.goalLine.empty());
+    }
+
+    // A built chart (it has its title) whose values are all 0 says so instead of drawing a bare axis.
+    void chartWithoutValuesSaysSo_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<bool>("built");
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("no points") << int(SeriesKind::Bar) << QList<double>{} << true << true;
+        QTest::newRow("only zeros") << int(SeriesKind::Line) << QList<double>{0, 0, 0} << true << true;
+        QTest::newRow("pie of zeros") << int(SeriesKind::Pie) << QList<double>{0, 0} << true << true;
+        QTest::newRow("one value") << int(SeriesKind::Bar) << QList<double>{0, 3, 0} << true << false;
+        QTest::newRow("negative value") << int(SeriesKind::Area) << QList<double>{0, -1} << true << false;
+        QTest::newRow("not built yet") << int(SeriesKind::Bar) << QList<double>{} << false << false;
+    }
+    void chartWithoutValuesSaysSo() {
+        QFETCH(int, kind);
+        QFETCH(QList<double>, values);
+        QFETCH(bool, built);
+        QFETCH(bool, notice);
+        Chart chart;
+        if (built)
+            chart.title().Add(QStringLiteral("EMPRESA DEMONSTRAÇÃO"));
+        singleSeries(chart, static_cast<SeriesKind>(kind), values);
+        const ChartLayout layout = layoutOf(chart);
+        QCOMPARE(layout.notice.has_value(), notice);
+        QCOMPARE(layout.axes.visible, !notice && kind != int(SeriesKind::Pie));
+        if (notice) {
+            QCOMPARE(layout.notice->lines, QStringList{"Nenhum registro no período"});
+            QVERIFY(layout.layers.empty());
+            QVERIFY(inkPixels(render(chart), layout.notice->rect) > 50);
+        }
+    }
+
     void legendTextHandlerReplacesAnEntry_data() {
         QTest::addColumn<int>("seriesCount");
         QTest::addColumn<int>("style");
@@ -419,12 +532,10 @@ private slots:
         QVERIFY(inkPixels(image, layout.footLines.front().rect) > 10);
         const QColor band = image.pixelColor(layout.titleBand.toRect().topLeft() + QPoint(4, 4));
         QVERIFY(band.blue() > band.red() + 40);
-        if (kind != static_cast<int>(SeriesKind::Pie)) {
-            QVERIFY(layout.axes.visible);
-            QVERIFY(!layout.axes.valueLabels.empty());
-            QVERIFY(inkPixels(image, layout.axes.valueLabels.front().rect) > 3);
-            QVERIFY(!hitTest(layout, layout.axes.front.center()));
-        }
+        // without a value to show, the chart says so where the plot would be
+        QVERIFY(layout.notice);
+        QVERIFY(inkPixels(image, layout.notice->rect) > 3);
+        QVERIFY(!hitTest(layout, layout.notice->rect.center()));
         // a chart too small to hold anything still paints
         QCOMPARE(render(chart, QSize(30, 20)).size(), QSize(30, 20));
     }
