@@ -6,6 +6,7 @@
 #include "core/formats.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 
@@ -68,10 +69,11 @@ std::mt19937_64& generator() {
     return g;
 }
 
-// the colour drawn last, which the next one must stand apart from
-std::uint32_t& previous() {
-    static std::uint32_t colour = kNoColour;
-    return colour;
+// the two colours drawn last, which the next one must stand apart from: a window that draws a bar colour and a
+// pie colour per month puts a colour beside the one drawn two steps before it
+std::array<std::uint32_t, 2>& previous() {
+    static std::array<std::uint32_t, 2> colours{kNoColour, kNoColour};
+    return colours;
 }
 
 int channelOf(std::uint32_t colour, int shift) {
@@ -102,16 +104,18 @@ std::uint32_t random(std::uint32_t channelMax) {
         const int light = lightness(colour);
         if (light < std::min<int>(kMinLightness, static_cast<int>(channelMax) / 2) || light > kMaxLightness)
             continue;
-        if (previous() != kNoColour && distance(colour, previous()) < std::min<int>(kMinNeighbourDistance, static_cast<int>(channelMax)))
+        const int apart = std::min<int>(kMinNeighbourDistance, static_cast<int>(channelMax));
+        if (std::any_of(previous().begin(), previous().end(),
+                        [&](std::uint32_t p) { return p != kNoColour && distance(colour, p) < apart; }))
             continue;
-        previous() = colour;
+        previous() = {colour, previous()[0]};
         return colour;
     }
 }
 
 void seedRandom(std::uint64_t seed) {
     generator().seed(seed);
-    previous() = kNoColour;
+    previous().fill(kNoColour);
 }
 } // namespace ChartColours
 

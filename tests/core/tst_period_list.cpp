@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 class TestPeriodList : public QObject {
     Q_OBJECT
@@ -145,16 +146,19 @@ private slots:
         const std::array<double, 3> white{255, 255, 255}, grid{225, 230, 238}, black{0, 0, 0};
         for (std::uint64_t seed = 0; seed < 300; ++seed) {
             ChartColours::seedRandom(seed);
-            std::uint32_t before = 0;
+            std::uint32_t before = 0, twoBefore = 0;
             for (int i = 0; i < 40; ++i) {
                 const auto c = ChartColours::random(channelMax);
                 const auto x = rgb(c);
                 const double light = 0.299 * x[0] + 0.587 * x[1] + 0.114 * x[2];
                 QVERIFY2(light >= 55 && light <= 195, qPrintable(QString::number(c, 16)));
                 QVERIFY2(apart(c, white) >= 80 && apart(c, grid) >= 45 && apart(c, black) >= 60, qPrintable(QString::number(c, 16)));
+                // bars and slices drawn alternately (a month's bar colour, then its slice's) stand apart too
                 if (i > 0)
                     QVERIFY2(apart(c, rgb(before)) >= 90, qPrintable(QString::number(c, 16)));
-                before = c;
+                if (i > 1)
+                    QVERIFY2(apart(c, rgb(twoBefore)) >= 90, qPrintable(QString::number(c, 16)));
+                twoBefore = std::exchange(before, c);
             }
         }
     }

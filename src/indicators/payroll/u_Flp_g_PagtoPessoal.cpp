@@ -120,6 +120,10 @@ void TFlp_g_PagtoPessoal::montarClick() {
     tipo1Click();
 }
 
+bool TFlp_g_PagtoPessoal::drillsDown(int seriesIndex, int valueIndex) const {
+    return chartView()->chart().series(seriesIndex).XLabel(valueIndex).size() == 7; // "mm/yyyy"
+}
+
 void TFlp_g_PagtoPessoal::Chart1ClickSeries(int seriesIndex, int valueIndex) {
     const QString label = chartView()->chart().series(seriesIndex).XLabel(valueIndex);
     if (label.size() != 7)

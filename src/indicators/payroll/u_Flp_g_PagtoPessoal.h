@@ -18,6 +18,7 @@ public:
     void verbasClick();
     void montarClick() override;
     void Chart1ClickSeries(int seriesIndex, int valueIndex) override;
+    bool drillsDown(int seriesIndex, int valueIndex) const override;
 
 protected:
     // No goals: the build adds the points of the months that have payroll rows itself.
