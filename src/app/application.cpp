@@ -4,6 +4,7 @@
 #include "app/automation.h"
 #include "app/config_location.h"
 #include "app/demo_setup.h"
+#include "app/program_style.h"
 #include "app/u_principal.h"
 #include "core/Generic.h"
 #include "core/period_list.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProgressDialog>
+#include <QStyleFactory>
 #include <QTextStream>
 
 namespace {
@@ -112,7 +114,6 @@ int runApplication(int argc, char** argv) {
     }
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("gestao-indicadores"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Gestão por Indicadores"));
     QApplication::setApplicationVersion(QStringLiteral(GI_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("gestao-indicadores"));
 
@@ -145,8 +146,9 @@ int runApplication(int argc, char** argv) {
     runGuarded([&] { principal.FormCreate(); });
     if (principal.terminateRequested())
         return 1;
-    if (principal.skinEnabled())
-        QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new ProgramStyle(principal.skinEnabled() ? QStyleFactory::create(QStringLiteral("Fusion"))
+                                                                    : nullptr));
+    principal.centreOnScreen();
     principal.show();
     return QApplication::exec();
 }

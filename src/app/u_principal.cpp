@@ -25,6 +25,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QToolButton>
@@ -90,6 +91,17 @@ private:
     QPixmap m_picture;
 };
 
+// The menu's vertical line, drawn as a left edge of the menu's colour (a style sheet border does not show on it).
+class MenuLine : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter(this).fillRect(QRect(0, 0, 2, height()), QColor(0x1F, 0x4E, 0x79));
+    }
+};
+
 QFrame* roundedPanel(QWidget* parent, const QString& name, const QString& style) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
@@ -142,6 +154,14 @@ TPrincipal::TPrincipal(QWidget* parent) : QMainWindow(parent), m_query1(&m_db) {
     buildIdentificationPanel(m_canvas);
     buildParametersPanel(m_canvas);
     m_panels[0]->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(QDate::currentDate(), QLocale::LongFormat));
+    installWindowKeys(this, nullptr);
+}
+
+void TPrincipal::centreOnScreen() {
+    if (const QScreen* s = screen()) {
+        const QRect free = s->availableGeometry();
+        move(free.x() + (free.width() - width()) / 2, free.y() + (free.height() - height()) / 2);
+    }
 }
 
 TPrincipal::~TPrincipal() = default;
@@ -170,10 +190,8 @@ void TPrincipal::buildMenu(QWidget* parent) {
     for (int n = 0; n < kAreaCount; ++n)
         m_areas[n]->setText(areaCaptions[n]);
 
-    m_ver1 = new QFrame(parent);
+    m_ver1 = new MenuLine(parent);
     m_ver1->setObjectName(QStringLiteral("ver1"));
-    m_ver1->setFrameShape(QFrame::NoFrame);
-    m_ver1->setStyleSheet(QStringLiteral("QFrame#ver1 { border-left: 2px solid #1F4E79; }"));
     m_ver1->setGeometry(0, kLineTop, kLineWidth, 0);
     m_ver1->hide();
     for (int k = 0; k < kEntryCount; ++k) {
@@ -190,7 +208,8 @@ void TPrincipal::buildMenu(QWidget* parent) {
         entry->setFont(QFont(QStringLiteral("Arial")));
         entry->setStyleSheet(QStringLiteral("QToolButton { background: rgba(255,255,255,200); border: 1px solid "
                                             "#8DB4E2; border-radius: 4px; text-align: left; padding-left: 8px; }"
-                                            "QToolButton:hover { background: #FFFFD2; }"));
+                                            "QToolButton:hover { background: #FFFFD2; }"
+                                            "QToolButton:focus { border: 2px dotted #1F4E79; }"));
         entry->setGeometry(0, entryTop(k), kEntryWidth, kEntryHeight);
         entry->hide();
         connect(entry, &QToolButton::clicked, this, [this, k] { runGuarded([&] { m1Click(k + 1); }); });
@@ -201,7 +220,7 @@ void TPrincipal::buildMenu(QWidget* parent) {
 void TPrincipal::buildIdentificationPanel(QWidget* parent) {
     m_tela1 = roundedPanel(parent, QStringLiteral("tela1"),
                            QStringLiteral("background: #F4F8FD; border: 2px solid #1F4E79;"));
-    m_tela1->setGeometry(0, 0, 430, 250);
+    m_tela1->setGeometry(0, 0, 560, 250); // room for a user's full name
     auto* shadow = new QGraphicsDropShadowEffect(m_tela1);
     shadow->setBlurRadius(24);
     shadow->setOffset(4, 4);
@@ -210,7 +229,7 @@ void TPrincipal::buildIdentificationPanel(QWidget* parent) {
     auto* title = roundedPanel(m_tela1, QStringLiteral("RbPanel3"),
                                QStringLiteral("background: qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #428BCA,"
                                               "stop:1 #1F4E79);"));
-    title->setGeometry(10, 10, 410, 42);
+    title->setGeometry(10, 10, 540, 42);
     auto* caption = new QLabel(QStringLiteral("IDENTIFICAÇÃO"), title);
     caption->setObjectName(QStringLiteral("MyLabel3D1"));
     QFont captionFont(QStringLiteral("Arial"), 16, QFont::Bold);
@@ -222,7 +241,7 @@ void TPrincipal::buildIdentificationPanel(QWidget* parent) {
     captionShadow->setColor(QColor(0, 0, 0, 160));
     caption->setGraphicsEffect(captionShadow);
     caption->setAlignment(Qt::AlignCenter);
-    caption->setGeometry(0, 0, 410, 42);
+    caption->setGeometry(0, 0, 540, 42);
 
     auto* picturePanel = roundedPanel(m_tela1, QStringLiteral("RbPanel2"), QStringLiteral("background: white;"));
     picturePanel->setGeometry(10, 60, 100, 130);
@@ -232,7 +251,7 @@ void TPrincipal::buildIdentificationPanel(QWidget* parent) {
     picture->setGeometry(5, 20, 90, 90);
 
     auto* inputs = roundedPanel(m_tela1, QStringLiteral("RbPanel4"), QStringLiteral("background: #E3EEFA;"));
-    inputs->setGeometry(118, 60, 302, 130);
+    inputs->setGeometry(118, 60, 432, 130);
     auto addLabel = [inputs](const QString& text, int top) {
         auto* label = new QLabel(text, inputs);
         label->setGeometry(6, top, 60, 22);
@@ -244,7 +263,7 @@ void TPrincipal::buildIdentificationPanel(QWidget* parent) {
 
     m_companies = new QComboBox(inputs);
     m_companies->setObjectName(QStringLiteral("todas_as_empresas"));
-    m_companies->setGeometry(70, 12, 224, 22);
+    m_companies->setGeometry(70, 12, 354, 22);
     m_companies->setFocusPolicy(Qt::ClickFocus); // skipped by the Tab key
     connect(m_companies, &QComboBox::activated, this, [this] { runGuarded([&] { todas_as_empresasClick(); }); });
 
@@ -261,7 +280,7 @@ void TPrincipal::buildIdentificationPanel(QWidget* parent) {
     m_desUsu->setObjectName(QStringLiteral("des_usu"));
     m_desUsu->setReadOnly(true);
     m_desUsu->setFocusPolicy(Qt::NoFocus);
-    m_desUsu->setGeometry(164, 52, 130, 22);
+    m_desUsu->setGeometry(164, 52, 260, 22);
 
     m_sen = new QLineEdit(inputs);
     m_sen->setObjectName(QStringLiteral("sen"));
@@ -280,8 +299,8 @@ void TPrincipal::buildIdentificationPanel(QWidget* parent) {
         return b;
     };
     m_fim = makeButton(QStringLiteral("Fim"), QStringLiteral("&Fim"), 10);
-    m_limpar = makeButton(QStringLiteral("Limpar"), QStringLiteral("&Limpar"), 150);
-    m_seguir = makeButton(QStringLiteral("Seguir"), QStringLiteral("&Seguir"), 290);
+    m_limpar = makeButton(QStringLiteral("Limpar"), QStringLiteral("&Limpar"), 215);
+    m_seguir = makeButton(QStringLiteral("Seguir"), QStringLiteral("&Seguir"), 420);
     connect(m_fim, &QPushButton::clicked, this, guardedSlot(this, &TPrincipal::FimClick));
     connect(m_limpar, &QPushButton::clicked, this, guardedSlot(this, &TPrincipal::LimparClick));
     connect(m_seguir, &QPushButton::clicked, this, [this] {
@@ -510,7 +529,11 @@ void TPrincipal::setAreasEnabled(bool enabled) {
 
 bool TPrincipal::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_usu) {
-        if (event->type() == QEvent::FocusOut && !m_inUserExit) {
+        // focus lost to another window or to a popup comes back to the field: the user has not left it
+        const auto reason = event->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(event)->reason()
+                                                              : Qt::OtherFocusReason;
+        if (event->type() == QEvent::FocusOut && !m_inUserExit && reason != Qt::ActiveWindowFocusReason &&
+            reason != Qt::PopupFocusReason) {
             // the look-up may show a message box; it must not run again while that box takes the focus
             m_inUserExit = true;
             runGuarded([&] { usuExit(); });

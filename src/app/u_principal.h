@@ -35,6 +35,8 @@ public:
     bool terminateRequested() const { return m_terminate; }
     // The configuration's "Skin": "1" gives the program its styled look.
     bool skinEnabled() const { return m_skin; }
+    // Places the window in the middle of its screen.
+    void centreOnScreen();
 
     Connection& db() override { return m_db; }
     QListWidget* meses() const override { return m_meses; }

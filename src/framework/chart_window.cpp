@@ -90,8 +90,10 @@ const char* const kChartTypeHints[5] = {"Gráfico de Linha", "Gráfico de Barra"
 } // namespace
 
 TChartWindow::TChartWindow(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint) {
-    setFixedSize(792, 566);
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMaximizeButtonHint) {
+    resize(792, 566); // the opening size; the chart takes whatever the window grows by
+    installWindowKeys(this, nullptr); // Esc does not close a chart window: it would empty the inputs and the chart
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -169,8 +171,11 @@ TChartWindow::TChartWindow(QWidget* owner)
 
     m_companies = new QComboBox(m_inputs);
     m_companies->setObjectName(QStringLiteral("todas_as_empresas"));
-    m_companies->setStyleSheet(
-        QStringLiteral("QComboBox { background: %1; }").arg(colorFromWin(ChartColours::kLightYellow).name()));
+    // the list that drops down keeps a readable selection: dark blue under white text, not white on yellow
+    m_companies->setStyleSheet(QStringLiteral("QComboBox { background: %1; }"
+                                              "QComboBox QAbstractItemView { background: white; color: black;"
+                                              " selection-background-color: #1F4E79; selection-color: white; }")
+                                   .arg(colorFromWin(ChartColours::kLightYellow).name()));
     m_companies->setMinimumWidth(300);
     auto* companyLabel = new QLabel(QStringLiteral("Empresa:"), m_inputs);
     companyLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -3,6 +3,7 @@
 #include "core/db/query.h"
 #include "core/period_list.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,9 +11,9 @@
 #include <QLabel>
 
 #include <functional>
+#include <type_traits>
 
 class QCheckBox;
-class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -143,7 +144,13 @@ Field* TChartWindow::addField(const QString& name, const QString& label, int row
     cellLayout->setSpacing(2);
     auto* field = new Field(cell);
     field->setObjectName(name);
-    field->setFixedWidth(width);
+    if constexpr (std::is_base_of_v<QComboBox, Field>) {
+        // a list is at least `width` wide and grows to its longest entry, so that no entry is cut
+        field->setMinimumWidth(width);
+        field->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    } else {
+        field->setFixedWidth(width);
+    }
     cellLayout->addWidget(field);
     cellLayout->addStretch(1);
     auto* caption = new QLabel(label, m_inputs);

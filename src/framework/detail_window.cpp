@@ -1,5 +1,6 @@
 #include "detail_window.h"
 
+#include "framework/enter_navigation.h"
 #include "framework/guard.h"
 
 #include <QFrame>
@@ -31,7 +32,8 @@ TDetailWindow::TDetailWindow(QWidget* owner, QList<GridColumn> columns, int defa
     barLayout->addWidget(m_retorna);
     layout->addWidget(bar);
     connectClick(m_retorna, this, &TDetailWindow::BitBtn2Click);
-    setFixedSize(columnsWidth(), 564);
+    installWindowKeys(this, m_retorna);
+    setOpeningSize(0, 564);
 }
 
 void TDetailWindow::FormActivate() {

@@ -72,6 +72,10 @@ bool EntryField::leave() {
 }
 
 void EntryField::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        event->ignore(); // not typed into the field; the window decides what Esc does
+        return;
+    }
     if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut) ||
         event->matches(QKeySequence::Copy)) {
         if (filterKey(QChar(0x16)).isNull())

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScreen>
 #include <QTableView>
 #include <QTextStream>
 
@@ -42,7 +43,8 @@ protected:
 };
 
 TGridWindow::TGridWindow(QWidget* owner, QList<GridColumn> columns)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint) {
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMaximizeButtonHint) {
     m_model = new QueryTableModel();
     m_gridModel = new GridModel(m_model, std::move(columns), this);
     m_model->setParent(m_gridModel); // the listing goes with the grid's view of it
@@ -65,7 +67,7 @@ TGridWindow::TGridWindow(QWidget* owner, QList<GridColumn> columns)
     titleFont.setPixelSize(11);
     m_header->setFont(titleFont);
     for (int i = 0; i < m_gridModel->columns().size(); ++i)
-        m_grid->setColumnWidth(i, m_gridModel->columns().at(i).width);
+        m_grid->setColumnWidth(i, std::max(m_gridModel->columns().at(i).width, titleWidth(i)));
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this, &TGridWindow::showContextMenu);
     connect(m_header, &QHeaderView::sectionClicked, this,
@@ -85,10 +87,37 @@ Connection& TGridWindow::connection() const {
 
 int TGridWindow::columnsWidth() const {
     int width = m_grid->verticalHeader()->width() + 2 * m_grid->frameWidth() + 18; // room for the scroll bar
-    for (const GridColumn& c : m_gridModel->columns())
-        width += c.width;
+    for (int i = 0; i < m_gridModel->columnCount(); ++i)
+        width += m_grid->columnWidth(i);
     return width;
 }
+
+int TGridWindow::titleWidth(int position) const {
+    // the title is drawn 2 pixels in from each edge of its section, inside a 1-pixel border
+    return QFontMetrics(m_header->font()).horizontalAdvance(m_gridModel->columns().at(position).title) + 10;
+}
+
+void TGridWindow::fitColumns() {
+    for (int i = 0; i < m_gridModel->columnCount(); ++i) {
+        const int given = m_grid->columnWidth(i);
+        m_grid->resizeColumnToContents(i);
+        m_grid->setColumnWidth(i, std::max({given, titleWidth(i), m_grid->columnWidth(i)}));
+    }
+}
+
+void TGridWindow::setOpeningSize(int width, int height) {
+    m_openingWidth = width;
+    resize(width > 0 ? width : columnsWidth(), height);
+}
+
+namespace {
+// Width the window manager needs for a caption: the text in a bold title font, the icon and three buttons.
+int captionWidth(const QString& caption) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(caption) + 120;
+}
+} // namespace
 
 bool TGridWindow::ignoresTitleClick(int /*position*/) const {
     return false;
@@ -119,6 +148,16 @@ void TGridWindow::DBGrid1TitleClick(int position) {
     m_header->highlighted = position;
     m_orderedColumn = position;
     m_header->viewport()->update();
+    if (!m_fitted) {
+        // once, on the rows of the first listing: later orderings show the same rows and keep the widths
+        m_fitted = true;
+        fitColumns();
+        int wanted = std::max(m_openingWidth > 0 ? m_openingWidth : columnsWidth(), captionWidth(windowTitle()));
+        if (const QScreen* screen = this->screen())
+            wanted = std::min(wanted, screen->availableGeometry().width());
+        if (wanted > width())
+            resize(wanted, height());
+    }
     afterListing();
 }
 

@@ -19,6 +19,8 @@ public:
     static constexpr std::uint32_t kOrderedTitleColour = 15648449;
 
     TGridWindow(QWidget* owner, QList<GridColumn> columns);
+    // Horizontal room a column title needs in the title font.
+    int titleWidth(int position) const;
     ~TGridWindow() override;
 
     // Lists the records ordered by the column at `position` (0-based).
@@ -50,8 +52,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Background of the grid, as a Windows colour value.
     void setGridColour(std::uint32_t colour);
-    // Client width that shows every column.
+    // Client width that shows every column at its present width.
     int columnsWidth() const;
+    // The size the window opens with; a width of 0 opens it as wide as its columns. The window stays resizable,
+    // and after the first listing it widens (within the screen) for columns and a caption that would not fit.
+    void setOpeningSize(int width, int height);
+    // Widens every column to its title and to the rows listed; the widths given for the columns are minimums.
+    void fitColumns();
     const QList<GridColumn>& columns() const { return m_gridModel->columns(); }
     Connection& connection() const;
 
@@ -66,4 +73,6 @@ private:
     SqlLines m_sql;
     int m_orderedColumn = -1;
     bool m_activated = false;
+    bool m_fitted = false;
+    int m_openingWidth = 0;
 };

@@ -1,6 +1,7 @@
 #include "lookup_window.h"
 
 #include "core/Generic.h"
+#include "framework/enter_navigation.h"
 #include "framework/guard.h"
 #include "framework/open_windows.h"
 
@@ -41,7 +42,8 @@ TLookupWindow::TLookupWindow(QWidget* owner, const QString& caption, int clientW
         if (gridModel()->rowCount() > 0)
             runGuarded([this] { BitBtn1Click(); });
     });
-    setFixedSize(clientWidth, 564);
+    installWindowKeys(this, m_retorna);
+    setOpeningSize(clientWidth, 564);
 }
 
 void TLookupWindow::reserveTop(QWidget* panel) {

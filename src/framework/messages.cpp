@@ -18,7 +18,7 @@ bool& questionAnswer() {
 }
 
 QString appCaption() {
-    return QApplication::applicationDisplayName();
+    return QStringLiteral("Gestão por Indicadores");
 }
 
 void present(const ShownMessage& message) {

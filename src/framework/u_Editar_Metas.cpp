@@ -46,6 +46,7 @@ TEditar_Metas::TEditar_Metas(QWidget* owner)
         b->setAutoDefault(false);
     connectClick(m_alterar, this, &TEditar_Metas::AlterarClick);
     connectClick(m_sair, this, &TEditar_Metas::BitBtn1Click);
+    installWindowKeys(this, m_sair);
 }
 
 void TEditar_Metas::showEvent(QShowEvent* event) {

@@ -29,5 +29,5 @@ QList<GridColumn> entryColumns() {
 TCtb_c_ResultPeriodo::TCtb_c_ResultPeriodo(QWidget* owner)
     : TPreparedDetailWindow(owner, entryColumns(), QStringLiteral("Consulta do Resultado Contábil no Período")) {
     setObjectName(QStringLiteral("Ctb_c_ResultPeriodo"));
-    setFixedSize(780, 564);
+    setOpeningSize(780, 564);
 }

@@ -25,7 +25,7 @@ QList<GridColumn> movementColumns() {
 TFin_c_PgtoConta::TFin_c_PgtoConta(QWidget* owner) : TDetailWindow(owner, movementColumns()) {
     setObjectName(QStringLiteral("Fin_c_PgtoConta"));
     setWindowTitle(QStringLiteral("Movimento Financeiro por Conta"));
-    setFixedSize(733, 564);
+    setOpeningSize(733, 564);
 }
 
 void TFin_c_PgtoConta::FormActivate() {

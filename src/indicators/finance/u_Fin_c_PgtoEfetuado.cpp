@@ -26,7 +26,7 @@ QString paymentDay() {
 TFin_c_PgtoEfetuado::TFin_c_PgtoEfetuado(QWidget* owner) : TDetailWindow(owner, paymentColumns()) {
     setObjectName(QStringLiteral("Fin_c_PgtoEfetuado"));
     setWindowTitle(QStringLiteral("Consulta de Pagamentos Efetuados"));
-    setFixedSize(718, 564);
+    setOpeningSize(718, 564);
 }
 
 QString TFin_c_PgtoEfetuado::caption() const {

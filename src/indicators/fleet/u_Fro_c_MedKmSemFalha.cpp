@@ -25,7 +25,7 @@ TFro_c_MedKmSemFalha::TFro_c_MedKmSemFalha(QWidget* owner) : TDetailWindow(owner
     setObjectName(QStringLiteral("Fro_c_MedKmSemFalha"));
     setWindowTitle(QStringLiteral("Consulta Ocorrências de Pane"));
     // the description column is wider than a screen: the grid scrolls sideways instead of the window growing
-    setFixedWidth(780);
+    setOpeningSize(780, 564);
 }
 
 QString TFro_c_MedKmSemFalha::caption() const {

@@ -24,7 +24,7 @@ QList<GridColumn> tripSheetColumns() {
 
 TOpe_c_PassTransp::TOpe_c_PassTransp(QWidget* owner) : TDetailWindow(owner, tripSheetColumns(), 2) {
     setObjectName(QStringLiteral("Ope_c_PassTransp"));
-    setFixedSize(571, 564);
+    setOpeningSize(571, 564);
 }
 
 QString TOpe_c_PassTransp::caption() const {

@@ -29,7 +29,7 @@ QString clickedDay() {
 TOpe_c_ViagRealiz::TOpe_c_ViagRealiz(QWidget* owner) : TDetailWindow(owner, tripSheetColumns(), 2) {
     setObjectName(QStringLiteral("Ope_c_ViagRealiz"));
     setWindowTitle(QStringLiteral("Consulta Viagens Realizadas"));
-    setFixedSize(565, 564);
+    setOpeningSize(565, 564);
 }
 
 QString TOpe_c_ViagRealiz::caption() const {

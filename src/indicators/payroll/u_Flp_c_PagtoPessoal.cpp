@@ -18,5 +18,5 @@ QList<GridColumn> payrollColumns() {
 TFlp_c_PagtoPessoal::TFlp_c_PagtoPessoal(QWidget* owner)
     : TPreparedDetailWindow(owner, payrollColumns(), QStringLiteral("Consulta do Pagamento de Pessoal")) {
     setObjectName(QStringLiteral("Flp_c_PagtoPessoal"));
-    setFixedSize(712, 564);
+    setOpeningSize(712, 564);
 }

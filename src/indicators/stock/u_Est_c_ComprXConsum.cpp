@@ -15,5 +15,5 @@ QList<GridColumn> movementColumns() {
 TEst_c_ComprXConsum::TEst_c_ComprXConsum(QWidget* owner)
     : TPreparedDetailWindow(owner, movementColumns(), QStringLiteral("Consulta das Compras X Consumo de Peças")) {
     setObjectName(QStringLiteral("Est_c_ComprXConsum"));
-    setFixedSize(708, 564);
+    setOpeningSize(708, 564);
 }

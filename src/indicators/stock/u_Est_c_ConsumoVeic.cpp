@@ -16,5 +16,5 @@ QList<GridColumn> issueColumns() {
 TEst_c_ConsumoVeic::TEst_c_ConsumoVeic(QWidget* owner)
     : TPreparedDetailWindow(owner, issueColumns(), QStringLiteral("Consulta do Consumo de Material por Veículo")) {
     setObjectName(QStringLiteral("Est_c_ConsumoVeic"));
-    setFixedSize(755, 564);
+    setOpeningSize(755, 564);
 }

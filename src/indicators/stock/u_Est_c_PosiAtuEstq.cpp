@@ -13,5 +13,5 @@ QList<GridColumn> itemColumns() {
 TEst_c_PosiAtuEstq::TEst_c_PosiAtuEstq(QWidget* owner)
     : TPreparedDetailWindow(owner, itemColumns(), QStringLiteral("Consulta da Posição Atual do Estoque")) {
     setObjectName(QStringLiteral("Est_c_PosiAtuEstq"));
-    setFixedSize(699, 564);
+    setOpeningSize(699, 564);
 }
