@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -176,6 +177,8 @@ TChartWindow::TChartWindow(QWidget* owner)
                                               "QComboBox QAbstractItemView { background: white; color: black;"
                                               " selection-background-color: #1F4E79; selection-color: white; }")
                                    .arg(colorFromWin(ChartColours::kLightYellow).name()));
+    // entries drawn as list rows, not as menu items in the yellow of the closed list
+    m_companies->setItemDelegate(new QStyledItemDelegate(m_companies));
     m_companies->setMinimumWidth(300);
     auto* companyLabel = new QLabel(QStringLiteral("Empresa:"), m_inputs);
     companyLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

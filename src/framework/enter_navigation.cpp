@@ -41,7 +41,7 @@ protected:
             return false;
         if (isEnter(key->key())) {
             auto* button = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-            if (!button || !button->isEnabled() || button->window() != parent())
+            if (!button || !button->isVisible() || !button->isEnabled() || button->window() != parent())
                 return false;
             button->click();
             return true;
