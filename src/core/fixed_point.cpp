@@ -3,12 +3,18 @@
 #include <QString>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace FixedPoint {
 
 std::int64_t fromDouble(double value) {
     if (!std::isfinite(value))
         return 0;
+    if (std::fabs(value) >= kMaxValue)
+        throw std::range_error(QStringLiteral("O valor %1 está fora do limite que o programa representa (menos de "
+                                              "400.000.000.000.000 em valor absoluto).")
+                                   .arg(value, 0, 'g', 17)
+                                   .toStdString());
     // Round the value as it reads in decimal (15 significant digits), so that 0.00005 is a true half.
     const QString sci = QString::number(std::fabs(value), 'e', 14);
     const qsizetype ePos = sci.indexOf(u'e');
@@ -35,12 +41,13 @@ double toDouble(std::int64_t units) { return static_cast<double>(units) / kScale
 std::int64_t ratio(std::int64_t a, std::int64_t b) {
     if (a <= 0 || b <= 0)
         return 0;
-    const std::int64_t scaled = a * kScale;
-    std::int64_t q = scaled / b;
-    const std::int64_t twice = 2 * (scaled % b);
+    // a × 10000 needs more than 64 bits when a is itself a large sum in units
+    const Wide scaled = static_cast<Wide>(a) * kScale;
+    Wide q = scaled / b;
+    const Wide twice = 2 * (scaled % b);
     if (twice > b || (twice == b && q % 2 != 0))
         ++q;
-    return q;
+    return q > INT64_MAX ? INT64_MAX : static_cast<std::int64_t>(q);
 }
 
 } // namespace FixedPoint

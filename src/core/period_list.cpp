@@ -127,8 +127,7 @@ Goal readGoal(Query& query, const QString& goalKey, bool asInteger) {
     query.Open();
     const auto read = [&](const char* column) {
         const Field f = query.FieldByName(QString::fromLatin1(column));
-        return asInteger ? static_cast<std::int64_t>(f.AsInteger()) * FixedPoint::kScale
-                         : FixedPoint::fromDouble(f.AsFloat());
+        return FixedPoint::fromDouble(asInteger ? std::nearbyint(f.AsFloat()) : f.AsFloat());
     };
     Goal goal{read("M_ATUAL"), read("M_FUTURA")};
     query.Close();
@@ -137,7 +136,8 @@ Goal readGoal(Query& query, const QString& goalKey, bool asInteger) {
 
 GoalLine::GoalLine(const Goal& goal, qsizetype entries) : m_goal(goal) {
     if (entries > 0) {
-        // (current − future) / N rounded to the nearest unit, halves to even
+        // (current − future) / N rounded to the nearest unit, halves to even; the fixed-point limit keeps the
+        // difference of two goals inside 64 bits
         const std::int64_t diff = goal.current - goal.future;
         const auto n = static_cast<std::int64_t>(entries);
         std::int64_t q = diff / n;
@@ -147,6 +147,13 @@ GoalLine::GoalLine(const Goal& goal, qsizetype entries) : m_goal(goal) {
             q += diff < 0 ? -1 : 1;
         m_step = q;
     }
+}
+
+std::int64_t GoalLine::at(qsizetype k) const {
+    // past the last point the line goes on beyond the future goal; it stops at what 64 bits hold
+    using FixedPoint::Wide;
+    const Wide line = static_cast<Wide>(m_goal.current) - static_cast<Wide>(k) * m_step;
+    return static_cast<std::int64_t>(std::clamp<Wide>(line, INT64_MIN, INT64_MAX));
 }
 
 std::uint32_t GoalLine::colour(qsizetype k, double value, ColourRule rule) const {

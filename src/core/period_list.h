@@ -67,7 +67,7 @@ public:
     GoalLine(const Goal& goal, qsizetype entries);
     std::int64_t step() const { return m_step; }
     // The line at value point k (1-based).
-    std::int64_t at(qsizetype k) const { return m_goal.current - static_cast<std::int64_t>(k) * m_step; }
+    std::int64_t at(qsizetype k) const;
     std::uint32_t colour(qsizetype k, double value, ColourRule rule) const;
 
 private:

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cmath>
+
 TEditar_Metas::TEditar_Metas(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Editar_Metas"));
@@ -83,7 +85,20 @@ void TEditar_Metas::FormActivate() {
     m_EMetAt->setFocus();
 }
 
+namespace {
+// M_ATUAL and M_FUTURA are numeric(15,4): eleven digits before the point.
+constexpr double kLargestGoal = 99'999'999'999.9999;
+} // namespace
+
 void TEditar_Metas::AlterarClick() {
+    for (TCurrencyEdit* field : {m_EMetAt, m_EMetFin}) {
+        if (!(std::fabs(field->Value()) <= kLargestGoal)) {
+            Messages::show(QStringLiteral("Meta fora do limite: informe um valor entre -99.999.999.999,9999 e "
+                                          "99.999.999.999,9999."));
+            field->setFocus();
+            return;
+        }
+    }
     inTransaction(*m_query1.connection(), [this] {
         m_query1.SQL().Clear();
         m_query1.SQL().Add(QStringLiteral("Update METAS SET M_ATUAL=") + Generic::sqlNumber(m_EMetAt->Value()) +

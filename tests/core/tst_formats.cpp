@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <stdexcept>
+
 class TestFormats : public QObject {
     Q_OBJECT
 private slots:
@@ -106,12 +108,31 @@ private slots:
         QTest::newRow("half to even up") << 0.00015 << 2LL;
         QTest::newRow("below half") << 0.00004 << 0LL;
         QTest::newRow("above half") << 0.00006 << 1LL;
+        QTest::newRow("largest held") << 399999999999999.0 << 3999999999999990000LL;
+        QTest::newRow("largest negative held") << -399999999999999.0 << -3999999999999990000LL;
     }
     void fixedPointRoundsHalfToEven() {
         QFETCH(double, value);
         QFETCH(qlonglong, units);
         QCOMPARE(static_cast<qlonglong>(FixedPoint::fromDouble(value)), units);
         QCOMPARE(FixedPoint::toDouble(FixedPoint::fromDouble(value)), static_cast<double>(units) / 10000.0);
+    }
+    void fixedPointRefusesWhatItCannotHold_data() {
+        QTest::addColumn<double>("value");
+        QTest::newRow("limit") << 400000000000000.0;
+        QTest::newRow("1e16") << 1e16;
+        QTest::newRow("1e20") << 1e20;
+        QTest::newRow("largest 64-bit integer") << 9223372036854775807.0;
+        QTest::newRow("negative") << -1e20;
+    }
+    void fixedPointRefusesWhatItCannotHold() {
+        QFETCH(double, value);
+        try {
+            FixedPoint::fromDouble(value);
+            QFAIL("accepted");
+        } catch (const std::range_error& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(u"fora do limite"), e.what());
+        }
     }
     void csvFields_data() {
         QTest::addColumn<QString>("text");

@@ -60,6 +60,10 @@ private slots:
         QTest::newRow("rising goal") << 0.0 << 10.0 << 3 << -33333LL << QList<qlonglong>{33333, 66666, 99999};
         QTest::newRow("half to even") << 0.0003 << 0.0 << 2 << 2LL << QList<qlonglong>{1, -1};
         QTest::newRow("empty list") << 100.0 << 80.0 << 0 << 0LL << QList<qlonglong>();
+        // the line one point past the future goal lies beyond what 64 bits hold
+        QTest::newRow("largest goals of opposite signs")
+            << 399999999999999.0 << -399999999999999.0 << 1 << 7999999999999980000LL
+            << QList<qlonglong>{-3999999999999990000LL, INT64_MIN};
     }
     void goalLine() {
         QFETCH(double, current);

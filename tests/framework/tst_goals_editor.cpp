@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <stdexcept>
+
 class TestGoalsEditor : public QObject {
     Q_OBJECT
 private:
@@ -123,6 +125,55 @@ private slots:
         QCOMPARE(recorder.all().size(), 1);
         QCOMPARE(stored("002", "OPE_01_M").current, 11.0);
         QCOMPARE(stored("002", "OPE_01_M").future, 21.0);
+    }
+
+    void goalOutsideTheColumnIsRefusedAndNothingWritten_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("one above the column") << QStringLiteral("100000000000");
+        QTest::newRow("1e20") << QStringLiteral("100000000000000000000");
+        QTest::newRow("largest 64-bit integer") << QStringLiteral("9223372036854775807");
+        QTest::newRow("negative") << QStringLiteral("-100000000000");
+    }
+    void goalOutsideTheColumnIsRefusedAndNothingWritten() {
+        QFETCH(QString, typed);
+        MessageRecorder recorder;
+        const Row before = stored("002", "OPE_01_M");
+        auto editor = open(QStringLiteral("002"), QStringLiteral("OPE_01_M"));
+        type(editor.get(), "EMetAt", typed);
+        type(editor.get(), "EMetFin", QStringLiteral("5"));
+        click(editor.get(), "Alterar");
+        QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Meta fora do limite: informe um valor entre "
+                                                              "-99.999.999.999,9999 e 99.999.999.999,9999.")});
+        QVERIFY(editor->isVisible());
+        QVERIFY(child<TCurrencyEdit>(editor.get(), "EMetAt")->hasFocus());
+        const Row row = stored("002", "OPE_01_M");
+        QCOMPARE(row.current, before.current);
+        QCOMPARE(row.future, before.future);
+    }
+
+    void largestGoalOfTheColumnIsKept() {
+        MessageRecorder recorder;
+        auto editor = open(QStringLiteral("001"), QStringLiteral("OPE_03_M"));
+        type(editor.get(), "EMetAt", QStringLiteral("-99999999999.9999"));
+        click(editor.get(), "Alterar");
+        QVERIFY2(recorder.texts().isEmpty(), qPrintable(recorder.texts().join(u'\n')));
+        QCOMPARE(stored("001", "OPE_03_M").current, -99999999999.9999);
+        Query q(&m_principal->db());
+        QCOMPARE(readGoal(q, QStringLiteral("OPE_03_M"), false).current, -999999999999999LL);
+    }
+
+    void aStoredGoalTooLargeToChartIsReported() {
+        // written by another program: the chart cannot draw it and says so instead of drawing a wrong line
+        auto connection = m_db->connect();
+        Query insert(connection.get());
+        insert.SQL().Add(QStringLiteral("INSERT INTO METAS VALUES ('003', 'OPE_04_M', 1E20, 0)"));
+        if (connection->backend() != Backend::Sqlite)
+            QSKIP("only SQLite stores a goal beyond the column's range");
+        insert.ExecSQL();
+        Generic::companyCode = QStringLiteral("003");
+        Query q(&m_principal->db());
+        QVERIFY_THROWS_EXCEPTION(std::range_error, readGoal(q, QStringLiteral("OPE_04_M"), false));
+        QVERIFY_THROWS_EXCEPTION(std::range_error, readGoal(q, QStringLiteral("OPE_04_M"), true));
     }
 };
 
