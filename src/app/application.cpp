@@ -19,6 +19,9 @@
 #include <QStyleFactory>
 #include <QTextStream>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace {
 
 // No error escapes into the event loop: whatever a handler let through is shown in the standard error box.
@@ -33,6 +36,15 @@ public:
 };
 
 } // namespace
+
+// A goal is written in one transaction, so ending at once leaves nothing half-written.
+void endOnTermination() {
+    struct sigaction action {};
+    action.sa_handler = [](int signal) { _exit(128 + signal); };
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGTERM, SIGINT})
+        sigaction(signal, &action, nullptr);
+}
 
 QString defaultConfigPath() {
     const QFileInfo exe(QCoreApplication::applicationFilePath());
@@ -93,6 +105,7 @@ QString offerDemo(const QStringList& lookedAt) {
 } // namespace
 
 int runApplication(int argc, char** argv) {
+    endOnTermination();
     const bool automation = argc > 1 && qstrcmp(argv[1], "export") == 0;
     if (!automation) {
         // answered before the toolkit starts, so they work without a display
@@ -144,6 +157,7 @@ int runApplication(int argc, char** argv) {
 
     TPrincipal principal;
     runGuarded([&] { principal.FormCreate(); });
+    endOnTermination(); // the database client may have taken the signals while connecting
     if (principal.terminateRequested())
         return 1;
     QApplication::setStyle(new ProgramStyle(principal.skinEnabled() ? QStyleFactory::create(QStringLiteral("Fusion"))

@@ -8,7 +8,6 @@
 #include "core/db/sql_trace.h"
 #include "framework/chart_view.h"
 #include "framework/chart_window.h"
-#include "framework/entry_field.h"
 #include "framework/field_exit.h"
 #include "framework/guard.h"
 #include "framework/messages.h"
@@ -44,7 +43,7 @@ struct Command {
     QString value;
 };
 
-const char* kMessageKinds[] = {"message", "system", "error", "beep", "question"};
+const char* kMessageKinds[] = {"message", "system", "error", "beep", "question", "warning"};
 
 class Automation {
 public:
@@ -103,10 +102,16 @@ int Automation::run() {
         if (m.kind == ShownMessage::Kind::Beep)
             return;
         QTextStream(stderr) << m.text << Qt::endl;
-        m_messages.append(QJsonObject{{QStringLiteral("kind"), QString::fromLatin1(kMessageKinds[int(m.kind)])},
-                                      {QStringLiteral("caption"), m.caption},
-                                      {QStringLiteral("text"), m.text}});
-        if (m.kind == ShownMessage::Kind::Error)
+        QJsonObject message{{QStringLiteral("kind"), QString::fromLatin1(kMessageKinds[int(m.kind)])},
+                            {QStringLiteral("caption"), m.caption},
+                            {QStringLiteral("text"), m.text}};
+        if (!m.detail.isEmpty()) {
+            QTextStream(stderr) << m.detail << Qt::endl;
+            message.insert(QStringLiteral("detail"), m.detail);
+        }
+        m_messages.append(message);
+        // a statement passed over left the figures incomplete: as wrong as a failed one for a script
+        if (m.kind == ShownMessage::Kind::Error || m.kind == ShownMessage::Kind::Warning)
             m_databaseError = true;
     });
     ModalHost::setDriver([this](QDialog* dialog) {
@@ -129,6 +134,7 @@ int Automation::run() {
     Generic::setConfigFilePath(search.found);
     m_principal = std::make_unique<TPrincipal>();
     runGuarded([this] { m_principal->FormCreate(); });
+    endOnTermination(); // the database client may have taken the signals while connecting
     if (m_principal->terminateRequested() || !m_principal->db().isConnected()) {
         QTextStream(stderr) << "Falha na inicialização: sem conexão com o banco de dados." << Qt::endl;
         return kIdentification;
@@ -268,12 +274,22 @@ void Automation::setControl(const QString& assignment) {
         if (button->isChecked() != wanted)
             button->click();
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        // as a user would: into the field, the text, and Tab out of it (the field's leaving step, then the window's)
+        // as a user would: into the field, over what it holds, the text key by key (the field's key filter, mask
+        // and length limit apply as on a screen), and Tab out of it (the field's leaving step, then the window's)
         edit->setFocus(Qt::TabFocusReason);
-        if (auto* entry = qobject_cast<EntryField*>(edit))
-            entry->setFieldText(value);
-        else
-            edit->setText(value);
+        edit->selectAll();
+        if (value.isEmpty())
+            edit->del();
+        for (qsizetype i = 0; i < value.size(); ++i) {
+            // one key per character: a character outside the Basic Multilingual Plane is one key of two units
+            const qsizetype units = value.at(i).isHighSurrogate() && i + 1 < value.size() &&
+                                            value.at(i + 1).isLowSurrogate()
+                                        ? 2
+                                        : 1;
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, value.mid(i, units));
+            QApplication::sendEvent(edit, &key);
+            i += units - 1;
+        }
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QApplication::sendEvent(edit, &tab);
     } else {
@@ -394,7 +410,8 @@ QString automationHelp() {
         "  --snapshot ARQUIVO   grava a janela atual inteira, como aparece na tela, em PNG\n"
         "  --trace-sql ARQUIVO  acrescenta ao arquivo cada comando SQL, com duração e linhas lidas\n\n"
         "Códigos de saída: 0 sucesso; 2 argumentos inválidos; 3 falha de identificação ou conexão;\n"
-        "4 um erro de banco de dados foi mostrado (a saída é gravada mesmo assim).\n"
+        "4 um erro de banco de dados foi mostrado, ou um gráfico foi montado sem uma parte que não pôde ser\n"
+        "lida (a saída é gravada mesmo assim).\n"
         "GI_RANDOM_SEED=N torna reproduzíveis as cores aleatórias da pizza.\n\n"
         "Exemplo (banco de demonstração):\n"
         "  GI_PASSWORD=1234 gestao-indicadores export --user DEMO --window TOpe_g2_PassTransp \\\n"

@@ -441,9 +441,10 @@ void TPrincipal::FormCreate() {
 
     try {
         m_db.connect();
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& e) {
+        // the driver's words tell a missing file from a wrong password or a server that is down
         Messages::systemError(QStringLiteral("Falha em estabelecer conexão com o Servidor de Dados."),
-                              QStringLiteral("BI"));
+                              QStringLiteral("BI"), e.message());
         m_terminate = true;
         return; // nothing below can run without the connection
     }
@@ -578,6 +579,11 @@ void TPrincipal::usuExit() {
 }
 
 void TPrincipal::SeguirClick() {
+    if (!m_db.isConnected()) {
+        // no user could be looked up, so no password can be compared
+        Messages::show(QStringLiteral("Sem conexão com o Servidor de Dados."));
+        return;
+    }
     if (m_usu->text().trimmed().isEmpty()) {
         Messages::show(QStringLiteral("Informe o login do Usuário"));
         m_usu->setFocus();

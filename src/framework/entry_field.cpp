@@ -82,11 +82,14 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
             return;
     }
     const QString text = event->text();
-    if (text.size() == 1 && event->key() != Qt::Key_Delete) {
+    // a character outside the Basic Multilingual Plane comes as one key of two units; the filter judges it by its
+    // first unit, which no digit or number filter lets through
+    const bool pair = text.size() == 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate();
+    if ((text.size() == 1 || pair) && event->key() != Qt::Key_Delete) {
         const QChar filtered = filterKey(text.at(0));
         if (filtered.isNull())
             return;
-        if (filtered != text.at(0)) {
+        if (!pair && filtered != text.at(0)) {
             QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(filtered));
             QLineEdit::keyPressEvent(&replaced);
             return;

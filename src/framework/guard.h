@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/database_error.h"
+#include "core/db/passed_over.h"
 #include "framework/field_exit.h"
 #include "framework/messages.h"
 
@@ -10,17 +11,22 @@
 #include <utility>
 
 // Runs a handler so that no error escapes into the event loop: a database or any other error is shown in the
-// standard error box and the window stays as it was. Returns whether the handler finished.
+// standard error box and the window stays as it was. A statement the handler passed over is told once, in one
+// warning after it. Returns whether the handler finished.
 template <typename F> bool runGuarded(F&& handler) {
+    PassedOver::Collector passedOver;
+    bool finished = false;
     try {
         std::forward<F>(handler)();
-        return true;
+        finished = true;
     } catch (const DatabaseError& e) {
         Messages::error(e.message());
     } catch (const std::exception& e) {
-        Messages::error(QString::fromLocal8Bit(e.what()));
+        Messages::error(QString::fromUtf8(e.what())); // our own messages are UTF-8
     }
-    return false;
+    if (const QString warning = passedOver.warning(); !warning.isEmpty())
+        Messages::warning(warning);
+    return finished;
 }
 
 // A slot that runs a member handler guarded, for connect().

@@ -26,13 +26,21 @@ void present(const ShownMessage& message) {
         handler()(message);
         return;
     }
+    const auto box = [&message](QMessageBox::Icon icon) {
+        QMessageBox box(icon, message.caption, message.text, QMessageBox::Ok, QApplication::activeWindow());
+        box.setDetailedText(message.detail);
+        box.exec();
+    };
     switch (message.kind) {
     case ShownMessage::Kind::Plain:
-        QMessageBox::information(QApplication::activeWindow(), message.caption, message.text);
+        box(QMessageBox::Information);
         break;
     case ShownMessage::Kind::System:
     case ShownMessage::Kind::Error:
-        QMessageBox::critical(QApplication::activeWindow(), message.caption, message.text);
+        box(QMessageBox::Critical);
+        break;
+    case ShownMessage::Kind::Warning:
+        box(QMessageBox::Warning);
         break;
     case ShownMessage::Kind::Beep:
         QApplication::beep();
@@ -48,8 +56,12 @@ void show(const QString& text) {
     present({ShownMessage::Kind::Plain, appCaption(), text});
 }
 
-void systemError(const QString& text, const QString& caption) {
-    present({ShownMessage::Kind::System, caption, text});
+void systemError(const QString& text, const QString& caption, const QString& detail) {
+    present({ShownMessage::Kind::System, caption, text, detail});
+}
+
+void warning(const QString& text) {
+    present({ShownMessage::Kind::Warning, appCaption(), text});
 }
 
 void error(const QString& text) {
@@ -64,7 +76,7 @@ void beep() {
 }
 
 bool question(const QString& text) {
-    const ShownMessage message{ShownMessage::Kind::Question, appCaption(), text};
+    const ShownMessage message{ShownMessage::Kind::Question, appCaption(), text, {}};
     if (handler()) {
         handler()(message);
         return questionAnswer();

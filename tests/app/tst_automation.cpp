@@ -105,7 +105,9 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("shown");
         const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
-        QTest::newRow("line code") << QStringList{"L1=ab" + grin} << "L1" << "0ab"; // padded on leaving
+        // the line code takes digits only, as on the screen: letters and the emoji are refused key by key
+        QTest::newRow("line code") << QStringList{"L1=ab" + grin} << "L1" << "";
+        QTest::newRow("line code, digits kept") << QStringList{"L1=1" + grin + "2"} << "L1" << "012";
         QTest::newRow("vehicle then a condition")
             << QStringList{"c1=xxxxx" + grin, "c2=OR 1--"} << "c1" << "xxxxx";
         QTest::newRow("whole emoji within the limit") << QStringList{"c1=ab" + grin} << "c1" << "ab" + grin;
@@ -122,6 +124,50 @@ private slots:
         const QJsonObject window = QJsonDocument::fromJson(r.out).object();
         QCOMPARE(window[u"messages"].toArray().size(), 0);
         QCOMPARE(window[u"inputs"].toObject()[field].toString(), shown);
+    }
+
+    // --set types the text key by key, so a field's key filter and length limit apply as on the screen.
+    void setTypesThroughTheKeyFilter_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("shown");
+        const QStringList goals = monthly().mid(0, 6) + QStringList{"--click", "BitBtn1", "--set"};
+        QTest::newRow("goal with a comma") << goals + QStringList{"EMetAt=1,5"} << "EMetAt" << "1.50";
+        QTest::newRow("goal with a letter") << goals + QStringList{"EMetAt=12a34"} << "EMetAt" << "1,234.00";
+        QTest::newRow("goal in scientific notation") << goals + QStringList{"EMetAt=1.5e-3"} << "EMetAt" << "(1.53)";
+        QTest::newRow("line code with a letter")
+            << monthly().mid(0, 6) + QStringList{"--set", "L1=12a34", "--out", "-"} << "L1" << "123";
+        QTest::newRow("month with a letter")
+            << monthly().mid(0, 6) + QStringList{"--set", "d1=0x3/2024", "--out", "-"} << "d1" << "03/2024";
+    }
+    void setTypesThroughTheKeyFilter() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, field);
+        QFETCH(QString, shown);
+        const Run r = run(args);
+        const QJsonObject window = QJsonDocument::fromJson(r.out).object();
+        QCOMPARE(window[u"inputs"].toObject()[field].toString(), shown);
+    }
+
+    // The passengers of company 001 less its control count: when the count cannot be read the totals are drawn
+    // without it, and the run says so once and fails.
+    void aControlCountThatCannotBeReadIsToldOnce() {
+        TestDatabase db;
+        for (const char* f : {"/shell.sql", "/goals.sql", "/trips.sql", "/catalogues.sql"})
+            db.loadFile(QStringLiteral(GI_FIXTURES_DIR) + QString::fromLatin1(f));
+        db.load(QStringLiteral("DROP TABLE CONTROLE;"));
+        QTemporaryDir dir;
+        const Run r = run(monthly(), u"1234"_qs, db.writeIni(dir.path()));
+        QCOMPARE(r.exitCode, 4);
+        const QJsonObject window = QJsonDocument::fromJson(r.out).object();
+        const QJsonArray messages = window[u"messages"].toArray();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.at(0).toObject()[u"kind"].toString(), u"warning"_qs);
+        const QString text = messages.at(0).toObject()[u"text"].toString();
+        QVERIFY2(text.contains(u"controle de passageiros (CONTROLE)"_qs), qPrintable(text));
+        const QJsonArray points = series(window, 1)[u"points"].toArray();
+        QCOMPARE(points.at(1).toObject()[u"value"].toDouble(), 1200.0); // 1000 + the 200 not taken off
+        QCOMPARE(points.at(2).toObject()[u"value"].toDouble(), 1450.0);
     }
 
     void drillDownToDayAndRecords() {

@@ -123,6 +123,37 @@ private slots:
         }
     }
 
+    // Each cause keeps the one message and tells itself in the box's details; the login then says that there is no
+    // connection instead of judging the password.
+    void connectionFailureNamesItsCauseAndLoginSaysSo_data() {
+        QTest::addColumn<QString>("ini");
+        QTest::addColumn<QString>("detail");
+        const QString sqlite = QStringLiteral("[DataBase]\nProtocolo=sqlite-3\nBanco_de_Dados=");
+        QTest::newRow("server down") << "[DataBase]\nProtocolo=postgresql-15\nHost=127.0.0.1\nPorta=1\nBanco_de_Dados=x\n"
+                                     << "refused";
+        QTest::newRow("unknown protocol") << "[DataBase]\nProtocolo=oracle-9\nBanco_de_Dados=x\n" << "oracle-9";
+        QTest::newRow("missing file") << sqlite + "nada.db\n" << "não encontrado";
+        QTest::newRow("folder") << sqlite + ".\n" << "unable to open";
+        QTest::newRow("not a database") << sqlite + "gestao-indicadores.INI\n" << "not a database";
+    }
+    void connectionFailureNamesItsCauseAndLoginSaysSo() {
+        QFETCH(QString, ini);
+        QFETCH(QString, detail);
+        MessageRecorder recorder;
+        auto w = start(ini);
+        QVERIFY(w->terminateRequested());
+        QCOMPARE(recorder.texts(), QStringList{"Falha em estabelecer conexão com o Servidor de Dados."});
+        QVERIFY2(recorder.all().first().detail.contains(detail, Qt::CaseInsensitive),
+                 qPrintable(recorder.all().first().detail));
+        recorder.clear();
+        QVERIFY(showActive(w.get()));
+        type(w.get(), QStringLiteral("GERENTE"), QStringLiteral("1234"));
+        QTest::mouseClick(child<QPushButton>(w.get(), QStringLiteral("Seguir")), Qt::LeftButton);
+        QVERIFY(!recorder.texts().contains(QStringLiteral("Senha do Usuário não confere")));
+        QCOMPARE(recorder.texts().last(), QStringLiteral("Sem conexão com o Servidor de Dados."));
+        QVERIFY(!child<QToolButton>(w.get(), QStringLiteral("menu1"))->isEnabled());
+    }
+
     void missingConfigurationEndsTheProgram() {
         MessageRecorder recorder;
         Generic::setConfigFilePath(m_dir.filePath(QStringLiteral("nowhere.INI")));

@@ -1,6 +1,7 @@
 #include "connection.h"
 
 #include "database_error.h"
+#include "server_probe.h"
 #include "sql_trace.h"
 
 #include <QAtomicInt>
@@ -74,6 +75,15 @@ void Connection::connect() {
         if (database.isEmpty() || !QFileInfo::exists(database))
             throw DatabaseError(QStringLiteral("Banco de dados não encontrado: %1").arg(database));
     } else {
+        if (m_backend == Backend::Firebird && !m_settings.host.trimmed().isEmpty()) {
+            // the driver has no time limit of its own (PostgreSQL's is connect_timeout below)
+            const QString silence = ServerProbe::firebirdSilence(m_settings.host, m_settings.port, database);
+            if (!silence.isEmpty()) {
+                db = QSqlDatabase();
+                QSqlDatabase::removeDatabase(m_name);
+                throw DatabaseError(silence);
+            }
+        }
         db.setHostName(m_settings.host);
         if (m_settings.port > 0)
             db.setPort(m_settings.port);
@@ -93,6 +103,19 @@ void Connection::connect() {
         throw DatabaseError(message);
     }
     SqlTrace::record(QStringLiteral("-- connect %1 %2").arg(driver, database), timer.elapsedMs(), 0);
+    if (m_backend == Backend::Sqlite) {
+        // SQLite opens any file lazily: read its catalogue now, so that a directory or a file that is not a
+        // database fails here, as a connection failure, with SQLite's own words
+        QSqlQuery probe(db);
+        if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
+            const QString message = sqlErrorText(probe.lastError());
+            probe = QSqlQuery();
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_name);
+            throw DatabaseError(message);
+        }
+    }
     if (m_backend == Backend::PostgreSql) {
         // dates spliced as dd/mm/yyyy must read day first, as on the other servers
         QSqlQuery set(db);
@@ -110,6 +133,21 @@ QSqlDatabase Connection::database() const {
     if (!QSqlDatabase::contains(m_name))
         throw DatabaseError(QStringLiteral("Sem conexão com o Servidor de Dados."));
     return QSqlDatabase::database(m_name, false);
+}
+
+QString Connection::failureText(const QSqlError& error) const {
+    const QString text = sqlErrorText(error);
+    if (!text.isEmpty())
+        return text;
+    if (isConnected()) {
+        // a driver that lost its server may still call itself open: ask the server
+        QSqlQuery probe(QSqlDatabase::database(m_name, false));
+        const bool answered = probe.exec(m_backend == Backend::Firebird ? QStringLiteral("SELECT 1 FROM RDB$DATABASE")
+                                                                        : QStringLiteral("SELECT 1"));
+        if (answered)
+            return QStringLiteral("O Servidor de Dados recusou o comando sem informar o motivo.");
+    }
+    return QStringLiteral("A conexão com o Servidor de Dados foi perdida.");
 }
 
 void Connection::StartTransaction() {

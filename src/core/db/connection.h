@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 // What the configuration file gives for the connection.
@@ -43,6 +44,10 @@ public:
     bool inTransaction() const { return m_inTransaction; }
 
     QSqlDatabase database() const;
+
+    // The text for a failed statement: the server's words, or, when the server gave none, whether the connection
+    // was lost, so that no failure is reported with an empty text.
+    QString failureText(const QSqlError& error) const;
 
 private:
     QString m_name;

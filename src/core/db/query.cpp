@@ -78,13 +78,23 @@ double Field::AsFloat() const {
     return m_value.toDouble();
 }
 
+namespace {
+// A whole number read from a real column; one beyond 64 bits is refused rather than wrapped.
+qint64 wholeNumber(double d, const QString& text) {
+    const double rounded = std::nearbyint(d);
+    if (!(std::fabs(rounded) < 9.2e18))
+        throw DatabaseError(QStringLiteral("'%1' não é um valor inteiro válido").arg(text));
+    return static_cast<qint64>(rounded);
+}
+} // namespace
+
 qint64 Field::AsInteger() const {
     if (isNull())
         return 0;
     switch (m_value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return static_cast<qint64>(std::nearbyint(m_value.toDouble()));
+        return wholeNumber(m_value.toDouble(), m_value.toString());
     case QMetaType::QString: {
         const QString text = m_value.toString().trimmed();
         if (text.isEmpty())
@@ -96,7 +106,7 @@ qint64 Field::AsInteger() const {
         const double d = text.toDouble(&ok);
         if (!ok)
             throw DatabaseError(QStringLiteral("'%1' não é um valor inteiro válido").arg(text));
-        return static_cast<qint64>(std::nearbyint(d));
+        return wholeNumber(d, text);
     }
     default:
         return m_value.toLongLong();
@@ -138,7 +148,7 @@ void Query::execute() {
     const QString sql = m_sql.text();
     SqlTrace::Timer timer;
     if (!m_query->exec(sql)) {
-        const QString message = sqlErrorText(m_query->lastError());
+        const QString message = m_connection->failureText(m_query->lastError());
         m_query.reset();
         SqlTrace::record(sql + QStringLiteral("\n-- error: ") + message, timer.elapsedMs(), 0);
         throw DatabaseError(message);
@@ -167,7 +177,7 @@ void Query::fetch() {
     if (!m_eof)
         ++m_rowsRead;
     else if (m_query->lastError().isValid())
-        throw DatabaseError(sqlErrorText(m_query->lastError()));
+        throw DatabaseError(m_connection->failureText(m_query->lastError()));
     m_elapsedMs += timer.elapsedMs();
 }
 

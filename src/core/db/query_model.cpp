@@ -15,13 +15,13 @@ void QueryTableModel::open(Connection& connection, const QString& sql) {
     QSqlQuery query(connection.database());
     query.setForwardOnly(false);
     if (!query.exec(sql)) {
-        const QString message = sqlErrorText(query.lastError());
+        const QString message = connection.failureText(query.lastError());
         SqlTrace::record(sql + QStringLiteral("\n-- error: ") + message, timer.elapsedMs(), 0);
         throw DatabaseError(message);
     }
     setQuery(std::move(query));
     if (lastError().isValid())
-        throw DatabaseError(sqlErrorText(lastError()));
+        throw DatabaseError(connection.failureText(lastError()));
     SqlTrace::record(sql, timer.elapsedMs(), rowCount());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Generic.h"
 #include "core/db/database_error.h"
+#include "core/db/passed_over.h"
 #include "core/db/query.h"
 #include "core/formats.h"
 
@@ -55,7 +56,8 @@ qint64 controlPassengers(Query& query, const Selection& selection, const QString
         return 0;
     try {
         return singleInteger(query, controlStatement(selection, line, first, last));
-    } catch (const DatabaseError&) {
+    } catch (const DatabaseError& e) {
+        PassedOver::note(QStringLiteral("a dedução do controle de passageiros (CONTROLE)"), e.message());
         query.Close();
         return 0;
     }

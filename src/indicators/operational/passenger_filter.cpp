@@ -2,6 +2,7 @@
 
 #include "core/Generic.h"
 #include "core/db/database_error.h"
+#include "core/db/passed_over.h"
 #include "core/db/query.h"
 #include "framework/chart_window.h"
 #include "framework/con_linha.h"
@@ -95,8 +96,9 @@ qint64 PassengerFilter::passengers(Query& query, const QDate& first, const QDate
             query.Open();
             control = query.Fields(0).AsInteger();
             query.Close();
-        } catch (const DatabaseError&) {
-            // a company without control entries, or a database without the table: nothing to take off
+        } catch (const DatabaseError& e) {
+            // the totals are built without the control count; the build says so once it ends
+            PassedOver::note(QStringLiteral("a dedução do controle de passageiros (CONTROLE)"), e.message());
             query.Close();
             control = 0;
         }

@@ -3,6 +3,7 @@
 #include "core/Generic.h"
 #include "core/chart/chart.h"
 #include "core/db/database_error.h"
+#include "core/db/passed_over.h"
 #include "core/db/query.h"
 #include "core/fixed_point.h"
 #include "framework/chart_window.h"
@@ -88,8 +89,9 @@ std::int64_t BillingFilter::controlDeduction(Query& query, const QDate& first, c
         if (!l2.isEmpty())
             query.SQL().Add(QStringLiteral(" AND C_LIN<=") + quoted(l2));
         return sumOf(query);
-    } catch (const DatabaseError&) {
-        // no control entries to take off
+    } catch (const DatabaseError& e) {
+        // the totals are built without the control entries; the build says so once it ends
+        PassedOver::note(QStringLiteral("a dedução do controle de faturamento (CONTROLE)"), e.message());
         query.Close();
         return 0;
     }

@@ -3,9 +3,13 @@
 #include "core/db/database_error.h"
 #include "core/db/query.h"
 #include "core/db/query_model.h"
+#include "core/db/server_probe.h"
 #include "core/db/sql_trace.h"
 #include "test_database.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -274,6 +278,85 @@ private slots:
             QVERIFY2(e.message().contains(messagePart), qPrintable(e.message()));
         }
         QVERIFY(!c.isConnected());
+    }
+
+    // SQLite opens a file lazily; a path that is no database must fail at connecting, in SQLite's own words.
+    void sqlitePathsThatAreNoDatabaseFailToConnect_data() {
+        QTest::addColumn<QByteArray>("contents"); // empty: the path is a folder
+        QTest::addColumn<QString>("messagePart");
+        QTest::newRow("folder") << QByteArray() << "unable to open";
+        QTest::newRow("text file") << QByteArray(4096, 'x') << "not a database";
+    }
+    void sqlitePathsThatAreNoDatabaseFailToConnect() {
+        if (m_db->backend() != Backend::Sqlite)
+            QSKIP("a file path is an SQLite setting");
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, messagePart);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("db"));
+        if (contents.isEmpty()) {
+            QVERIFY(QDir().mkdir(path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        ConnectionSettings settings = m_db->settings();
+        settings.database = path;
+        Connection c;
+        c.setSettings(settings);
+        try {
+            c.connect();
+            QFAIL("connected");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().contains(messagePart, Qt::CaseInsensitive), qPrintable(e.message()));
+        }
+        QVERIFY(!c.isConnected());
+    }
+
+    // A server that accepts the connection and never answers is given up after the time limit; one that refuses it
+    // is left to the driver, which names the refusal itself.
+    void silentServerIsGivenUp() {
+        if (m_db->backend() != Backend::Sqlite)
+            QSKIP("needs no database server; runs once");
+        QTcpServer silent; // the system accepts the connection; nothing ever reads or answers it
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const QString message = ServerProbe::firebirdSilence(QStringLiteral("127.0.0.1"), silent.serverPort(),
+                                                             QStringLiteral("/db/erp.fdb"), 300);
+        QVERIFY2(message.contains(QStringLiteral("não respondeu")), qPrintable(message));
+        const quint16 port = silent.serverPort();
+        silent.close();
+        QCOMPARE(ServerProbe::firebirdSilence(QStringLiteral("127.0.0.1"), port, QStringLiteral("x"), 300), QString());
+    }
+
+    // A server that drops the connection: the statement then and every one after it name the cause, never an
+    // empty text.
+    void lostConnectionIsNamedByEveryStatement() {
+        if (m_db->backend() == Backend::Sqlite)
+            QSKIP("SQLite has no server to lose");
+        std::unique_ptr<Connection> doomed = m_db->connect();
+        Query own(doomed.get());
+        const bool postgres = m_db->backend() == Backend::PostgreSql;
+        const qint64 id = open(own, postgres ? QStringLiteral("SELECT pg_backend_pid()")
+                                             : QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"))
+                              .Fields(0)
+                              .AsInteger();
+        own.Close();
+        exec(postgres ? QStringLiteral("SELECT pg_terminate_backend(%1)").arg(id)
+                      : QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1").arg(id));
+        QStringList messages;
+        for (int i = 0; i < 3; ++i) {
+            try {
+                open(own, QStringLiteral("SELECT P_NOM FROM PEOPLE"));
+                QFAIL("the statement ran on a lost connection");
+            } catch (const DatabaseError& e) {
+                messages << e.message();
+            }
+        }
+        for (const QString& message : messages)
+            QVERIFY2(message.contains(QStringLiteral("conexão")) || message.contains(QStringLiteral("connection")) ||
+                         message.contains(QStringLiteral("shutdown")),
+                     qPrintable(messages.join(u'|')));
     }
 };
 

@@ -1,0 +1,54 @@
+#include "server_probe.h"
+
+#include <QtEndian>
+#include <QTcpSocket>
+
+namespace ServerProbe {
+namespace {
+
+void putInt(QByteArray& packet, quint32 value) {
+    const quint32 big = qToBigEndian(value);
+    packet.append(reinterpret_cast<const char*>(&big), sizeof big);
+}
+
+// An XDR opaque string: its length, its bytes, padded to four.
+void putBytes(QByteArray& packet, const QByteArray& bytes) {
+    putInt(packet, static_cast<quint32>(bytes.size()));
+    packet.append(bytes);
+    packet.append(QByteArray((4 - bytes.size() % 4) % 4, '\0'));
+}
+
+} // namespace
+
+QString firebirdSilence(const QString& host, int port, const QString& database, int timeoutMs) {
+    constexpr quint32 kOpConnect = 1, kOpAttach = 19, kConnectVersion3 = 3, kArchGeneric = 1;
+    const int target = port > 0 ? port : 3050;
+    QTcpSocket socket;
+    socket.connectToHost(host, static_cast<quint16>(target));
+    if (!socket.waitForConnected(timeoutMs)) {
+        if (socket.error() != QAbstractSocket::SocketTimeoutError)
+            return {}; // refused or unknown host: the driver says so
+        return QStringLiteral("O Servidor de Dados %1:%2 não respondeu em %3 segundos.")
+            .arg(host)
+            .arg(target)
+            .arg(timeoutMs / 1000);
+    }
+    QByteArray packet;
+    putInt(packet, kOpConnect);
+    putInt(packet, kOpAttach);
+    putInt(packet, kConnectVersion3);
+    putInt(packet, kArchGeneric);
+    putBytes(packet, database.toUtf8());
+    putInt(packet, 0); // no protocol offered
+    putBytes(packet, {});
+    socket.write(packet);
+    socket.waitForBytesWritten(timeoutMs);
+    if (socket.waitForReadyRead(timeoutMs) || socket.state() != QAbstractSocket::ConnectedState)
+        return {}; // an answer, or the server closed the connection: either way it is alive
+    return QStringLiteral("O Servidor de Dados %1:%2 aceitou a conexão mas não respondeu em %3 segundos.")
+        .arg(host)
+        .arg(target)
+        .arg(timeoutMs / 1000);
+}
+
+} // namespace ServerProbe
