@@ -137,6 +137,10 @@ int Automation::run() {
     endOnTermination(); // the database client may have taken the signals while connecting
     if (m_principal->terminateRequested() || !m_principal->db().isConnected()) {
         QTextStream(stderr) << "Falha na inicialização: sem conexão com o banco de dados." << Qt::endl;
+        // no window to show, but the messages, with the driver's words as their detail, are still read by scripts
+        QTextStream(stdout) << QJsonDocument(QJsonObject{{QStringLiteral("messages"), m_messages}})
+                                   .toJson(QJsonDocument::Indented);
+        Messages::setHandler(nullptr);
         return kIdentification;
     }
     m_databaseError = false;

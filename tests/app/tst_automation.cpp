@@ -126,6 +126,23 @@ private slots:
         QCOMPARE(window[u"inputs"].toObject()[field].toString(), shown);
     }
 
+    // A connection that fails keeps its one message; the driver's words come as its detail in the JSON.
+    void connectionFailureGivesTheDriversWords() {
+        QTemporaryDir dir;
+        const QString ini = dir.filePath(u"gi.INI"_qs);
+        QFile file(ini);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[DataBase]\nProtocolo=sqlite-3\nBanco_de_Dados=nada.db\n");
+        file.close();
+        const Run r = run({"--user", "GERENTE"}, u"1234"_qs, ini);
+        QCOMPARE(r.exitCode, 3);
+        const QJsonArray messages = QJsonDocument::fromJson(r.out).object()[u"messages"].toArray();
+        QCOMPARE(messages.size(), 1);
+        const QJsonObject message = messages.at(0).toObject();
+        QCOMPARE(message[u"text"].toString(), u"Falha em estabelecer conexão com o Servidor de Dados."_qs);
+        QVERIFY2(message[u"detail"].toString().contains(u"nada.db"_qs), qPrintable(message[u"detail"].toString()));
+    }
+
     // --set types the text key by key, so a field's key filter and length limit apply as on the screen.
     void setTypesThroughTheKeyFilter_data() {
         QTest::addColumn<QStringList>("args");
