@@ -138,8 +138,8 @@ int Automation::run() {
     if (m_principal->terminateRequested() || !m_principal->db().isConnected()) {
         QTextStream(stderr) << "Falha na inicialização: sem conexão com o banco de dados." << Qt::endl;
         // no window to show, but the messages, with the driver's words as their detail, are still read by scripts
-        QTextStream(stdout) << QJsonDocument(QJsonObject{{QStringLiteral("messages"), m_messages}})
-                                   .toJson(QJsonDocument::Indented);
+        QTextStream(stdout)
+            << QJsonDocument(QJsonObject{{QStringLiteral("messages"), m_messages}}).toJson(QJsonDocument::Indented);
         Messages::setHandler(nullptr);
         return kIdentification;
     }
@@ -286,10 +286,8 @@ void Automation::setControl(const QString& assignment) {
             edit->del();
         for (qsizetype i = 0; i < value.size(); ++i) {
             // one key per character: a character outside the Basic Multilingual Plane is one key of two units
-            const qsizetype units = value.at(i).isHighSurrogate() && i + 1 < value.size() &&
-                                            value.at(i + 1).isLowSurrogate()
-                                        ? 2
-                                        : 1;
+            const qsizetype units =
+                value.at(i).isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate() ? 2 : 1;
             QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, value.mid(i, units));
             QApplication::sendEvent(edit, &key);
             i += units - 1;

@@ -106,8 +106,10 @@ private slots:
         QTest::addColumn<QString>("shown");
         const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
         // the line code takes digits only, as on the screen: letters and the emoji are refused key by key
-        QTest::newRow("line code") << QStringList{"L1=ab" + grin} << "L1" << "";
-        QTest::newRow("line code, digits kept") << QStringList{"L1=1" + grin + "2"} << "L1" << "012";
+        QTest::newRow("line code") << QStringList{"L1=ab" + grin} << "L1"
+                                   << "";
+        QTest::newRow("line code, digits kept") << QStringList{"L1=1" + grin + "2"} << "L1"
+                                                << "012";
         QTest::newRow("vehicle then a condition")
             << QStringList{"c1=xxxxx" + grin, "c2=OR 1--"} << "c1" << "xxxxx";
         QTest::newRow("whole emoji within the limit") << QStringList{"c1=ab" + grin} << "c1" << "ab" + grin;
@@ -149,13 +151,18 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("shown");
         const QStringList goals = monthly().mid(0, 6) + QStringList{"--click", "BitBtn1", "--set"};
-        QTest::newRow("goal with a comma") << goals + QStringList{"EMetAt=1,5"} << "EMetAt" << "1.50";
-        QTest::newRow("goal with a letter") << goals + QStringList{"EMetAt=12a34"} << "EMetAt" << "1,234.00";
-        QTest::newRow("goal in scientific notation") << goals + QStringList{"EMetAt=1.5e-3"} << "EMetAt" << "(1.53)";
+        QTest::newRow("goal with a comma") << goals + QStringList{"EMetAt=1,5"} << "EMetAt"
+                                           << "1.50";
+        QTest::newRow("goal with a letter") << goals + QStringList{"EMetAt=12a34"} << "EMetAt"
+                                            << "1,234.00";
+        QTest::newRow("goal in scientific notation") << goals + QStringList{"EMetAt=1.5e-3"} << "EMetAt"
+                                                     << "(1.53)";
         QTest::newRow("line code with a letter")
-            << monthly().mid(0, 6) + QStringList{"--set", "L1=12a34", "--out", "-"} << "L1" << "123";
+            << monthly().mid(0, 6) + QStringList{"--set", "L1=12a34", "--out", "-"} << "L1"
+            << "123";
         QTest::newRow("month with a letter")
-            << monthly().mid(0, 6) + QStringList{"--set", "d1=0x3/2024", "--out", "-"} << "d1" << "03/2024";
+            << monthly().mid(0, 6) + QStringList{"--set", "d1=0x3/2024", "--out", "-"} << "d1"
+            << "03/2024";
     }
     void setTypesThroughTheKeyFilter() {
         QFETCH(QStringList, args);

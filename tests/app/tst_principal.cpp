@@ -129,12 +129,17 @@ private slots:
         QTest::addColumn<QString>("ini");
         QTest::addColumn<QString>("detail");
         const QString sqlite = QStringLiteral("[DataBase]\nProtocolo=sqlite-3\nBanco_de_Dados=");
-        QTest::newRow("server down") << "[DataBase]\nProtocolo=postgresql-15\nHost=127.0.0.1\nPorta=1\nBanco_de_Dados=x\n"
-                                     << "refused";
-        QTest::newRow("unknown protocol") << "[DataBase]\nProtocolo=oracle-9\nBanco_de_Dados=x\n" << "oracle-9";
-        QTest::newRow("missing file") << sqlite + "nada.db\n" << "não encontrado";
-        QTest::newRow("folder") << sqlite + ".\n" << "unable to open";
-        QTest::newRow("not a database") << sqlite + "gestao-indicadores.INI\n" << "not a database";
+        QTest::newRow("server down")
+            << "[DataBase]\nProtocolo=postgresql-15\nHost=127.0.0.1\nPorta=1\nBanco_de_Dados=x\n"
+            << "refused";
+        QTest::newRow("unknown protocol") << "[DataBase]\nProtocolo=oracle-9\nBanco_de_Dados=x\n"
+                                          << "oracle-9";
+        QTest::newRow("missing file") << sqlite + "nada.db\n"
+                                      << "não encontrado";
+        QTest::newRow("folder") << sqlite + ".\n"
+                                << "unable to open";
+        QTest::newRow("not a database") << sqlite + "gestao-indicadores.INI\n"
+                                        << "not a database";
     }
     void connectionFailureNamesItsCauseAndLoginSaysSo() {
         QFETCH(QString, ini);

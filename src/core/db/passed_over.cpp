@@ -5,9 +5,13 @@ namespace {
 Collector* g_innermost = nullptr;
 } // namespace
 
-Collector::Collector() : m_outer(g_innermost) { g_innermost = this; }
+Collector::Collector() : m_outer(g_innermost) {
+    g_innermost = this;
+}
 
-Collector::~Collector() { g_innermost = m_outer; }
+Collector::~Collector() {
+    g_innermost = m_outer;
+}
 
 void note(const QString& what, const QString& error) {
     if (g_innermost == nullptr)

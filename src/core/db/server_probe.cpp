@@ -1,7 +1,7 @@
 #include "server_probe.h"
 
-#include <QtEndian>
 #include <QTcpSocket>
+#include <QtEndian>
 
 namespace ServerProbe {
 namespace {
