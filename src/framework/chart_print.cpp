@@ -25,7 +25,10 @@ QPrinter& defaultPrinter() {
 }
 
 bool printLandscape(const Chart& chart, QPrinter& printer) {
-    if (printer.outputFormat() == QPrinter::NativeFormat && QPrinterInfo::availablePrinters().isEmpty())
+    // a printer that names no device (no default printer, even with others installed) cannot be opened: asking a
+    // painter to begin on it only leaves a warning on standard error
+    if (printer.outputFormat() == QPrinter::NativeFormat &&
+        (!printer.isValid() || printer.printerName().isEmpty() || QPrinterInfo::availablePrinters().isEmpty()))
         return false;
     const QPageLayout::Orientation previous = printer.pageLayout().orientation();
     printer.setPageOrientation(QPageLayout::Landscape);

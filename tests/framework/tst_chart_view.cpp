@@ -13,6 +13,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -179,6 +181,14 @@ private slots:
         const QByteArray pdf = file.readAll();
         QCOMPARE(pdfPageCount(pdf), 1);
         QVERIFY(pdfIsLandscape(pdf));
+    }
+
+    // With no default printer the print is refused before any painter tries the device.
+    void printLandscapeWithoutAPrinterRefusesQuietly() {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QPainter")));
+        QPrinter printer(QPrinterInfo(), QPrinter::HighResolution);
+        singleSeries(m_view->chart(), SeriesKind::Bar, {10, 20, 30});
+        QVERIFY(!printLandscape(m_view->chart(), printer));
     }
 
     void svgExportKeepsTextAsText() {
