@@ -321,6 +321,7 @@ void TChartWindow::ClearChart() {
     for (int i = 0; i < chart.seriesCount(); ++i)
         chart.series(i).Clear();
     chart.setGoalLine({});
+    chart.setNoRecords(false);
     Session::current()->meses()->clear();
     m_pointEntries.clear();
     m_pieEntries.clear();
@@ -362,8 +363,10 @@ void TChartWindow::montarClick() {
     std::vector<std::optional<double>> goals{FixedPoint::toDouble(goal.current)};
     addPoint(FixedPoint::toDouble(goal.current), QStringLiteral("Meta Atual"), ChartColours::kGoal, {});
     qsizetype k = 1;
+    bool anyRecord = false;
     for (const QString& entry : entries) {
         const double value = entryValue(entry);
+        anyRecord = anyRecord || value != 0;
         if (skipsEntriesWithoutValue() && value <= 0)
             continue;
         addValuePoint(value, pointLabel(entry), line.colour(k, value, colourRule()), entry);
@@ -373,6 +376,7 @@ void TChartWindow::montarClick() {
     addPoint(FixedPoint::toDouble(goal.future), QStringLiteral("Meta Futura"), ChartColours::kGoal, {});
     goals.emplace_back(FixedPoint::toDouble(goal.future));
     chart.setGoalLine(std::move(goals));
+    chart.setNoRecords(!anyRecord);
     tipo1Click();
 }
 

@@ -245,8 +245,25 @@ private slots:
         QVERIFY(!w->chartView()->chartLayout().axes.goalLine.empty());
         // the goal points open nothing, the months do
         QVERIFY(!w->drillsDown(1, 0) && w->drillsDown(1, 1) && !w->drillsDown(1, 4) && w->drillsDown(4, 0));
+        QVERIFY(!chart.noRecords() && !w->chartView()->chartLayout().notice);
         w->todas_as_empresasClick();
         QVERIFY(chart.goalLine().empty());
+    }
+
+    // A period without records keeps its goal points and says over the plot that it found nothing.
+    void periodWithoutRecordsSaysSo() {
+        auto w = openMonthly();
+        setMonths(w.get(), u"01/2020"_qs, u"02/2020"_qs);
+        w->montarClick();
+        const Chart& chart = w->chartView()->chart();
+        QCOMPARE(values(w.get()), QList<double>({100, 0, 0, 80}));
+        QVERIFY(chart.noRecords());
+        const ChartLayout& layout = w->chartView()->chartLayout();
+        QVERIFY(layout.notice && layout.axes.visible);
+        QCOMPARE(layout.notice->lines, QStringList{"Nenhum registro no período"});
+        QCOMPARE(layout.axes.categoryLabels.size(), std::size_t(4));
+        w->todas_as_empresasClick();
+        QVERIFY(!chart.noRecords());
     }
 
     void drillDownsAndTheCompanyMend() {

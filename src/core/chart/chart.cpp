@@ -75,6 +75,11 @@ void Chart::setGoalLine(std::vector<std::optional<double>> goals) {
     notifyChanged();
 }
 
+void Chart::setNoRecords(bool none) {
+    m_noRecords = none;
+    notifyChanged();
+}
+
 void Chart::setOnGetLegendText(LegendTextHandler handler) {
     m_legendTextHandler = std::move(handler);
     notifyChanged();

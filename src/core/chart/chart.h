@@ -77,8 +77,11 @@ public:
     const std::vector<std::optional<double>>& goalLine() const { return m_goalLine; }
     void setGoalLine(std::vector<std::optional<double>> goals);
 
-    // Shown in place of the axes when a built chart (one with title lines) has no value other than 0.
+    // Shown in place of the axes when a built chart (one with title lines) has no value other than 0, and over the
+    // plot when the window says its build found no records although the chart shows its goals.
     static inline const QString kNoRecords = QStringLiteral("Nenhum registro no período");
+    bool noRecords() const { return m_noRecords; }
+    void setNoRecords(bool none);
 
     // The OnGetLegendText event.
     void setOnGetLegendText(LegendTextHandler handler);
@@ -111,4 +114,5 @@ private:
     QString m_axisValueFormat = QStringLiteral("#,##0.###");
     LegendTextHandler m_legendTextHandler;
     std::vector<std::optional<double>> m_goalLine;
+    bool m_noRecords = false;
 };

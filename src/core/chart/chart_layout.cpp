@@ -186,13 +186,16 @@ ChartLayout computeLayout(const Chart& chart, const QRectF& bounds) {
         area.setBottom(area.bottom() - ChartStyle::kGap / 2);
     }
 
-    if (chart.title().Count() > 0 && !hasValues(chart, plan)) {
+    const bool built = chart.title().Count() > 0;
+    if (built && !hasValues(chart, plan)) {
         layout.notice = TextItem{area, {Chart::kNoRecords}};
     } else if (area.width() > 1 && area.height() > 1) {
         if (plan.pie)
             layoutPies(chart, plan, area, layout);
         else
             layoutCartesian(chart, plan, area, layout);
+        if (built && chart.noRecords())
+            layout.notice = TextItem{layout.axes.visible ? layout.axes.front : area, {Chart::kNoRecords}};
     }
     settleMarks(layout.marks, bounds);
     return layout;
