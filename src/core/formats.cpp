@@ -154,10 +154,10 @@ bool roundsToZero(double magnitude, int decimals) {
 } // namespace
 
 constexpr std::array<QStringView, 12> kShortMonthNames = {u"jan", u"fev", u"mar", u"abr", u"mai", u"jun",
-                                                           u"jul", u"ago", u"set", u"out", u"nov", u"dez"};
-constexpr std::array<QStringView, 12> kLongMonthNames = {u"janeiro", u"fevereiro", u"março", u"abril",
-                                                          u"maio",    u"junho",     u"julho", u"agosto",
-                                                          u"setembro", u"outubro",  u"novembro", u"dezembro"};
+                                                          u"jul", u"ago", u"set", u"out", u"nov", u"dez"};
+constexpr std::array<QStringView, 12> kLongMonthNames = {u"janeiro",  u"fevereiro", u"março",    u"abril",
+                                                         u"maio",     u"junho",     u"julho",    u"agosto",
+                                                         u"setembro", u"outubro",   u"novembro", u"dezembro"};
 
 // Dates are formatted and read for every statement of a chart (one per day of a year): both work on the
 // characters directly instead of through a list of tokens and temporary strings.

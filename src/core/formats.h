@@ -11,7 +11,8 @@ QString formatDate(const QDate& date, const QString& format);
 
 // Reads a date typed in the given format: the day, month and year numbers in the format's order, each separated from
 // the next by one other character, blanks around it allowed ("1 /3 /2024"), or by blanks alone.
-// Years of one or two digits fall in the hundred years ending 50 years after today. Impossible dates (31/04, 29/02 of a common year) give nothing.
+// Years of one or two digits fall in the hundred years ending 50 years after today. Impossible dates (31/04, 29/02 of a
+// common year) give nothing.
 std::optional<QDate> parseDate(const QString& text, const QString& format);
 
 // Delphi-style number masks ("#,##0.00", ",0.00;(,0.00)", "##0.0 %"): sections split by ";" (positive, negative,

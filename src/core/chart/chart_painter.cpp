@@ -346,10 +346,11 @@ void paintLayout(const ChartLayout& layout, QPainter& painter) {
     if (layout.notice) {
         // on a plain box of its own, as it may stand over the goal line
         painter.setFont(ChartStyle::noticeFont());
-        const QRectF text = painter.fontMetrics()
-                                .boundingRect(layout.notice->rect.toRect(), Qt::AlignCenter, layout.notice->lines.join(u'\n'))
-                                .toRectF()
-                                .adjusted(-10, -5, 10, 5);
+        const QRectF text =
+            painter.fontMetrics()
+                .boundingRect(layout.notice->rect.toRect(), Qt::AlignCenter, layout.notice->lines.join(u'\n'))
+                .toRectF()
+                .adjusted(-10, -5, 10, 5);
         painter.setPen(QPen(ChartStyle::kLegendBorder, 1));
         painter.setBrush(ChartStyle::kBackground);
         painter.drawRoundedRect(text, 4, 4);
