@@ -18,6 +18,12 @@ bool contains(const QString& className) {
     return factories().contains(className);
 }
 
+QStringList classNames() {
+    QStringList names = factories().keys();
+    names.sort();
+    return names;
+}
+
 QDialog* create(const QString& className, QWidget* owner) {
     const auto it = factories().constFind(className);
     return it == factories().cend() ? nullptr : (*it)(owner);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -14,6 +15,8 @@ using Factory = std::function<QDialog*(QWidget* owner)>;
 
 void add(const QString& className, Factory factory);
 bool contains(const QString& className);
+// Every registered class name, sorted.
+QStringList classNames();
 // A new window of the class, owned by `owner`; nullptr for a class that is not registered.
 QDialog* create(const QString& className, QWidget* owner);
 
