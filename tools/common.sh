@@ -9,7 +9,7 @@ as_root() {
 }
 
 GI_PACKAGES=(cmake ninja-build g++ ccache qt6-base-dev qt6-svg-dev libgl-dev libqt6sql6-sqlite libqt6sql6-psql
-    libqt6sql6-ibase postgresql-15 firebird3.0-server firebird3.0-utils xvfb xauth poppler-utils sqlite3
+    libpq-dev libqt6sql6-ibase postgresql-15 firebird3.0-server firebird3.0-utils xvfb xauth poppler-utils sqlite3
     libbenchmark-dev desktop-file-utils dpkg-dev)
 
 install_packages() {

@@ -362,6 +362,7 @@ void TPrincipal::readConfiguration() {
     settings.database = read("DataBase", "Banco_de_Dados");
     settings.user = read("DataBase", "Usuario");
     settings.password = read("DataBase", "Senha");
+    settings.batchStatements = read("DataBase", "Consultas_em_lote").trimmed() != u"0";
     settings.baseDirectory = QFileInfo(Generic::configFilePath()).absolutePath();
     m_db.setSettings(settings);
 }

@@ -3,6 +3,7 @@
 #include "core/Generic.h"
 #include "core/chart/chart_color.h"
 #include "core/db/connection.h"
+#include "core/db/statement_batch.h"
 #include "core/fixed_point.h"
 #include "framework/chart_view.h"
 #include "framework/enter_navigation.h"
@@ -357,6 +358,11 @@ void TChartWindow::montarClick() {
     const QStringList entries = startBuild();
     Chart& chart = m_chart->chart();
 
+    const BatchScope batch(batchesEntries() ? m_query1.connection() : nullptr, [&] {
+        readGoal(m_query1, goalKey(), goalsAsIntegers());
+        for (const QString& entry : entries)
+            entryValue(entry);
+    });
     const Goal goal = readGoal(m_query1, goalKey(), goalsAsIntegers());
     const GoalLine line(goal, entries.size());
     // the goal line runs from goal point to goal point through the goals the value points are coloured against

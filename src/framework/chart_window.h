@@ -74,6 +74,10 @@ protected:
     virtual QStringList titleLines() const = 0;
     // The value of one period entry (one or more statements on m_query1).
     virtual double entryValue(const QString& entry) = 0;
+    // Whether the statements of all entries may be gathered and sent together before the chart is drawn: the
+    // entries are then valued twice, first with every statement answered empty. An indicator whose entry value
+    // does more than read its statements says no.
+    virtual bool batchesEntries() const { return true; }
     // Entries whose value is 0 or less get no point (and do not move along the goal line).
     virtual bool skipsEntriesWithoutValue() const { return false; }
     // The foot line under the chart; empty for none.

@@ -4,6 +4,8 @@
 #include <QSqlError>
 #include <QString>
 
+class StatementBatch;
+
 // What the configuration file gives for the connection.
 struct ConnectionSettings {
     QString protocol = QStringLiteral("firebird-2.0");
@@ -14,6 +16,10 @@ struct ConnectionSettings {
     QString password;
     // folder a relative SQLite path is taken from (the configuration file's folder)
     QString baseDirectory;
+    // a chart's statements gathered and sent together (off: one by one, each waiting for its answer)
+    bool batchStatements = true;
+    // Firebird: extra connections, opened at login, that share a batch (0: none)
+    int poolSize = 4;
 };
 
 enum class Backend { Unknown, Firebird, PostgreSql, Sqlite };
@@ -49,11 +55,18 @@ public:
     // was lost, so that no failure is reported with an empty text.
     QString failureText(const QSqlError& error) const;
 
+    // The batch the connection's statements are being recorded into or answered from; null outside a chart build.
+    StatementBatch* batch() const { return m_batch; }
+    void setBatch(StatementBatch* batch) { m_batch = batch; }
+    // Sends the recorded statements of `batch` and makes it answer from their results.
+    void sendBatch(StatementBatch& batch);
+
 private:
     QString m_name;
     ConnectionSettings m_settings;
     Backend m_backend = Backend::Unknown;
     bool m_inTransaction = false;
+    StatementBatch* m_batch = nullptr;
 };
 
 // Runs `work` inside a transaction: committed when it finishes, rolled back (and the error passed on) when it raises.

@@ -5,6 +5,7 @@
 #include "core/formats.h"
 #include "database_error.h"
 #include "sql_trace.h"
+#include "statement_batch.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -160,6 +161,18 @@ void Query::execute() {
 }
 
 void Query::Open() {
+    if (StatementBatch* batch = m_connection ? m_connection->batch() : nullptr) {
+        const QString sql = m_sql.text();
+        if (batch->mode() == StatementBatch::Mode::Recording) {
+            batch->record(sql);
+            openAnswered(std::make_shared<const StatementResult>());
+            return;
+        }
+        if (auto answer = batch->take(sql)) {
+            openAnswered(std::move(answer));
+            return;
+        }
+    }
     prepareQuery();
     execute();
     const QSqlRecord record = m_query->record();
@@ -169,6 +182,16 @@ void Query::Open() {
         m_dateColumns.append(record.field(i).metaType().id() == QMetaType::QDate);
     m_active = true;
     fetch();
+}
+
+void Query::openAnswered(std::shared_ptr<const StatementResult> answer) {
+    Close();
+    m_answer = std::move(answer);
+    m_dateColumns = m_answer->dateColumns;
+    m_answerRow = 0;
+    m_rowsRead = m_answer->rows.isEmpty() ? 0 : 1;
+    m_eof = m_answer->rows.isEmpty();
+    m_active = true;
 }
 
 void Query::fetch() {
@@ -184,12 +207,22 @@ void Query::fetch() {
 void Query::Next() {
     if (!m_active || m_eof)
         return;
+    if (m_answer) {
+        m_eof = ++m_answerRow >= m_answer->rows.size();
+        m_rowsRead += m_eof ? 0 : 1;
+        return;
+    }
     fetch();
 }
 
 void Query::First() {
     if (!m_active)
         throw DatabaseError(QStringLiteral("Consulta fechada."));
+    if (m_answer) {
+        m_answerRow = 0;
+        m_eof = m_answer->rows.isEmpty();
+        return;
+    }
     if (m_rowsRead <= 1)
         return;
     // forward-only results are read again from the start
@@ -209,6 +242,7 @@ void Query::finishTrace() {
 void Query::Close() {
     finishTrace();
     m_query.reset();
+    m_answer.reset();
     m_active = false;
     m_eof = true;
     m_columns.clear();
@@ -216,6 +250,9 @@ void Query::Close() {
 }
 
 void Query::ExecSQL() {
+    // a statement with effects must not run during a build's recording pass, nor be skipped by it
+    if (m_connection && m_connection->batch() && m_connection->batch()->mode() == StatementBatch::Mode::Recording)
+        throw BatchNotRecordable();
     prepareQuery();
     execute();
     finishTrace();
@@ -223,12 +260,23 @@ void Query::ExecSQL() {
 }
 
 Field Query::fieldAt(int index) const {
+    if (m_answer)
+        return Field(m_eof ? QVariant() : m_answer->rows.at(m_answerRow).value(index), m_dateColumns.value(index));
     if (m_eof || !m_query)
         return Field(QVariant(), m_dateColumns.value(index));
     return Field(m_query->value(index), m_dateColumns.value(index));
 }
 
 Field Query::FieldByName(const QString& name) const {
+    if (m_answer) {
+        // a recorded statement has no columns yet: every field reads empty
+        if (m_answer->names.isEmpty())
+            return Field();
+        for (int i = 0; i < m_answer->names.size(); ++i)
+            if (m_answer->names[i].compare(name, Qt::CaseInsensitive) == 0)
+                return fieldAt(i);
+        throw DatabaseError(QStringLiteral("Campo '%1' não encontrado").arg(name));
+    }
     if (m_columns.isEmpty() && m_query) {
         const QSqlRecord record = m_query->record();
         for (int i = 0; i < record.count(); ++i) {
@@ -244,6 +292,8 @@ Field Query::FieldByName(const QString& name) const {
 }
 
 Field Query::Fields(int index) const {
+    if (m_answer && m_answer->names.isEmpty())
+        return Field();
     if (index < 0 || index >= m_dateColumns.size())
         throw DatabaseError(QStringLiteral("Campo de índice %1 fora do resultado").arg(index));
     return fieldAt(index);
@@ -252,6 +302,8 @@ Field Query::Fields(int index) const {
 int Query::FieldCount() const { return static_cast<int>(m_dateColumns.size()); }
 
 QStringList Query::fieldNames() const {
+    if (m_answer)
+        return m_answer->names;
     QStringList names;
     if (m_query) {
         const QSqlRecord record = m_query->record();

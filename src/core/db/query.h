@@ -7,9 +7,11 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 
 class Connection;
+struct StatementResult;
 
 // One column of the current row. NULL, and any field of an empty result, reads as empty text or 0.
 class Field {
@@ -81,10 +83,14 @@ private:
     void fetch();
     void finishTrace();
     Field fieldAt(int index) const;
+    // Stands on the first row of a result taken from the connection's batch (an empty one while recording).
+    void openAnswered(std::shared_ptr<const StatementResult> answer);
 
     Connection* m_connection = nullptr;
     SqlLines m_sql;
     std::optional<QSqlQuery> m_query;
+    std::shared_ptr<const StatementResult> m_answer; // set instead of m_query for a statement answered by a batch
+    qsizetype m_answerRow = 0;
     mutable QHash<QString, int> m_columns; // lower-cased name → position, filled by the first read by name
     QList<bool> m_dateColumns;
     bool m_active = false;

@@ -38,12 +38,22 @@ void setFile(const QString& path) {
 
 bool enabled() { return trace().file != nullptr; }
 
-void record(const QString& sql, double milliseconds, qint64 rows) {
+void record(const QString& sql, double milliseconds, qint64 rows, const QString& batch) {
     TraceFile& t = trace();
     if (!t.file)
         return;
     QTextStream out(t.file.get());
-    out << QStringLiteral("-- %1 ms, %2 rows\n").arg(milliseconds, 0, 'f', 3).arg(rows) << sql << QStringLiteral(";\n");
+    out << QStringLiteral("-- ") << (batch.isEmpty() ? QString() : batch + QStringLiteral(": "))
+        << QStringLiteral("%1 ms, %2 rows\n").arg(milliseconds, 0, 'f', 3).arg(rows) << sql << QStringLiteral(";\n");
+    out.flush();
+}
+
+void mark(const QString& text) {
+    TraceFile& t = trace();
+    if (!t.file)
+        return;
+    QTextStream out(t.file.get());
+    out << QStringLiteral("-- ") << text << u'\n';
     out.flush();
 }
 

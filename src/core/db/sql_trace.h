@@ -9,7 +9,10 @@ namespace SqlTrace {
 
 void setFile(const QString& path);
 bool enabled();
-void record(const QString& sql, double milliseconds, qint64 rows);
+// `batch` names the batch and place of a statement sent with others ("batch 3/731").
+void record(const QString& sql, double milliseconds, qint64 rows, const QString& batch = {});
+// A line of its own, such as the start and end of a batch.
+void mark(const QString& text);
 
 class Timer {
 public:

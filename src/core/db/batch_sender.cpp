@@ -1,0 +1,215 @@
+#include "connection.h"
+#include "database_error.h"
+#include "sql_trace.h"
+#include "statement_batch.h"
+
+#include <QDate>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <libpq-fe.h>
+#include <poll.h>
+
+namespace {
+
+using Results = QList<std::optional<StatementResult>>;
+
+QString batchPlace(qsizetype index, qsizetype count) {
+    return QStringLiteral("batch %1/%2").arg(index + 1).arg(count);
+}
+
+// Runs the statements one after another on `db` and reads each whole; stops at the first failure.
+Results runOneByOne(const QSqlDatabase& db, const QStringList& statements) {
+    Results results;
+    for (qsizetype i = 0; i < statements.size(); ++i) {
+        SqlTrace::Timer timer;
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(statements[i]))
+            break; // run again live, where its error is reported
+        StatementResult result;
+        const QSqlRecord record = q.record();
+        for (int c = 0; c < record.count(); ++c) {
+            result.names.append(record.fieldName(c));
+            result.dateColumns.append(record.field(c).metaType().id() == QMetaType::QDate);
+        }
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(record.count());
+            for (int c = 0; c < record.count(); ++c)
+                row.append(q.value(c));
+            result.rows.append(std::move(row));
+        }
+        if (q.lastError().isValid())
+            break;
+        SqlTrace::record(statements[i], timer.elapsedMs(), result.rows.size(), batchPlace(i, statements.size()));
+        results.append(std::move(result));
+    }
+    return results;
+}
+
+// PostgreSQL type codes (pg_type oids) of the values read here as Qt's driver reads them.
+enum PgType : Oid {
+    kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kFloat4 = 700, kFloat8 = 701, kBpchar = 1042,
+    kVarchar = 1043, kDate = 1082, kNumeric = 1700
+};
+
+// A value in text form as the QPSQL driver gives it; false for a type read differently (that statement then runs
+// live).
+bool pgValue(const PGresult* r, int row, int column, QVariant* value) {
+    const Oid type = PQftype(r, column);
+    QMetaType meta;
+    switch (type) {
+    case kBool: meta = QMetaType(QMetaType::Bool); break;
+    case kInt8: meta = QMetaType(QMetaType::LongLong); break;
+    case kInt2:
+    case kInt4: meta = QMetaType(QMetaType::Int); break;
+    case kFloat4:
+    case kFloat8:
+    case kNumeric: meta = QMetaType(QMetaType::Double); break;
+    case kDate: meta = QMetaType(QMetaType::QDate); break;
+    case kText:
+    case kBpchar:
+    case kVarchar: meta = QMetaType(QMetaType::QString); break;
+    default: return false;
+    }
+    if (PQgetisnull(r, row, column)) {
+        *value = QVariant(meta);
+        return true;
+    }
+    const QByteArray text(PQgetvalue(r, row, column), PQgetlength(r, row, column));
+    bool ok = true;
+    switch (meta.id()) {
+    case QMetaType::Bool: *value = text.startsWith('t'); break;
+    case QMetaType::LongLong: *value = text.toLongLong(&ok); break;
+    case QMetaType::Int: *value = text.toInt(&ok); break;
+    case QMetaType::Double: *value = text.toDouble(&ok); break; // "NaN" and "Infinity" run live
+    case QMetaType::QDate: {
+        const QDate date = QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
+        ok = date.isValid();
+        *value = date;
+        break;
+    }
+    default: *value = QString::fromUtf8(text); break;
+    }
+    return ok;
+}
+
+std::optional<StatementResult> pgResult(const PGresult* r) {
+    StatementResult result;
+    const int columns = PQnfields(r);
+    for (int c = 0; c < columns; ++c) {
+        result.names.append(QString::fromUtf8(PQfname(r, c)));
+        result.dateColumns.append(PQftype(r, c) == kDate);
+    }
+    for (int row = 0; row < PQntuples(r); ++row) {
+        QVariantList values(columns);
+        for (int c = 0; c < columns; ++c)
+            if (!pgValue(r, row, c, &values[c]))
+                return std::nullopt;
+        result.rows.append(std::move(values));
+    }
+    return result;
+}
+
+PGconn* pgConnection(const QSqlDatabase& db) {
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return nullptr;
+    return *static_cast<PGconn* const*>(handle.constData());
+}
+
+// Flushes what libpq holds to send, reading what the server answers meanwhile so that neither side stalls on a
+// full buffer. False when the connection failed.
+bool flushAll(PGconn* conn) {
+    for (;;) {
+        const int left = PQflush(conn);
+        if (left == 0)
+            return true;
+        if (left < 0)
+            return false;
+        pollfd fd{PQsocket(conn), POLLIN | POLLOUT, 0};
+        if (poll(&fd, 1, -1) < 0 || (fd.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0)
+            return false;
+        if ((fd.revents & POLLIN) != 0 && PQconsumeInput(conn) == 0)
+            return false;
+    }
+}
+
+// Sends every statement in pipeline mode with one Sync and reads their results in order. Results stop at the
+// first statement that failed (or was not answered); the connection is left out of pipeline mode and idle.
+Results runPipelined(PGconn* conn, const QStringList& statements) {
+    Results results;
+    if (PQpipelineStatus(conn) != PQ_PIPELINE_OFF || PQisBusy(conn) || PQstatus(conn) != CONNECTION_OK)
+        return results;
+    if (PQsetnonblocking(conn, 1) != 0)
+        return results;
+    if (PQenterPipelineMode(conn) == 0) {
+        PQsetnonblocking(conn, 0);
+        return results;
+    }
+    qsizetype sent = 0;
+    for (const QString& sql : statements) {
+        const QByteArray text = sql.toUtf8();
+        if (PQsendQueryParams(conn, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 0)
+            break;
+        ++sent;
+    }
+    const bool synced = PQpipelineSync(conn) != 0 && flushAll(conn);
+    PQsetnonblocking(conn, 0);
+
+    SqlTrace::Timer timer;
+    double previous = 0;
+    bool failed = !synced;
+    for (qsizetype i = 0; i < sent && synced; ++i) {
+        // one result per statement, then a null that closes it
+        while (PGresult* r = PQgetResult(conn)) {
+            const ExecStatusType status = PQresultStatus(r);
+            if (!failed && (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK)) {
+                const double now = timer.elapsedMs();
+                std::optional<StatementResult> result = pgResult(r);
+                if (result)
+                    SqlTrace::record(statements[i], now - previous, result->rows.size(),
+                                     batchPlace(i, statements.size()));
+                previous = now;
+                results.append(std::move(result));
+            } else {
+                failed = true;
+            }
+            PQclear(r);
+        }
+        if (PQstatus(conn) != CONNECTION_OK)
+            break;
+    }
+    // read up to the Sync, which leaves the connection idle again
+    while (PGresult* r = PQgetResult(conn)) {
+        const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+        PQclear(r);
+        if (sync)
+            break;
+    }
+    PQexitPipelineMode(conn);
+    return results;
+}
+
+} // namespace
+
+void Connection::sendBatch(StatementBatch& batch) {
+    const QStringList& statements = batch.statements();
+    SqlTrace::Timer timer;
+    SqlTrace::mark(QStringLiteral("batch of %1 statements").arg(statements.size()));
+    const QSqlDatabase db = database();
+    PGconn* pg = m_backend == Backend::PostgreSql ? pgConnection(db) : nullptr;
+    Results results = pg ? runPipelined(pg, statements) : runOneByOne(db, statements);
+    qsizetype answered = 0;
+    for (const auto& r : results)
+        answered += r ? 1 : 0;
+    SqlTrace::mark(QStringLiteral("end of batch: %1 of %2 answered, %3 ms")
+                       .arg(answered)
+                       .arg(statements.size())
+                       .arg(timer.elapsedMs(), 0, 'f', 3));
+    batch.answerWith(std::move(results));
+}

@@ -1,0 +1,187 @@
+#include "demo_data.h"
+#include "indicator_checks.h"
+
+#include "core/db/connection.h"
+#include "framework/monthly_chart_window.h"
+#include "framework/session.h"
+#include "indicators/operational/u_Ope_g2_PassTransp.h"
+
+#include <QListWidget>
+
+#include <QSqlQuery>
+
+using namespace IndicatorChecks;
+
+namespace {
+
+// A monthly chart whose third month reads a table that does not exist: its statement fails on the server in the
+// middle of the batch.
+class FailingMonthChart : public TMonthlyChartWindow {
+public:
+    using TMonthlyChartWindow::TMonthlyChartWindow;
+
+protected:
+    QString goalKey() const override { return QStringLiteral("OPE_01_M"); }
+    ColourRule colourRule() const override { return ColourRule::Above; }
+    QStringList titleLines() const override { return {QStringLiteral("Falha")}; }
+    double entryValue(const QString& entry) override {
+        const bool fails = entry == Session::current()->meses()->item(2)->text();
+        m_query1.Close();
+        m_query1.SQL().Clear();
+        m_query1.SQL().Add(QStringLiteral("Select COUNT(*) FROM ") +
+                           (fails ? QStringLiteral("TABELA_INEXISTENTE") : QStringLiteral("METAS")) +
+                           QStringLiteral(" WHERE M_TIP <> ") + Generic::quoted(entry));
+        m_query1.Open();
+        return static_cast<double>(m_query1.Fields(0).AsInteger());
+    }
+};
+
+// The statements of a trace, in the order sent, without durations and batch marks.
+QStringList statementsOf(const QString& trace) {
+    QStringList out;
+    for (const QString& chunk : trace.split(QStringLiteral(";\n"), Qt::SkipEmptyParts)) {
+        QStringList lines = chunk.split(u'\n');
+        lines.removeIf([](const QString& l) { return l.startsWith(u"--"); });
+        if (!lines.isEmpty())
+            out << lines.join(u'\n');
+    }
+    return out;
+}
+
+struct Built {
+    QStringList labels, titles;
+    QList<double> values;
+    QList<std::uint32_t> colours;
+    QStringList statements, messages;
+};
+
+} // namespace
+
+// Charts built with their statements gathered and sent together against the same charts built one statement at a
+// time, on demo data.
+class TestBatchedBuilds : public IndicatorSuite {
+    Q_OBJECT
+    void setBatching(bool on) {
+        Connection& db = Session::current()->db();
+        ConnectionSettings s = db.settings();
+        s.batchStatements = on;
+        db.setSettings(s);
+    }
+    Built build(TChartWindow* w, bool batching) {
+        setBatching(batching);
+        MessageRecorder messages;
+        Built b;
+        const QString trace = traced([&] { QTest::mouseClick(w->montarButton(), Qt::LeftButton); });
+        b.statements = statementsOf(trace);
+        b.labels = labels(w);
+        b.titles = titles(w);
+        b.values = values(w);
+        b.colours = colours(w);
+        b.messages = messages.texts();
+        return b;
+    }
+
+private slots:
+    void initTestCase() {
+        registerIndicatorWindows();
+        m_db = std::make_unique<TestDatabase>();
+        QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
+        DemoOptions options;
+        options.scale = 0.05;
+        options.lastMonth = QDate(2024, 6, 1);
+        options.months = 5;
+        options.schemaScript = readSchemaFile(defaultSchemaPath());
+        generateDemoData(*m_db->connect(), options);
+        m_principal = startPrincipal(*m_db, m_dir.path());
+        QVERIFY(Session::current()->db().isConnected());
+    }
+    void cleanup() { setBatching(true); }
+
+    void sameChartSameStatements_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("daily");
+        for (const char* w : {"TOpe_g2_PassTransp", "TOpe_g2_ViagRealiz", "TOpe_g_ViagSupr", "TOpe_g_AcidTran",
+                              "TOpe_g_OcorrDiscipl", "TOpe_g_AvarVeic", "TOpe_g_MultTrans", "TRec_g2_Faturamento",
+                              "TRec_g2_VtReceita", "TFin_g2_PgtoEfetuado", "TFro_g2_KmPorLt", "TFro_g2_MedKmSemFalha",
+                              "TFro_g2_ServExecutados", "TFro_g2_OcorrTacog", "TFro_g2_OcorrPane",
+                              "TPne_g_CompraPneus"})
+            QTest::newRow(w) << QString::fromLatin1(w) << false;
+        for (const char* w : {"TOpe_g_PassTransp", "TOpe_g_ViagRealiz", "TRec_g_Faturamento", "TRec_g_VtReceita",
+                              "TFin_g_PgtoEfetuado", "TFro_g_KmPorLt", "TFro_g_MedKmSemFalha",
+                              "TFro_g_ServExecutados", "TFro_g_OcorrTacog", "TFro_g_OcorrPane"})
+            QTest::newRow(w) << QString::fromLatin1(w) << true;
+    }
+    void sameChartSameStatements() {
+        QFETCH(QString, window);
+        QFETCH(bool, daily);
+        Generic::companyCode = QStringLiteral("001");
+        std::unique_ptr<QDialog> owned(WindowRegistry::create(window, m_principal.get()));
+        auto* w = qobject_cast<TChartWindow*>(owned.get());
+        QVERIFY(w);
+        QVERIFY(showActive(w));
+        const QString from = daily ? QStringLiteral("01/03/2024") : QStringLiteral("01/2024");
+        const QString to = daily ? QStringLiteral("31/03/2024") : QStringLiteral("06/2024");
+        type(w, daily ? QStringLiteral("Per1") : QStringLiteral("d1"), from);
+        type(w, daily ? QStringLiteral("Per2") : QStringLiteral("d2"), to);
+        QVERIFY(w->montarButton()->isEnabled());
+
+        const Built plain = build(w, false);
+        const Built batched = build(w, true);
+        QVERIFY(!plain.statements.isEmpty());
+        QCOMPARE(batched.messages, plain.messages);
+        QCOMPARE(batched.labels, plain.labels);
+        QCOMPARE(batched.titles, plain.titles);
+        QCOMPARE(batched.values, plain.values);
+        QCOMPARE(batched.colours, plain.colours);
+        QStringList sent = batched.statements, expected = plain.statements;
+        sent.sort();
+        expected.sort();
+        QCOMPARE(sent, expected);
+    }
+
+    // A statement failing on the server in the middle of a batch: the message and the points before it are those
+    // of a build without batching, and the connection serves the next build.
+    void failureInsideBatch() {
+        Generic::companyCode = QStringLiteral("001");
+        FailingMonthChart w(m_principal.get());
+        QVERIFY(showActive(&w));
+        type(&w, QStringLiteral("d1"), QStringLiteral("01/2024"));
+        type(&w, QStringLiteral("d2"), QStringLiteral("06/2024"));
+        const Built plain = build(&w, false);
+        const Built batched = build(&w, true);
+        QCOMPARE(plain.messages.size(), 1);
+        QCOMPARE(batched.messages, plain.messages);
+        QCOMPARE(batched.labels, plain.labels);
+        QCOMPARE(batched.values, plain.values);
+        QCOMPARE(batched.statements.last(), plain.statements.last());
+
+        auto next = openWindow<TOpe_g2_PassTransp>();
+        IndicatorChecks::build(next.get(), QStringLiteral("01/2024"), QStringLiteral("06/2024"));
+        QCOMPARE(labels(next.get()).size(), 8);
+    }
+
+    // The server connection lost before a batched build: a message, no hang, and the window still answers.
+    void serverLost() {
+        if (m_db->backend() != Backend::PostgreSql)
+            QSKIP("ends the program's server process through PostgreSQL's own function");
+        Generic::companyCode = QStringLiteral("001");
+        auto w = openWindow<TOpe_g2_PassTransp>();
+        QSqlQuery pid(Session::current()->db().database());
+        QVERIFY(pid.exec(QStringLiteral("select pg_backend_pid()")) && pid.next());
+        auto other = m_db->connect();
+        QSqlQuery kill(other->database());
+        QVERIFY(kill.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(pid.value(0).toInt())));
+        pid.finish();
+        type(w.get(), QStringLiteral("d1"), QStringLiteral("01/2024"));
+        type(w.get(), QStringLiteral("d2"), QStringLiteral("06/2024"));
+        const Built lost = build(w.get(), true);
+        QCOMPARE(lost.messages.size(), 1);
+        QVERIFY(!lost.messages.first().isEmpty());
+        const Built again = build(w.get(), true);
+        QCOMPARE(again.messages.size(), 1);
+        QVERIFY(w->isVisible());
+    }
+};
+
+QTEST_MAIN(TestBatchedBuilds)
+#include "tst_batched_builds.moc"
