@@ -5,12 +5,14 @@
 #include "core/db/sql_trace.h"
 #include "framework/chart_view.h"
 #include "framework/chart_window.h"
+#include "framework/entry_field.h"
 #include "framework/grid_window.h"
 #include "framework/window_registry.h"
 #include "indicators/registry.h"
 #include "ui_support.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -155,6 +157,68 @@ inline QString pickWithLookup(QWidget* window, const QString& button, const QStr
     };
     child<QAbstractButton>(window, button)->click();
     return requested;
+}
+
+// Types the text as the export command's --set does, and leaves the field with Tab.
+inline void enter(QLineEdit* edit, const QString& text) {
+    edit->setFocus(Qt::TabFocusReason);
+    if (auto* entry = qobject_cast<EntryField*>(edit))
+        entry->setFieldText(text);
+    else
+        edit->setText(text);
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(edit, &tab);
+}
+
+// Sets the period fields to the generated demo data's months (the first field of a kind gets the start, the others the end; the
+// two dates fall on the same weekday, as the statistics window asks).
+inline void setPeriod(QWidget* window) {
+    QList<EntryField*> months, dates;
+    for (EntryField* f : window->findChildren<EntryField*>())
+        if (f->isEnabled() && qobject_cast<MonthEdit*>(f))
+            months << f;
+        else if (f->isEnabled() && qobject_cast<TDataEdit*>(f))
+            dates << f;
+    const auto byName = [](const QWidget* a, const QWidget* b) { return a->objectName() < b->objectName(); };
+    std::sort(months.begin(), months.end(), byName);
+    std::sort(dates.begin(), dates.end(), byName);
+    for (qsizetype i = 0; i < months.size(); ++i)
+        enter(months[i], i == 0 ? QStringLiteral("01/2024") : QStringLiteral("06/2024"));
+    for (qsizetype i = 0; i < dates.size(); ++i)
+        enter(dates[i], i == 0 ? QStringLiteral("01/01/2024") : QStringLiteral("24/06/2024"));
+}
+
+// Clicks the first non-zero value point of the chart's first active series, if there is one.
+inline void drillDown(TChartWindow* window) {
+    Chart& chart = window->chartView()->chart();
+    for (int s = 0; s < chart.seriesCount(); ++s) {
+        const Series& series = chart.series(s);
+        if (!series.Active())
+            continue;
+        for (int p = 0; p < series.Count(); ++p)
+            if (series.YValue(p) != 0 && !series.XLabel(p).startsWith(u"Meta")) {
+                chart.clickSeries(s, p, Qt::LeftButton, Qt::NoModifier, 0, 0);
+                return;
+            }
+    }
+}
+
+// Builds the window on the demo months and goes one level down per chart that opens, up to the detail grid.
+inline void buildAndDrillDown(TChartWindow* window, const std::function<void()>& beforeBuild = {}) {
+    int depth = 0;
+    ModalHost::setDriver([&](QDialog* d) {
+        showActive(d);
+        if (auto* chart = qobject_cast<TChartWindow*>(d); chart && ++depth < 4)
+            drillDown(chart);
+        if (d->isVisible())
+            d->reject();
+    });
+    setPeriod(window);
+    if (beforeBuild)
+        beforeBuild();
+    QTest::mouseClick(window->montarButton(), Qt::LeftButton);
+    drillDown(window);
+    ModalHost::setDriver(nullptr);
 }
 
 } // namespace IndicatorChecks

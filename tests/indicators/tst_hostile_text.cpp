@@ -74,50 +74,6 @@ class TestHostileText : public IndicatorSuite {
         return fields;
     }
 
-    // Types the text as the export command's --set does, and leaves the field with Tab.
-    static void enter(QLineEdit* edit, const QString& text) {
-        edit->setFocus(Qt::TabFocusReason);
-        if (auto* entry = qobject_cast<EntryField*>(edit))
-            entry->setFieldText(text);
-        else
-            edit->setText(text);
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(edit, &tab);
-    }
-
-    // Sets the period fields to the demo's months (the first field of a kind gets the start, the others the end; the
-    // two dates fall on the same weekday, as the statistics window asks).
-    static void setPeriod(QWidget* window) {
-        QList<EntryField*> months, dates;
-        for (EntryField* f : window->findChildren<EntryField*>())
-            if (f->isEnabled() && qobject_cast<MonthEdit*>(f))
-                months << f;
-            else if (f->isEnabled() && qobject_cast<TDataEdit*>(f))
-                dates << f;
-        const auto byName = [](const QWidget* a, const QWidget* b) { return a->objectName() < b->objectName(); };
-        std::sort(months.begin(), months.end(), byName);
-        std::sort(dates.begin(), dates.end(), byName);
-        for (qsizetype i = 0; i < months.size(); ++i)
-            enter(months[i], i == 0 ? QStringLiteral("01/2024") : QStringLiteral("06/2024"));
-        for (qsizetype i = 0; i < dates.size(); ++i)
-            enter(dates[i], i == 0 ? QStringLiteral("01/01/2024") : QStringLiteral("24/06/2024"));
-    }
-
-    // Clicks the first non-zero value point of the chart's first active series, if there is one.
-    static void drillDown(TChartWindow* window) {
-        Chart& chart = window->chartView()->chart();
-        for (int s = 0; s < chart.seriesCount(); ++s) {
-            const Series& series = chart.series(s);
-            if (!series.Active())
-                continue;
-            for (int p = 0; p < series.Count(); ++p)
-                if (series.YValue(p) != 0 && !series.XLabel(p).startsWith(u"Meta")) {
-                    chart.clickSeries(s, p, Qt::LeftButton, Qt::NoModifier, 0, 0);
-                    return;
-                }
-        }
-    }
-
     QString metasContents() const {
         auto connection = m_db->connect();
         Query q(connection.get());
@@ -195,27 +151,14 @@ private slots:
             else if (m.kind != ShownMessage::Kind::Beep)
                 refusals << m.text;
         });
-        int depth = 0;
-        ModalHost::setDriver([&](QDialog* d) {
-            showActive(d);
-            if (auto* chart = qobject_cast<TChartWindow*>(d); chart && ++depth < 4)
-                drillDown(chart);
-            if (d->isVisible())
-                d->reject();
-        });
         Generic::companyCode = QStringLiteral("001");
         std::unique_ptr<QDialog> w(WindowRegistry::create(window, m_principal.get()));
         QVERIFY(showActive(w.get()));
         auto* chart = qobject_cast<TChartWindow*>(w.get());
         QVERIFY(chart);
         auto* edit = child<QLineEdit>(w.get(), field);
-        const QString trace = traced([&] {
-            setPeriod(w.get());
-            enter(edit, value);
-            QTest::mouseClick(chart->montarButton(), Qt::LeftButton);
-            drillDown(chart);
-        });
-        ModalHost::setDriver(nullptr);
+        const QString trace =
+            traced([&] { IndicatorChecks::buildAndDrillDown(chart, [&] { IndicatorChecks::enter(edit, value); }); });
         Messages::setHandler(nullptr);
 
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
