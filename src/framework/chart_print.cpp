@@ -25,10 +25,11 @@ QPrinter& defaultPrinter() {
 }
 
 bool printLandscape(const Chart& chart, QPrinter& printer) {
-    // a printer that names no device (no default printer, even with others installed) cannot be opened: asking a
-    // painter to begin on it only leaves a warning on standard error
-    if (printer.outputFormat() == QPrinter::NativeFormat &&
-        (!printer.isValid() || printer.printerName().isEmpty() || QPrinterInfo::availablePrinters().isEmpty()))
+    // Without a printer installed the program's printer falls back to writing a PDF file it has no name for; a
+    // painter asked to begin on it, or on a printer that names no device, only leaves a warning on standard error.
+    const bool native = printer.outputFormat() == QPrinter::NativeFormat;
+    if (native ? !printer.isValid() || printer.printerName().isEmpty() || QPrinterInfo::availablePrinters().isEmpty()
+               : printer.outputFileName().isEmpty())
         return false;
     const QPageLayout::Orientation previous = printer.pageLayout().orientation();
     printer.setPageOrientation(QPageLayout::Landscape);
