@@ -42,8 +42,9 @@ QStringList statementsOf(const QString& trace) {
     for (const QString& chunk : trace.split(QStringLiteral(";\n"), Qt::SkipEmptyParts)) {
         QStringList lines = chunk.split(u'\n');
         lines.removeIf([](const QString& l) { return l.startsWith(u"--"); });
-        if (!lines.isEmpty())
-            out << lines.join(u'\n');
+        const QString sql = lines.join(u'\n').trimmed();
+        if (!sql.isEmpty())
+            out << sql;
     }
     return out;
 }
