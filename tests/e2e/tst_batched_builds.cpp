@@ -87,12 +87,7 @@ private slots:
         registerIndicatorWindows();
         m_db = std::make_unique<TestDatabase>();
         QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
-        DemoOptions options;
-        options.scale = 0.05;
-        options.lastMonth = QDate(2024, 6, 1);
-        options.months = 5;
-        options.schemaScript = readSchemaFile(defaultSchemaPath());
-        generateDemoData(*m_db->connect(), options);
+        generateSmallDemo(*m_db->connect(), 5);
         m_principal = startPrincipal(*m_db, m_dir.path());
         QVERIFY(Session::current()->db().isConnected());
     }

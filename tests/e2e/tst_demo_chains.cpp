@@ -39,13 +39,7 @@ private slots:
     void initTestCase() {
         m_db = std::make_unique<TestDatabase>();
         QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
-        DemoOptions options;
-        options.scale = 0.05;
-        options.lastMonth = QDate(2024, 6, 1);
-        options.months = 5;
-        options.schemaScript = readSchemaFile(defaultSchemaPath());
-        auto connection = m_db->connect();
-        generateDemoData(*connection, options);
+        generateSmallDemo(*m_db->connect(), 5);
         m_ini = m_db->writeIni(m_dir.path());
     }
 

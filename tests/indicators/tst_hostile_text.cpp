@@ -98,13 +98,7 @@ private slots:
         registerIndicatorWindows();
         m_db = std::make_unique<TestDatabase>();
         QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
-        DemoOptions options;
-        options.scale = 0.05;
-        options.lastMonth = QDate(2024, 6, 1);
-        options.months = 6;
-        options.schemaScript = readSchemaFile(defaultSchemaPath());
-        auto connection = m_db->connect();
-        generateDemoData(*connection, options);
+        generateSmallDemo(*m_db->connect(), 6);
         m_principal = startPrincipal(*m_db, m_dir.path());
         m_principal->findChild<QLineEdit*>(u"usu"_qs)->setText(QString::fromLatin1(kDemoUser));
         m_principal->usuExit();

@@ -67,13 +67,7 @@ private slots:
         registerIndicatorWindows();
         m_db = std::make_unique<TestDatabase>();
         QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
-        DemoOptions options;
-        options.scale = 0.05;
-        options.lastMonth = QDate(2024, 6, 1);
-        options.months = 6;
-        options.schemaScript = readSchemaFile(defaultSchemaPath());
-        auto connection = m_db->connect();
-        generateDemoData(*connection, options);
+        generateSmallDemo(*m_db->connect(), 6);
         // roles belong to the whole server: names of this run's own
         const QString suffix = QString::number(QCoreApplication::applicationPid());
         m_reader = QStringLiteral("gi_reader_") + suffix;

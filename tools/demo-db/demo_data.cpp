@@ -144,3 +144,12 @@ QString readSchemaFile(const QString& path) {
         throw std::runtime_error(u"Não foi possível ler o esquema %1"_s.arg(path).toStdString());
     return QString::fromUtf8(file.readAll());
 }
+
+DemoResult generateSmallDemo(Connection& connection, int months) {
+    DemoOptions options;
+    options.scale = 0.05;
+    options.lastMonth = QDate(2024, 6, 1);
+    options.months = months;
+    options.schemaScript = readSchemaFile(defaultSchemaPath());
+    return generateDemoData(connection, options);
+}

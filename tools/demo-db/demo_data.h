@@ -49,10 +49,14 @@ struct DemoResult {
 // std::runtime_error.
 DemoResult generateDemoData(Connection& connection, const DemoOptions& options);
 
-// schema.sql beside the executable when it is there, otherwise the one in the source tree.
+// schema.sql beside the executable, or in share/gestao-indicadores/ once installed, otherwise the one in the source
+// tree.
 QString defaultSchemaPath();
 // Reads a schema file; std::runtime_error when it cannot be read.
 QString readSchemaFile(const QString& path);
+
+// The small demo the window and chain suites run on: scale 0.05, `months` complete months up to June 2024.
+DemoResult generateSmallDemo(Connection& connection, int months);
 
 // The demo login.
 inline constexpr auto kDemoUser = "DEMO";
