@@ -124,6 +124,25 @@ inline QStringList labels(const TChartWindow* window) {
     return l;
 }
 
+// The labels of every point of one series.
+inline QStringList pointLabels(const TChartWindow* window, int series) {
+    QStringList l;
+    const Series& s = window->chartView()->chart().series(series);
+    for (int i = 0; i < s.Count(); ++i)
+        l << s.XLabel(i);
+    return l;
+}
+
+// The series shown, by index.
+inline QList<int> activeSeries(const TChartWindow* window) {
+    QList<int> active;
+    const Chart& chart = window->chartView()->chart();
+    for (int i = 0; i < chart.seriesCount(); ++i)
+        if (chart.series(i).Active())
+            active << i;
+    return active;
+}
+
 inline QStringList titles(const TChartWindow* window) {
     return window->chartView()->chart().title().lines();
 }

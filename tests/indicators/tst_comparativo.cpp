@@ -25,13 +25,6 @@ private:
             v << fourDecimals(s.YValue(i));
         return v;
     }
-    static QStringList pointLabels(const TChartWindow* w, int series) {
-        QStringList l;
-        const Series& s = w->chartView()->chart().series(series);
-        for (int i = 0; i < s.Count(); ++i)
-            l << s.XLabel(i);
-        return l;
-    }
 
 private slots:
     void initTestCase() {

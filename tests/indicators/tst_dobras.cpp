@@ -22,21 +22,6 @@ private:
             v << std::round(s.YValue(i) * 100) / 100;
         return v;
     }
-    static QStringList pointLabels(const TChartWindow* w, int series) {
-        QStringList l;
-        const Series& s = w->chartView()->chart().series(series);
-        for (int i = 0; i < s.Count(); ++i)
-            l << s.XLabel(i);
-        return l;
-    }
-    static QList<int> activeSeries(const TChartWindow* w) {
-        QList<int> active;
-        const Chart& chart = w->chartView()->chart();
-        for (int i = 0; i < chart.seriesCount(); ++i)
-            if (chart.series(i).Active())
-                active << i;
-        return active;
-    }
 
 private slots:
     void initTestCase() {

@@ -31,14 +31,6 @@ private:
             c << s.ValueColor(i);
         return c;
     }
-    static QList<int> activeSeries(const TChartWindow* w) {
-        QList<int> active;
-        const Chart& chart = w->chartView()->chart();
-        for (int i = 0; i < chart.seriesCount(); ++i)
-            if (chart.series(i).Active())
-                active << i;
-        return active;
-    }
 
 private slots:
     void initTestCase() {
