@@ -7,6 +7,8 @@ GI_BUILD=${GI_BUILD:-$GI_ROOT/build}
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
+# as_root for a command line kept as text
+as_root_prefix() { [ "$(id -u)" -eq 0 ] || echo "sudo "; }
 
 GI_PACKAGES=(cmake ninja-build g++ ccache qt6-base-dev qt6-svg-dev libgl-dev libqt6sql6-sqlite libqt6sql6-psql
     libpq-dev libqt6sql6-ibase postgresql-15 firebird3.0-server firebird3.0-utils xvfb xauth poppler-utils sqlite3

@@ -55,8 +55,12 @@ start_postgres() {
     # a server left behind by an interrupted run is stopped before ours starts
     [ -f "$PG_DATA/postmaster.pid" ] && stop_pid "$(head -n 1 "$PG_DATA/postmaster.pid")"
     as_root rm -f "$PG_DATA/postmaster.pid"
-    (cd / && as_root runuser -u postgres -- "$PG_BIN/pg_ctl" -D "$PG_DATA" -l "$PG_DATA/server.log" -w -t 60 \
-        -o "-p $GI_TEST_PG_PORT -k /tmp -c listen_addresses=127.0.0.1 -c fsync=off" start >/dev/null)
+    # the lost-server suite stops the server in the middle of a build and starts it again with these commands
+    local pg_ctl
+    pg_ctl="cd / && $(as_root_prefix)runuser -u postgres -- $PG_BIN/pg_ctl -D $PG_DATA -w -t 60"
+    export GI_TEST_PG_START="$pg_ctl -l $PG_DATA/server.log -o '-p $GI_TEST_PG_PORT -k /tmp -c listen_addresses=127.0.0.1 -c fsync=off' start >/dev/null"
+    export GI_TEST_PG_STOP="$pg_ctl -m fast stop >/dev/null"
+    bash -c "$GI_TEST_PG_START"
     PG_PID=$(head -n 1 "$PG_DATA/postmaster.pid")
     # the password is a setting of the test run: set it each time
     (cd / && as_root runuser -u postgres -- psql -q -h /tmp -p "$GI_TEST_PG_PORT" -U postgres -d postgres \
@@ -82,6 +86,8 @@ start_firebird() {
 }
 
 stop_servers() {
+    # the server may have been started again under another process number
+    [ -n "${PG_PID:-}" ] && [ -f "$PG_DATA/postmaster.pid" ] && PG_PID=$(head -n 1 "$PG_DATA/postmaster.pid")
     [ -n "${PG_PID:-}" ] && stop_pid "$PG_PID"
     [ -n "${FB_PID:-}" ] && stop_pid "$FB_PID"
     PG_PID=

@@ -156,7 +156,8 @@ private slots:
         QCOMPARE(labels(next.get()).size(), 8);
     }
 
-    // The server connection lost before a batched build: a message, no hang, and the window still answers.
+    // The server connection lost before a batched build: a message saying so, no hang, and the next build opens
+    // the connection again.
     void serverLost() {
         if (m_db->backend() != Backend::PostgreSql)
             QSKIP("ends the program's server process through PostgreSQL's own function");
@@ -172,10 +173,11 @@ private slots:
         type(w.get(), QStringLiteral("d2"), QStringLiteral("06/2024"));
         const Built lost = build(w.get(), true);
         QCOMPARE(lost.messages.size(), 1);
-        QVERIFY(!lost.messages.first().isEmpty());
+        QVERIFY2(lost.messages.first().startsWith(QStringLiteral("A conexão com o Servidor de Dados foi perdida.")),
+                 qPrintable(lost.messages.first()));
         const Built again = build(w.get(), true);
-        QCOMPARE(again.messages.size(), 1);
-        QVERIFY(w->isVisible());
+        QCOMPARE(again.messages, QStringList());
+        QCOMPARE(labels(w.get()).size(), 8);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "connection.h"
 #include "database_error.h"
+#include "pg_handle.h"
 #include "sql_trace.h"
 #include "statement_batch.h"
 
@@ -115,13 +116,6 @@ std::optional<StatementResult> pgResult(const PGresult* r) {
     return result;
 }
 
-PGconn* pgConnection(const QSqlDatabase& db) {
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
-        return nullptr;
-    return *static_cast<PGconn* const*>(handle.constData());
-}
-
 // Flushes what libpq holds to send, reading what the server answers meanwhile so that neither side stalls on a
 // full buffer. False when the connection failed.
 bool flushAll(PGconn* conn) {
@@ -196,6 +190,13 @@ Results runPipelined(PGconn* conn, const QStringList& statements) {
 }
 
 } // namespace
+
+PGconn* pgConnection(const QSqlDatabase& db) {
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return nullptr;
+    return *static_cast<PGconn* const*>(handle.constData());
+}
 
 void Connection::sendBatch(StatementBatch& batch) {
     const QStringList& statements = batch.statements();

@@ -1,6 +1,7 @@
 #include "connection.h"
 
 #include "database_error.h"
+#include "pg_handle.h"
 #include "server_probe.h"
 #include "sql_trace.h"
 
@@ -75,15 +76,6 @@ void Connection::connect() {
         if (database.isEmpty() || !QFileInfo::exists(database))
             throw DatabaseError(QStringLiteral("Banco de dados não encontrado: %1").arg(database));
     } else {
-        if (m_backend == Backend::Firebird && !m_settings.host.trimmed().isEmpty()) {
-            // the driver has no time limit of its own (PostgreSQL's is connect_timeout below)
-            const QString silence = ServerProbe::firebirdSilence(m_settings.host, m_settings.port, database);
-            if (!silence.isEmpty()) {
-                db = QSqlDatabase();
-                QSqlDatabase::removeDatabase(m_name);
-                throw DatabaseError(silence);
-            }
-        }
         db.setHostName(m_settings.host);
         if (m_settings.port > 0)
             db.setPort(m_settings.port);
@@ -95,59 +87,95 @@ void Connection::connect() {
     const QByteArray envPassword = qgetenv("GI_DB_PASSWORD");
     db.setPassword(envPassword.isEmpty() ? m_settings.password : QString::fromUtf8(envPassword));
 
-    SqlTrace::Timer timer;
-    if (!db.open()) {
-        const QString message = sqlErrorText(db.lastError());
+    try {
+        open(db);
+    } catch (const DatabaseError&) {
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_name);
-        throw DatabaseError(message);
+        throw;
     }
-    SqlTrace::record(QStringLiteral("-- connect %1 %2").arg(driver, database), timer.elapsedMs(), 0);
+}
+
+void Connection::open(QSqlDatabase& db) {
+    m_inTransaction = false;
+    if (m_backend == Backend::Firebird && !m_settings.host.trimmed().isEmpty()) {
+        // the driver has no time limit of its own (PostgreSQL's is connect_timeout)
+        const QString silence = ServerProbe::firebirdSilence(m_settings.host, m_settings.port, db.databaseName());
+        if (!silence.isEmpty())
+            throw DatabaseError(silence);
+    }
+    SqlTrace::Timer timer;
+    if (!db.open())
+        throw DatabaseError(sqlErrorText(db.lastError()));
+    SqlTrace::record(QStringLiteral("-- connect %1 %2").arg(driverName(m_backend), db.databaseName()),
+                     timer.elapsedMs(), 0);
+    QSqlQuery probe(db);
     if (m_backend == Backend::Sqlite) {
         // SQLite opens any file lazily: read its catalogue now, so that a directory or a file that is not a
         // database fails here, as a connection failure, with SQLite's own words
-        QSqlQuery probe(db);
         if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
             const QString message = sqlErrorText(probe.lastError());
             probe = QSqlQuery();
             db.close();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(m_name);
             throw DatabaseError(message);
         }
     }
     if (m_backend == Backend::PostgreSql) {
         // dates spliced as dd/mm/yyyy must read day first, as on the other servers
-        QSqlQuery set(db);
-        if (!set.exec(QStringLiteral("SET DateStyle = 'ISO, DMY'")))
-            throw DatabaseError(sqlErrorText(set.lastError()));
+        if (!probe.exec(QStringLiteral("SET DateStyle = 'ISO, DMY'"))) {
+            const QString message = sqlErrorText(probe.lastError());
+            probe = QSqlQuery();
+            db.close();
+            throw DatabaseError(message);
+        }
     }
-    m_inTransaction = false;
+    m_lost = false;
 }
 
 bool Connection::isConnected() const {
     return QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
 }
 
-QSqlDatabase Connection::database() const {
+QSqlDatabase Connection::database() {
     if (!QSqlDatabase::contains(m_name))
         throw DatabaseError(QStringLiteral("Sem conexão com o Servidor de Dados."));
-    return QSqlDatabase::database(m_name, false);
+    QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    if (m_lost) {
+        // whatever the old session held (an open transaction, results) went with it
+        db.close();
+        try {
+            open(db);
+        } catch (const DatabaseError& e) {
+            throw DatabaseError(QStringLiteral("Sem conexão com o Servidor de Dados.\n") + e.message());
+        }
+    }
+    return db;
 }
 
-QString Connection::failureText(const QSqlError& error) const {
-    const QString text = sqlErrorText(error);
-    if (!text.isEmpty())
-        return text;
-    if (isConnected()) {
-        // a driver that lost its server may still call itself open: ask the server
-        QSqlQuery probe(QSqlDatabase::database(m_name, false));
-        const bool answered = probe.exec(m_backend == Backend::Firebird ? QStringLiteral("SELECT 1 FROM RDB$DATABASE")
-                                                                        : QStringLiteral("SELECT 1"));
-        if (answered)
-            return QStringLiteral("O Servidor de Dados recusou o comando sem informar o motivo.");
+bool Connection::serverLost() const {
+    if (!isConnected())
+        return true;
+    const QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    if (m_backend == Backend::PostgreSql) {
+        // libpq notes a closed socket without another round trip
+        PGconn* conn = pgConnection(db);
+        return conn == nullptr || PQstatus(conn) == CONNECTION_BAD;
     }
-    return QStringLiteral("A conexão com o Servidor de Dados foi perdida.");
+    if (m_backend == Backend::Sqlite)
+        return false;
+    // a driver that lost its server may still call itself open: ask the server
+    QSqlQuery probe(db);
+    return !probe.exec(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+}
+
+QString Connection::failureText(const QSqlError& error) {
+    const QString text = sqlErrorText(error);
+    if (serverLost()) {
+        m_lost = true;
+        const QString lost = QStringLiteral("A conexão com o Servidor de Dados foi perdida.");
+        return text.isEmpty() ? lost : lost + QStringLiteral("\n") + text;
+    }
+    return text.isEmpty() ? QStringLiteral("O Servidor de Dados recusou o comando sem informar o motivo.") : text;
 }
 
 void Connection::StartTransaction() {

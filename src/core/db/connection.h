@@ -49,11 +49,13 @@ public:
     void Rollback();
     bool inTransaction() const { return m_inTransaction; }
 
-    QSqlDatabase database() const;
+    // The connection's handle for a statement. A connection found lost by an earlier failure is opened again
+    // first, so that the program works again once the server is back; while it is not, this raises.
+    QSqlDatabase database();
 
-    // The text for a failed statement: the server's words, or, when the server gave none, whether the connection
-    // was lost, so that no failure is reported with an empty text.
-    QString failureText(const QSqlError& error) const;
+    // The text for a failed statement: the server's words, or, when the server gave none, why; a failure that
+    // lost the connection says so first (and the next statement opens it again).
+    QString failureText(const QSqlError& error);
 
     // The batch the connection's statements are being recorded into or answered from; null outside a chart build.
     StatementBatch* batch() const { return m_batch; }
@@ -62,10 +64,15 @@ public:
     void sendBatch(StatementBatch& batch);
 
 private:
+    // Opens the registered handle and readies the session on it; raises with the driver's words on failure.
+    void open(QSqlDatabase& db);
+    bool serverLost() const;
+
     QString m_name;
     ConnectionSettings m_settings;
     Backend m_backend = Backend::Unknown;
     bool m_inTransaction = false;
+    bool m_lost = false;
     StatementBatch* m_batch = nullptr;
 };
 

@@ -329,34 +329,31 @@ private slots:
         QCOMPARE(ServerProbe::firebirdSilence(QStringLiteral("127.0.0.1"), port, QStringLiteral("x"), 300), QString());
     }
 
-    // A server that drops the connection: the statement then and every one after it name the cause, never an
-    // empty text.
-    void lostConnectionIsNamedByEveryStatement() {
+    // A server that drops the connection: the statement then says the connection was lost (never an empty text),
+    // and the next one opens it again, readied as at login (PostgreSQL reads dates day first).
+    void lostConnectionIsNamedAndOpenedAgain() {
         if (m_db->backend() == Backend::Sqlite)
             QSKIP("SQLite has no server to lose");
         std::unique_ptr<Connection> doomed = m_db->connect();
         Query own(doomed.get());
         const bool postgres = m_db->backend() == Backend::PostgreSql;
-        const qint64 id = open(own, postgres ? QStringLiteral("SELECT pg_backend_pid()")
-                                             : QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"))
-                              .Fields(0)
-                              .AsInteger();
+        const QString whoAmI = postgres ? QStringLiteral("SELECT pg_backend_pid()")
+                                        : QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE");
+        const qint64 id = open(own, whoAmI).Fields(0).AsInteger();
         own.Close();
         exec(postgres ? QStringLiteral("SELECT pg_terminate_backend(%1)").arg(id)
                       : QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1").arg(id));
-        QStringList messages;
-        for (int i = 0; i < 3; ++i) {
-            try {
-                open(own, QStringLiteral("SELECT P_NOM FROM PEOPLE"));
-                QFAIL("the statement ran on a lost connection");
-            } catch (const DatabaseError& e) {
-                messages << e.message();
-            }
+        try {
+            open(own, QStringLiteral("SELECT P_NOM FROM PEOPLE"));
+            QFAIL("the statement ran on a lost connection");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().startsWith(QStringLiteral("A conexão com o Servidor de Dados foi perdida.")),
+                     qPrintable(e.message()));
         }
-        for (const QString& message : messages)
-            QVERIFY2(message.contains(QStringLiteral("conexão")) || message.contains(QStringLiteral("connection")) ||
-                         message.contains(QStringLiteral("shutdown")),
-                     qPrintable(messages.join(u'|')));
+        QVERIFY(open(own, whoAmI).Fields(0).AsInteger() != id);
+        if (postgres)
+            QCOMPARE(open(own, QStringLiteral("SELECT CAST('02/01/2024' AS DATE)")).Fields(0).AsDateTime(),
+                     QDate(2024, 1, 2).startOfDay());
     }
 };
 
