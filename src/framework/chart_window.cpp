@@ -354,15 +354,20 @@ QStringList TChartWindow::startBuild() {
     return entries;
 }
 
+BatchScope TChartWindow::gatherEntries(const QStringList& entries, bool withGoal) {
+    return BatchScope(batchesEntries() ? m_query1.connection() : nullptr, [&] {
+        if (withGoal)
+            readGoal(m_query1, goalKey(), goalsAsIntegers());
+        for (const QString& entry : entries)
+            entryValue(entry);
+    });
+}
+
 void TChartWindow::montarClick() {
     const QStringList entries = startBuild();
     Chart& chart = m_chart->chart();
 
-    const BatchScope batch(batchesEntries() ? m_query1.connection() : nullptr, [&] {
-        readGoal(m_query1, goalKey(), goalsAsIntegers());
-        for (const QString& entry : entries)
-            entryValue(entry);
-    });
+    const BatchScope batch = gatherEntries(entries, true);
     const Goal goal = readGoal(m_query1, goalKey(), goalsAsIntegers());
     const GoalLine line(goal, entries.size());
     // the goal line runs from goal point to goal point through the goals the value points are coloured against

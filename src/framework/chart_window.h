@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/query.h"
+#include "core/db/statement_batch.h"
 #include "core/period_list.h"
 
 #include <QComboBox>
@@ -104,6 +105,10 @@ protected:
     // The first steps of every build: clears the chart, fills the period list with the period's entries, adds the
     // company name, the title lines and the foot line. Returns the entries.
     QStringList startBuild();
+    // Values every entry once with its statements (and the goal's, when `withGoal`) recorded and answered empty,
+    // and sends what was recorded together; until the returned scope ends, the build's statements are answered
+    // from that batch. Nothing is gathered when the window says no (batchesEntries).
+    BatchScope gatherEntries(const QStringList& entries, bool withGoal);
 
     // Adds a value point built from a period entry: to the first four series in `colour`, to the pie in a random
     // colour. A click on it drills down into that entry.

@@ -7,6 +7,7 @@
 #include "indicators/operational/u_Ope_g2_PassTransp.h"
 
 #include <QListWidget>
+#include <QRegularExpression>
 
 #include <QSqlQuery>
 
@@ -54,6 +55,8 @@ struct Built {
     QList<double> values;
     QList<std::uint32_t> colours;
     QStringList statements, messages;
+    QStringList batchMarks; // how each batch went, from the trace
+    int unanswered = 0;     // statements of the batches that got no result from them
 };
 
 } // namespace
@@ -74,6 +77,16 @@ class TestBatchedBuilds : public IndicatorSuite {
         Built b;
         const QString trace = traced([&] { QTest::mouseClick(w->montarButton(), Qt::LeftButton); });
         b.statements = statementsOf(trace);
+        static const QRegularExpression mark(QStringLiteral("^-- batch of \\d+ statements, (.*)$"),
+                                             QRegularExpression::MultilineOption);
+        for (auto it = mark.globalMatch(trace); it.hasNext();)
+            b.batchMarks << it.next().captured(1);
+        static const QRegularExpression end(QStringLiteral("^-- end of batch: (\\d+) of (\\d+) answered"),
+                                            QRegularExpression::MultilineOption);
+        for (auto it = end.globalMatch(trace); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            b.unanswered += m.captured(2).toInt() - m.captured(1).toInt();
+        }
         b.labels = labels(w);
         b.titles = titles(w);
         b.values = values(w);
@@ -95,35 +108,40 @@ private slots:
 
     void sameChartSameStatements_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<bool>("daily");
+        QTest::addColumn<QStringList>("typed"); // field=text, typed and left in order
+        const QStringList months{QStringLiteral("d1=01/2024"), QStringLiteral("d2=06/2024")};
+        const QStringList days{QStringLiteral("Per1=01/03/2024"), QStringLiteral("Per2=31/03/2024")};
         for (const char* w : {"TOpe_g2_PassTransp", "TOpe_g2_ViagRealiz", "TOpe_g_ViagSupr", "TOpe_g_AcidTran",
                               "TOpe_g_OcorrDiscipl", "TOpe_g_AvarVeic", "TOpe_g_MultTrans", "TRec_g2_Faturamento",
                               "TRec_g2_VtReceita", "TFin_g2_PgtoEfetuado", "TFro_g2_KmPorLt", "TFro_g2_MedKmSemFalha",
                               "TFro_g2_ServExecutados", "TFro_g2_OcorrTacog", "TFro_g2_OcorrPane",
                               "TPne_g_CompraPneus"})
-            QTest::newRow(w) << QString::fromLatin1(w) << false;
+            QTest::newRow(w) << QString::fromLatin1(w) << months;
         for (const char* w : {"TOpe_g_PassTransp", "TOpe_g_ViagRealiz", "TRec_g_Faturamento", "TRec_g_VtReceita",
                               "TFin_g_PgtoEfetuado", "TFro_g_KmPorLt", "TFro_g_MedKmSemFalha",
                               "TFro_g_ServExecutados", "TFro_g_OcorrTacog", "TFro_g_OcorrPane"})
-            QTest::newRow(w) << QString::fromLatin1(w) << true;
+            QTest::newRow(w) << QString::fromLatin1(w) << days;
+        QTest::newRow("TFro_g_ResumFrota") << QStringLiteral("TFro_g_ResumFrota") << QStringList(); // one per year
     }
     void sameChartSameStatements() {
         QFETCH(QString, window);
-        QFETCH(bool, daily);
+        QFETCH(QStringList, typed);
         Generic::companyCode = QStringLiteral("001");
         std::unique_ptr<QDialog> owned(WindowRegistry::create(window, m_principal.get()));
         auto* w = qobject_cast<TChartWindow*>(owned.get());
         QVERIFY(w);
         QVERIFY(showActive(w));
-        const QString from = daily ? QStringLiteral("01/03/2024") : QStringLiteral("01/2024");
-        const QString to = daily ? QStringLiteral("31/03/2024") : QStringLiteral("06/2024");
-        type(w, daily ? QStringLiteral("Per1") : QStringLiteral("d1"), from);
-        type(w, daily ? QStringLiteral("Per2") : QStringLiteral("d2"), to);
+        for (const QString& field : typed)
+            type(w, field.section(u'=', 0, 0), field.section(u'=', 1));
         QVERIFY(w->montarButton()->isEnabled());
 
         const Built plain = build(w, false);
         const Built batched = build(w, true);
         QVERIFY(!plain.statements.isEmpty());
+        QCOMPARE(plain.batchMarks, QStringList());
+        if (m_db->backend() == Backend::PostgreSql) // one pipeline, one round trip
+            QCOMPARE(batched.batchMarks, QStringList{QStringLiteral("pipelined")});
+        QCOMPARE(batched.unanswered, 0);
         QCOMPARE(batched.messages, plain.messages);
         QCOMPARE(batched.labels, plain.labels);
         QCOMPARE(batched.titles, plain.titles);
@@ -154,6 +172,26 @@ private slots:
         auto next = openWindow<TOpe_g2_PassTransp>();
         IndicatorChecks::build(next.get(), QStringLiteral("01/2024"), QStringLiteral("06/2024"));
         QCOMPARE(labels(next.get()).size(), 8);
+    }
+
+    // A statement read row by row before the build (as a forward-only query on PostgreSQL is) leaves nothing on
+    // the connection that the pipeline would take for its first answer.
+    void batchAfterAStatementReadRowByRow() {
+        Generic::companyCode = QStringLiteral("001");
+        auto w = openWindow<TOpe_g2_PassTransp>();
+        type(w.get(), QStringLiteral("d1"), QStringLiteral("01/2024"));
+        type(w.get(), QStringLiteral("d2"), QStringLiteral("06/2024"));
+        const Built plain = build(w.get(), false);
+        {
+            QSqlQuery rows(Session::current()->db().database());
+            rows.setForwardOnly(true);
+            QVERIFY(rows.exec(QStringLiteral("SELECT M_TIP FROM METAS")));
+            while (rows.next()) {
+            }
+        }
+        const Built batched = build(w.get(), true);
+        QCOMPARE(batched.unanswered, 0);
+        QCOMPARE(batched.values, plain.values);
     }
 
     // The server connection lost before a batched build: a message saying so, no hang, and the next build opens

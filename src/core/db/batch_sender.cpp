@@ -159,17 +159,21 @@ Results runPipelined(PGconn* conn, const QStringList& statements) {
     double previous = 0;
     bool failed = !synced;
     for (qsizetype i = 0; i < sent && synced; ++i) {
-        // one result per statement, then a null that closes it
+        // One result per statement, then a null that closes it. A connection on which Qt's driver read a
+        // forward-only statement row by row can stay in libpq's single-row mode for the first statement here: its
+        // rows then come one result each before the closing one.
+        std::optional<StatementResult> result;
+        bool readable = true;
         while (PGresult* r = PQgetResult(conn)) {
             const ExecStatusType status = PQresultStatus(r);
-            if (!failed && (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK)) {
-                const double now = timer.elapsedMs();
-                std::optional<StatementResult> result = pgResult(r);
-                if (result)
-                    SqlTrace::record(statements[i], now - previous, result->rows.size(),
-                                     batchPlace(i, statements.size()));
-                previous = now;
-                results.append(std::move(result));
+            if (!failed && (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK || status == PGRES_SINGLE_TUPLE)) {
+                std::optional<StatementResult> part = pgResult(r);
+                if (!part)
+                    readable = false;
+                else if (!result)
+                    result = std::move(part);
+                else
+                    result->rows.append(std::move(part->rows));
             } else {
                 failed = true;
             }
@@ -177,6 +181,15 @@ Results runPipelined(PGconn* conn, const QStringList& statements) {
         }
         if (PQstatus(conn) != CONNECTION_OK)
             break;
+        if (failed)
+            continue; // the rest are aborted by the server: read them away up to the Sync
+        if (!readable)
+            result.reset(); // read differently than the live statement would: it runs live
+        const double now = timer.elapsedMs();
+        if (result)
+            SqlTrace::record(statements[i], now - previous, result->rows.size(), batchPlace(i, statements.size()));
+        previous = now;
+        results.append(std::move(result));
     }
     // read up to the Sync, which leaves the connection idle again
     while (PGresult* r = PQgetResult(conn)) {
@@ -193,7 +206,8 @@ Results runPipelined(PGconn* conn, const QStringList& statements) {
 
 PGconn* pgConnection(const QSqlDatabase& db) {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+    // Qt names the type by the structure behind libpq's typedef
+    if (!handle.isValid() || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
         return nullptr;
     return *static_cast<PGconn* const*>(handle.constData());
 }
@@ -201,9 +215,11 @@ PGconn* pgConnection(const QSqlDatabase& db) {
 void Connection::sendBatch(StatementBatch& batch) {
     const QStringList& statements = batch.statements();
     SqlTrace::Timer timer;
-    SqlTrace::mark(QStringLiteral("batch of %1 statements").arg(statements.size()));
     const QSqlDatabase db = database();
     PGconn* pg = m_backend == Backend::PostgreSql ? pgConnection(db) : nullptr;
+    SqlTrace::mark(QStringLiteral("batch of %1 statements, %2")
+                       .arg(statements.size())
+                       .arg(pg ? QStringLiteral("pipelined") : QStringLiteral("one by one")));
     Results results = pg ? runPipelined(pg, statements) : runOneByOne(db, statements);
     qsizetype answered = 0;
     for (const auto& r : results)

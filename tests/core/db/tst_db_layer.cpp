@@ -189,6 +189,8 @@ private slots:
             QFAIL("no exception");
         } catch (const DatabaseError& e) {
             QVERIFY2(e.message().contains(QStringLiteral("NO_SUCH_TABLE"), Qt::CaseInsensitive), qPrintable(e.message()));
+            // the connection is not taken for lost
+            QVERIFY2(!e.message().contains(QStringLiteral("perdida")), qPrintable(e.message()));
         }
         QVERIFY(!q.Active());
         // the connection stays usable
