@@ -89,6 +89,8 @@ QList<QList<double>> numbers(const QSqlDatabase& db, const QString& sql) {
 // are grouped by day, which an index on (company, day, …) delivers in order, and the days are then folded into
 // months: grouping the rows by a month expression at once makes SQLite sort every row first, two to three times
 // slower. The control count of company 001 is grouped apart and taken off day by day.
+std::unique_ptr<TPrincipal> g_principal;
+
 QString aggregateStatement(const ChartCase& c, Backend backend) {
     const QString first = c.daily ? Bench::kFirstDay.toString(Qt::ISODate) : QStringLiteral("2024-01-01");
     const QString last = c.daily ? Bench::kLastDay.toString(Qt::ISODate) : QStringLiteral("2025-12-31");
@@ -100,8 +102,26 @@ QString aggregateStatement(const ChartCase& c, Backend backend) {
         return QStringLiteral("SELECT %1 AS K, %2 FROM %3 WHERE %4_EMP=%5 AND %1>='%6' AND %1<='%7'%8 GROUP BY %1")
             .arg(d, sums, QString::fromLatin1(table), QString::fromLatin1(prefix), company, first, last, filter);
     };
-    const QString month =
-        backend == Backend::Sqlite ? QStringLiteral("substr(%1,1,7)") : QStringLiteral("date_trunc('month',%1)");
+    const QString month = backend == Backend::Sqlite       ? QStringLiteral("substr(%1,1,7)")
+                          : backend == Backend::PostgreSql ? QStringLiteral("date_trunc('month',%1)")
+                                                           : QStringLiteral("EXTRACT(YEAR FROM %1)*100+EXTRACT(MONTH FROM %1)");
+    const QString control = byDay("CONTROLE", "C", "C_DAT",
+                                  c.windowClass.startsWith(u"TRec") ? QStringLiteral("SUM(C_VAL) AS S")
+                                                                    : QStringLiteral("SUM(C_SEQ) AS S"),
+                                  {});
+    if (c.windowClass.startsWith(u"TRec")) {
+        // revenue less deductions, by the type of each entry's section, and the control amount apart
+        const QString entries =
+            QStringLiteral("SELECT R_DAF AS K, SUM(CASE WHEN S_TIP=0 THEN R_VLR ELSE 0 END) AS R, "
+                           "SUM(CASE WHEN S_TIP=1 THEN R_VLR ELSE 0 END) AS D FROM RECRECEI, RECSECAO WHERE "
+                           "R_EMP=%1 AND R_DAF>='%2' AND R_DAF<='%3' AND R_SEC=S_COD GROUP BY R_DAF")
+                .arg(company, first, last);
+        const QString joined = QStringLiteral("(%1) V LEFT JOIN (%2) C ON C.K = V.K").arg(entries, control);
+        if (c.daily)
+            return QStringLiteral("SELECT V.K, V.R, V.D, COALESCE(C.S, 0) FROM %1 ORDER BY V.K").arg(joined);
+        return QStringLiteral("SELECT %1 AS M, SUM(V.R), SUM(V.D), SUM(COALESCE(C.S, 0)) FROM %2 GROUP BY M ORDER BY M")
+            .arg(month.arg(QStringLiteral("V.K")), joined);
+    }
     if (c.windowClass.startsWith(u"TFro")) {
         const QString days = byDay("MANABAST", "A", "A_DAT", QStringLiteral("SUM(A_HKM) AS H, SUM(A_ODI) AS O"), {});
         if (c.daily)
@@ -116,7 +136,6 @@ QString aggregateStatement(const ChartCase& c, Backend backend) {
                                            : QStringLiteral(" AND R_SEC='%1'").arg(c.section));
     else
         values = byDay("RECTROCA", "T", "T_DAT", QStringLiteral("SUM(T_PAS) AS S"), {});
-    const QString control = byDay("CONTROLE", "C", "C_DAT", QStringLiteral("SUM(C_SEQ) AS S"), {});
     const QString joined = QStringLiteral("(%1) V LEFT JOIN (%2) C ON C.K = V.K").arg(values, control);
     if (c.daily)
         return QStringLiteral("SELECT V.K, V.S - COALESCE(C.S, 0) FROM %1 ORDER BY V.K").arg(joined);
@@ -141,6 +160,10 @@ QList<double> valuesOfAggregate(const ChartCase& c, const QList<QList<double>>& 
                     ++q;
             }
             v = static_cast<double>(q) / 10000.0;
+        } else if (c.windowClass.startsWith(u"TRec")) {
+            // each sum in units of 1/10000 before they are taken from each other, as the chart does
+            const auto units = [](double x) { return static_cast<qint64>(std::llround(x * 10000.0)); };
+            v = static_cast<double>(units(row.value(1)) - units(row.value(2)) - units(row.value(3))) / 10000.0;
         } else {
             v = row.value(1);
         }
@@ -148,6 +171,19 @@ QList<double> valuesOfAggregate(const ChartCase& c, const QList<QList<double>>& 
             values << v;
     }
     return values;
+}
+
+// Runs `work` with the chart's statements sent one by one, each waiting for its answer, as with batching off.
+template <typename Work>
+auto sequentially(Work&& work) {
+    Connection& db = g_principal->db();
+    const ConnectionSettings settings = db.settings();
+    ConnectionSettings oneByOne = settings;
+    oneByOne.batchStatements = false;
+    db.setSettings(oneByOne);
+    auto result = work();
+    db.setSettings(settings);
+    return result;
 }
 
 // A chart case made ready: its window open, its statements captured and its aggregate checked.
@@ -165,7 +201,6 @@ struct PreparedChart {
 QString writeScript(const PreparedChart& p);
 
 std::vector<std::unique_ptr<PreparedChart>> g_charts;
-std::unique_ptr<TPrincipal> g_principal;
 std::unique_ptr<DelayProxy> g_proxy;
 QTemporaryDir g_dir;
 
@@ -181,7 +216,8 @@ void prepare(PreparedChart* p) {
         return;
     }
     Bench::buildChart(p->window.get()); // warms the caches the measured builds find warm too
-    p->statements = Bench::captureStatements([&] { Bench::buildChart(p->window.get()); });
+    // the statements as they go one by one: the same ones a batch sends, without its marks
+    p->statements = sequentially([&] { return Bench::captureStatements([&] { Bench::buildChart(p->window.get()); }); });
     const QStringList messages = Bench::takeMessages();
     if (!messages.isEmpty()) {
         p->error = messages.join(u"; ");
@@ -224,6 +260,23 @@ void BM_Build(benchmark::State& state, PreparedChart* p) {
         state.SkipWithError("a message box was shown during the build");
     setCounters(state, *p);
     state.counters["paint_ms"] = static_cast<double>(paintNs) / 1e6 / static_cast<double>(state.iterations());
+}
+
+// The build with batching off: every statement sent on its own, each waiting for its answer.
+void BM_Sequential(benchmark::State& state, PreparedChart* p) {
+    prepare(p);
+    if (!p->error.isEmpty()) {
+        state.SkipWithError(p->error.toUtf8().constData());
+        return;
+    }
+    sequentially([&] {
+        for (auto _ : state)
+            Bench::buildChart(p->window.get());
+        return 0;
+    });
+    if (!Bench::takeMessages().isEmpty())
+        state.SkipWithError("a message box was shown during the build");
+    setCounters(state, *p);
 }
 
 void BM_FloorQtSql(benchmark::State& state, PreparedChart* p) {
@@ -408,6 +461,8 @@ int main(int argc, char** argv) {
         PreparedChart* p = g_charts.back().get();
         p->chartCase = c;
         configure(benchmark::RegisterBenchmark(name("Build", c.name).c_str(), BM_Build, p));
+        if (!sqlite) // SQLite builds the same either way
+            configure(benchmark::RegisterBenchmark(name("Sequential", c.name).c_str(), BM_Sequential, p));
         configure(benchmark::RegisterBenchmark(name("FloorQtSql", c.name).c_str(), BM_FloorQtSql, p));
         if (sqlite)
             configure(benchmark::RegisterBenchmark(name("FloorShell", c.name).c_str(), BM_FloorShell, p), true);

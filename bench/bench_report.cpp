@@ -1,7 +1,7 @@
 // Writes the figures of a bench/run into docs/performance.md: the block between the two marker lines is replaced
 // (or appended when the document has none), everything else in the document stays as written.
 //
-// bench_report --doc FILE --command TEXT --date TEXT --machine TEXT --load TEXT --rtt-us N RESULT.json...
+// bench_report --doc FILE --command TEXT --date TEXT --machine TEXT --load TEXT --rtts-us N,N… RESULT.json...
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -22,8 +22,9 @@ const QString kEnd = QStringLiteral("<!-- bench/run: end -->");
 
 const QString kSqlite = QStringLiteral("sqlite-10");
 const QString kPostgres = QStringLiteral("postgres-1");
-const QString kNetwork = QStringLiteral("postgres-1-rtt");
-const QString kRelay = QStringLiteral("postgres-1-relay");
+// the runs through the relay are labelled with the round trip they add, in microseconds: "postgres-1-rtt5000"
+const QString kRelayPostgres = QStringLiteral("postgres-1-rtt");
+const QString kRelayFirebird = QStringLiteral("firebird-1-rtt");
 
 // Median figures by benchmark name ("Build/sqlite-10/passageiros.m24").
 struct Figure {
@@ -103,13 +104,15 @@ QString verdict(bool met) {
 
 const QStringList kCharts = {
     u"passageiros.m24"_qs,  u"passageiros-secao.m24"_qs,  u"passageiros-pagantes.m24"_qs,  u"km-litro.m24"_qs,
-    u"passageiros.d365"_qs, u"passageiros-secao.d365"_qs, u"passageiros-pagantes.d365"_qs, u"km-litro.d365"_qs};
+    u"faturamento.m24"_qs,  u"passageiros.d365"_qs,       u"passageiros-secao.d365"_qs,
+    u"passageiros-pagantes.d365"_qs, u"km-litro.d365"_qs, u"faturamento.d365"_qs};
 
 QString chartTitle(const QString& item) {
     static const QMap<QString, QString> titles = {{u"passageiros"_qs, u"Passengers, trip sheets"_qs},
                                                   {u"passageiros-secao"_qs, u"Passengers, section 01"_qs},
                                                   {u"passageiros-pagantes"_qs, u"Passengers, paying only"_qs},
-                                                  {u"km-litro"_qs, u"Km per litre"_qs}};
+                                                  {u"km-litro"_qs, u"Km per litre"_qs},
+                                                  {u"faturamento"_qs, u"Billing"_qs}};
     const QString kind = item.section(u'.', 0, 0);
     const QString period = item.section(u'.', 1) == u"m24" ? u"monthly, 24 months"_qs : u"daily, 365 days"_qs;
     return titles.value(kind, kind) + u", "_qs + period;
@@ -128,7 +131,7 @@ QString rowsText(double rows) {
     return QLocale(QLocale::English).toString(static_cast<qint64>(rows));
 }
 
-QString report(const QMap<QString, QString>& meta, int rttUs) {
+QString report(const QMap<QString, QString>& meta, const QList<int>& rttsUs) {
     QString out;
     QTextStream s(&out);
     s << kBegin << "\n\n";
@@ -187,32 +190,61 @@ QString report(const QMap<QString, QString>& meta, int rttUs) {
           << ratio(build, aggregate) << " | " << budget << " |\n";
     }
 
-    const QString rtt = QString::number(rttUs / 1000.0, 'g', 3);
-    s << "\n### The same on PostgreSQL with " << rtt << " ms added to every round trip\n\n";
+    const auto rttText = [](int us) { return QString::number(us / 1000.0, 'g', 3) + QStringLiteral(" ms"); };
+    s << "\n### Statements sent together, PostgreSQL through a relay that adds a round trip\n\n";
     s << "The kernel here has no queueing disciplines (no `tc … netem`), so a relay inside the benchmark process "
          "(`bench/delay_proxy.cpp`) stands between the program and the server and holds every chunk of bytes for "
-         "half the round trip in each direction. \"Relay, no delay\" is the same relay with nothing added, so the "
-         "difference per statement is what the round trip costs.\n\n";
-    s << "| Chart | Statements | Build | Build, relay with no delay | Added per statement | Estimate (statements × "
-      << rtt << " ms) | Qt SQL floor | One GROUP BY | Build ÷ GROUP BY |\n";
-    s << "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n";
+         "half the round trip in each direction; 0 ms is the relay with nothing added. Batched: the build as it "
+         "runs (its statements gathered and sent in one pipeline). One by one: the same build with "
+         "`Consultas_em_lote=0`. Budgets: a daily chart at most 3 × one GROUP BY at 1, 5 and 20 ms, a monthly "
+         "chart at most 3 × at 5 ms.\n\n";
+    s << "| Chart | Added round trip | Statements | Batched | One by one | One GROUP BY | Batched ÷ GROUP BY | One "
+         "by one ÷ batched | Budget |\n";
+    s << "|---|---:|---:|---:|---:|---:|---:|---:|---|\n";
     for (const QString& item : kCharts) {
-        const auto build = figure(u"Build"_qs, kNetwork, item);
-        auto local = figure(u"Build"_qs, kRelay, item);
-        if (!local)
-            local = figure(u"Build"_qs, kPostgres, item);
-        const auto floor = figure(u"FloorQtSql"_qs, kNetwork, item);
-        const auto aggregate = figure(u"Aggregate"_qs, kNetwork, item);
-        const double statements = build ? build->counters.value(u"statements"_qs) : 0;
-        QString perStatement = QStringLiteral("—");
-        QString estimate = QStringLiteral("—");
-        if (build && local && statements > 0) {
-            perStatement = ms((build->ms - local->ms) / statements);
-            estimate = ms(local->ms + statements * rttUs / 1000.0);
+        for (const int us : rttsUs) {
+            const QString label = kRelayPostgres + QString::number(us);
+            const auto batched = figure(u"Build"_qs, label, item);
+            const auto oneByOne = figure(u"Sequential"_qs, label, item);
+            const auto aggregate = figure(u"Aggregate"_qs, label, item);
+            if (!batched && !oneByOne)
+                continue;
+            const bool daily = item.endsWith(u"d365");
+            const bool budgeted = daily ? us >= 1000 : us == 5000;
+            QString budget;
+            if (budgeted)
+                budget = batched && aggregate ? QStringLiteral("≤ 3 × GROUP BY: ") +
+                                                    verdict(batched->ms <= 3 * aggregate->ms)
+                                              : QStringLiteral("not measured");
+            s << "| " << chartTitle(item) << " | " << rttText(us) << " | " << statementsOf(oneByOne) << " | "
+              << ms(batched) << " | " << ms(oneByOne) << " | " << ms(aggregate) << " | " << ratio(batched, aggregate)
+              << " | " << ratio(oneByOne, batched) << " | " << budget << " |\n";
         }
-        s << "| " << chartTitle(item) << " | " << statementsOf(build) << " | " << ms(build) << " | " << ms(local)
-          << " | " << perStatement << " | " << estimate << " | " << ms(floor) << " | " << ms(aggregate) << " | "
-          << ratio(build, aggregate) << " |\n";
+    }
+
+    s << "\n### Statements sent together, Firebird through the relay\n\n";
+    s << "Firebird's protocol has no pipeline: a batch is shared among the extra connections opened at login "
+         "(`Conexoes_extras`, 4 here), each sending its share one statement after another. Budget: at least 3 × "
+         "faster than one by one at 5 ms.\n\n";
+    s << "| Chart | Added round trip | Statements | Batched | One by one | One GROUP BY | One by one ÷ batched | "
+         "Budget |\n";
+    s << "|---|---:|---:|---:|---:|---:|---:|---|\n";
+    for (const QString& item : kCharts) {
+        for (const int us : rttsUs) {
+            const QString label = kRelayFirebird + QString::number(us);
+            const auto batched = figure(u"Build"_qs, label, item);
+            const auto oneByOne = figure(u"Sequential"_qs, label, item);
+            const auto aggregate = figure(u"Aggregate"_qs, label, item);
+            if (!batched && !oneByOne)
+                continue;
+            const QString budget = us != 5000 ? QString()
+                                   : batched && oneByOne
+                                       ? QStringLiteral("≥ 3 × faster: ") + verdict(oneByOne->ms >= 3 * batched->ms)
+                                       : QStringLiteral("not measured");
+            s << "| " << chartTitle(item) << " | " << rttText(us) << " | " << statementsOf(oneByOne) << " | "
+              << ms(batched) << " | " << ms(oneByOne) << " | " << ms(aggregate) << " | " << ratio(oneByOne, batched)
+              << " | " << budget << " |\n";
+        }
     }
 
     s << "\n### Start-up, detail grid, memory, export\n\n";
@@ -275,7 +307,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QMap<QString, QString> meta;
     QString doc;
-    int rttUs = 1000;
+    QList<int> rttsUs;
     const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
         const QString& a = args.at(i);
@@ -283,8 +315,9 @@ int main(int argc, char** argv) {
             const QString value = args.at(++i);
             if (a == u"--doc")
                 doc = value;
-            else if (a == u"--rtt-us")
-                rttUs = value.toInt();
+            else if (a == u"--rtts-us")
+                for (const QString& us : value.split(u','))
+                    rttsUs << us.toInt();
             else
                 meta[a.mid(2)] = value;
         } else {
@@ -292,7 +325,7 @@ int main(int argc, char** argv) {
         }
     }
     if (doc.isEmpty()) {
-        QTextStream(stdout) << report(meta, rttUs);
+        QTextStream(stdout) << report(meta, rttsUs);
         return 0;
     }
     QFile file(doc);
@@ -300,7 +333,7 @@ int main(int argc, char** argv) {
     if (file.open(QIODevice::ReadOnly | QIODevice::Text))
         text = QString::fromUtf8(file.readAll());
     file.close();
-    const QString block = report(meta, rttUs);
+    const QString block = report(meta, rttsUs);
     const qsizetype begin = text.indexOf(kBegin);
     const qsizetype end = text.indexOf(kEnd);
     if (begin >= 0 && end > begin) {

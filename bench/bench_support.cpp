@@ -61,6 +61,8 @@ const std::vector<ChartCase>& chartCases() {
         {"passageiros-secao.d365", QStringLiteral("TOpe_g_PassTransp"), true, QStringLiteral("01"), false},
         {"passageiros-pagantes.d365", QStringLiteral("TOpe_g_PassTransp"), true, {}, true},
         {"km-litro.d365", QStringLiteral("TFro_g_KmPorLt"), true, {}, false},
+        {"faturamento.m24", QStringLiteral("TRec_g2_Faturamento"), false, {}, false},
+        {"faturamento.d365", QStringLiteral("TRec_g_Faturamento"), true, {}, false},
     };
     return cases;
 }
