@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <QValidator>
 
+#include <algorithm>
 #include <climits>
 
 using namespace MenuLayout;
@@ -117,6 +118,16 @@ int portFromText(const QString& text) {
     if (!ok || port > INT_MAX || number.contains(u'+') || number.contains(u'-'))
         throw std::runtime_error(QStringLiteral("'%1' não é um valor inteiro válido").arg(number).toStdString());
     return static_cast<int>(port);
+}
+
+// The number of extra Firebird connections: a whole number from 0 (none) up to the most the program opens; any
+// other text keeps the default.
+int poolSizeFromText(const QString& text) {
+    bool ok = false;
+    const int size = text.trimmed().toInt(&ok);
+    if (!ok || size < 0)
+        return ConnectionSettings::kDefaultPoolSize;
+    return std::min(size, ConnectionSettings::kMaxPoolSize);
 }
 
 } // namespace
@@ -363,6 +374,7 @@ void TPrincipal::readConfiguration() {
     settings.user = read("DataBase", "Usuario");
     settings.password = read("DataBase", "Senha");
     settings.batchStatements = read("DataBase", "Consultas_em_lote").trimmed() != u"0";
+    settings.poolSize = poolSizeFromText(read("DataBase", "Conexoes_extras"));
     settings.baseDirectory = QFileInfo(Generic::configFilePath()).absolutePath();
     m_db.setSettings(settings);
 }

@@ -123,6 +123,26 @@ private slots:
         }
     }
 
+    // Conexoes_extras sizes the pool of extra Firebird connections: a whole number from 0; any other text keeps the
+    // default, and a number beyond the most the program opens is that most.
+    void poolSizeFromConfiguration_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("size");
+        QTest::newRow("absent") << QString() << 4;
+        QTest::newRow("none") << "Conexoes_extras=0\n" << 0;
+        QTest::newRow("two") << "Conexoes_extras= 2\n" << 2;
+        QTest::newRow("negative") << "Conexoes_extras=-1\n" << 4;
+        QTest::newRow("not a number") << "Conexoes_extras=dois\n" << 4;
+        QTest::newRow("blank") << "Conexoes_extras=\n" << 4;
+        QTest::newRow("beyond the most") << "Conexoes_extras=500\n" << 16;
+    }
+    void poolSizeFromConfiguration() {
+        QFETCH(QString, line);
+        QFETCH(int, size);
+        auto w = start(standardIni(line));
+        QCOMPARE(w->db().settings().poolSize, size);
+    }
+
     // Each cause keeps the one message and tells itself in the box's details; the login then says that there is no
     // connection instead of judging the password.
     void connectionFailureNamesItsCauseAndLoginSaysSo_data() {

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QRegularExpression>
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 using namespace IndicatorChecks;
@@ -57,6 +58,7 @@ struct Built {
     QStringList statements, messages;
     QStringList batchMarks; // how each batch went, from the trace
     int unanswered = 0;     // statements of the batches that got no result from them
+    qsizetype pooled = 0;   // statements answered by the extra Firebird connections
 };
 
 } // namespace
@@ -71,6 +73,17 @@ class TestBatchedBuilds : public IndicatorSuite {
         s.batchStatements = on;
         db.setSettings(s);
     }
+    // Logs the program's connection in again when it has another number of extra Firebird connections.
+    void usePool(int size) {
+        Connection& db = Session::current()->db();
+        if (db.settings().poolSize == size)
+            return;
+        ConnectionSettings s = db.settings();
+        s.poolSize = size;
+        db.setSettings(s);
+        db.connect();
+    }
+    static bool pools(int size) { return size > 0 && TestDatabase::backendFromEnvironment() == Backend::Firebird; }
     Built build(TChartWindow* w, bool batching) {
         setBatching(batching);
         MessageRecorder messages;
@@ -87,6 +100,7 @@ class TestBatchedBuilds : public IndicatorSuite {
             const QRegularExpressionMatch m = it.next();
             b.unanswered += m.captured(2).toInt() - m.captured(1).toInt();
         }
+        b.pooled = trace.count(QStringLiteral(" (pool "));
         b.labels = labels(w);
         b.titles = titles(w);
         b.values = values(w);
@@ -109,23 +123,32 @@ private slots:
     void sameChartSameStatements_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("typed"); // field=text, typed and left in order
+        QTest::addColumn<int>("pool");
         const QStringList months{QStringLiteral("d1=01/2024"), QStringLiteral("d2=06/2024")};
         const QStringList days{QStringLiteral("Per1=01/03/2024"), QStringLiteral("Per2=31/03/2024")};
+        const int pool = ConnectionSettings::kDefaultPoolSize;
         for (const char* w : {"TOpe_g2_PassTransp", "TOpe_g2_ViagRealiz", "TOpe_g_ViagSupr", "TOpe_g_AcidTran",
                               "TOpe_g_OcorrDiscipl", "TOpe_g_AvarVeic", "TOpe_g_MultTrans", "TRec_g2_Faturamento",
                               "TRec_g2_VtReceita", "TFin_g2_PgtoEfetuado", "TFro_g2_KmPorLt", "TFro_g2_MedKmSemFalha",
                               "TFro_g2_ServExecutados", "TFro_g2_OcorrTacog", "TFro_g2_OcorrPane",
                               "TPne_g_CompraPneus"})
-            QTest::newRow(w) << QString::fromLatin1(w) << months;
+            QTest::newRow(w) << QString::fromLatin1(w) << months << pool;
         for (const char* w : {"TOpe_g_PassTransp", "TOpe_g_ViagRealiz", "TRec_g_Faturamento", "TRec_g_VtReceita",
                               "TFin_g_PgtoEfetuado", "TFro_g_KmPorLt", "TFro_g_MedKmSemFalha",
                               "TFro_g_ServExecutados", "TFro_g_OcorrTacog", "TFro_g_OcorrPane"})
-            QTest::newRow(w) << QString::fromLatin1(w) << days;
-        QTest::newRow("TFro_g_ResumFrota") << QStringLiteral("TFro_g_ResumFrota") << QStringList(); // one per year
+            QTest::newRow(w) << QString::fromLatin1(w) << days << pool;
+        QTest::newRow("TFro_g_ResumFrota") << QStringLiteral("TFro_g_ResumFrota") << QStringList() << pool; // years
+        // without extra connections Firebird reads the batch one statement after another
+        QTest::newRow("TOpe_g2_PassTransp without a pool") << QStringLiteral("TOpe_g2_PassTransp") << months << 0;
+        QTest::newRow("TOpe_g_PassTransp without a pool") << QStringLiteral("TOpe_g_PassTransp") << days << 0;
     }
     void sameChartSameStatements() {
         QFETCH(QString, window);
         QFETCH(QStringList, typed);
+        QFETCH(int, pool);
+        if (pool == 0 && TestDatabase::backendFromEnvironment() != Backend::Firebird)
+            QSKIP("extra connections serve Firebird only");
+        usePool(pool);
         Generic::companyCode = QStringLiteral("001");
         std::unique_ptr<QDialog> owned(WindowRegistry::create(window, m_principal.get()));
         auto* w = qobject_cast<TChartWindow*>(owned.get());
@@ -147,6 +170,8 @@ private slots:
         QCOMPARE(batched.titles, plain.titles);
         QCOMPARE(batched.values, plain.values);
         QCOMPARE(batched.colours, plain.colours);
+        QCOMPARE(plain.pooled, 0);
+        QCOMPARE(batched.pooled > 0, !batched.batchMarks.isEmpty() && pools(pool));
         QStringList sent = batched.statements, expected = plain.statements;
         sent.sort();
         expected.sort();
@@ -156,6 +181,7 @@ private slots:
     // A statement failing on the server in the middle of a batch: the message and the points before it are those
     // of a build without batching, and the connection serves the next build.
     void failureInsideBatch() {
+        usePool(ConnectionSettings::kDefaultPoolSize);
         Generic::companyCode = QStringLiteral("001");
         FailingMonthChart w(m_principal.get());
         QVERIFY(showActive(&w));
@@ -194,22 +220,56 @@ private slots:
         QCOMPARE(batched.values, plain.values);
     }
 
-    // The server connection lost before a batched build: a message saying so, no hang, and the next build opens
-    // the connection again.
+    void serverLost_data() {
+        QTest::addColumn<bool>("onlyPool");
+        QTest::newRow("extra connections") << true;
+        QTest::newRow("program's connection") << false;
+    }
+    // Connections lost before a batched build. The extra Firebird connections alone: their shares run on the
+    // program's connection, the chart is that of a build without batching, and the next build has them back. The
+    // program's connection (on Firebird with the extra ones): a message saying so, no hang, and the next build
+    // opens it again.
     void serverLost() {
-        if (m_db->backend() != Backend::PostgreSql)
-            QSKIP("ends the program's server process through PostgreSQL's own function");
+        QFETCH(bool, onlyPool);
+        const Backend backend = m_db->backend();
+        if (backend == Backend::Sqlite || (onlyPool && backend != Backend::Firebird))
+            QSKIP("ends server connections through the server's own means");
+        usePool(ConnectionSettings::kDefaultPoolSize);
         Generic::companyCode = QStringLiteral("001");
         auto w = openWindow<TOpe_g2_PassTransp>();
-        QSqlQuery pid(Session::current()->db().database());
-        QVERIFY(pid.exec(QStringLiteral("select pg_backend_pid()")) && pid.next());
-        auto other = m_db->connect();
-        QSqlQuery kill(other->database());
-        QVERIFY(kill.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(pid.value(0).toInt())));
-        pid.finish();
         type(w.get(), QStringLiteral("d1"), QStringLiteral("01/2024"));
         type(w.get(), QStringLiteral("d2"), QStringLiteral("06/2024"));
+        const Built plain = build(w.get(), false);
+        Connection& db = Session::current()->db();
+        auto other = m_db->connect();
+        QSqlQuery kill(other->database());
+        if (backend == Backend::PostgreSql) {
+            QSqlQuery pid(db.database());
+            QVERIFY(pid.exec(QStringLiteral("select pg_backend_pid()")) && pid.next());
+            QVERIFY(kill.exec(QStringLiteral("select pg_terminate_backend(%1)").arg(pid.value(0).toInt())));
+        } else {
+            // as SYSDBA: every other attachment to the database, or all but the program's own
+            QString spared = QStringLiteral("CURRENT_CONNECTION");
+            if (onlyPool) {
+                QSqlQuery own(db.database());
+                QVERIFY(own.exec(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE")) && own.next());
+                spared += QStringLiteral(", ") + own.value(0).toString();
+            }
+            QVERIFY2(kill.exec(
+                         QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID NOT IN (%1)").arg(spared)),
+                     qPrintable(kill.lastError().text()));
+        }
         const Built lost = build(w.get(), true);
+        if (onlyPool) {
+            QCOMPARE(lost.messages, plain.messages);
+            QCOMPARE(lost.labels, plain.labels);
+            QCOMPARE(lost.values, plain.values);
+            QCOMPARE(lost.pooled, 0);
+            const Built again = build(w.get(), true);
+            QVERIFY(again.pooled > 0);
+            QCOMPARE(again.values, plain.values);
+            return;
+        }
         QCOMPARE(lost.messages.size(), 1);
         QVERIFY2(lost.messages.first().startsWith(QStringLiteral("A conexão com o Servidor de Dados foi perdida.")),
                  qPrintable(lost.messages.first()));

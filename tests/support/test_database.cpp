@@ -140,7 +140,9 @@ bool TestDatabase::runIsql(const QString& script) {
 
 std::unique_ptr<Connection> TestDatabase::connect() const {
     auto connection = std::make_unique<Connection>();
-    connection->setSettings(m_settings);
+    ConnectionSettings settings = m_settings;
+    settings.poolSize = 0; // a test's own connections load and check data: they need no extra Firebird connections
+    connection->setSettings(settings);
     connection->connect();
     return connection;
 }

@@ -1,4 +1,5 @@
 #include "connection.h"
+#include "connection_pool.h"
 #include "database_error.h"
 #include "pg_handle.h"
 #include "sql_trace.h"
@@ -7,9 +8,6 @@
 #include <QDate>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlField>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 #include <libpq-fe.h>
 #include <poll.h>
@@ -20,36 +18,6 @@ using Results = QList<std::optional<StatementResult>>;
 
 QString batchPlace(qsizetype index, qsizetype count) {
     return QStringLiteral("batch %1/%2").arg(index + 1).arg(count);
-}
-
-// Runs the statements one after another on `db` and reads each whole; stops at the first failure.
-Results runOneByOne(const QSqlDatabase& db, const QStringList& statements) {
-    Results results;
-    for (qsizetype i = 0; i < statements.size(); ++i) {
-        SqlTrace::Timer timer;
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(statements[i]))
-            break; // run again live, where its error is reported
-        StatementResult result;
-        const QSqlRecord record = q.record();
-        for (int c = 0; c < record.count(); ++c) {
-            result.names.append(record.fieldName(c));
-            result.dateColumns.append(record.field(c).metaType().id() == QMetaType::QDate);
-        }
-        while (q.next()) {
-            QVariantList row;
-            row.reserve(record.count());
-            for (int c = 0; c < record.count(); ++c)
-                row.append(q.value(c));
-            result.rows.append(std::move(row));
-        }
-        if (q.lastError().isValid())
-            break;
-        SqlTrace::record(statements[i], timer.elapsedMs(), result.rows.size(), batchPlace(i, statements.size()));
-        results.append(std::move(result));
-    }
-    return results;
 }
 
 // PostgreSQL type codes (pg_type oids) of the values read here as Qt's driver reads them.
@@ -202,6 +170,24 @@ Results runPipelined(PGconn* conn, const QStringList& statements) {
     return results;
 }
 
+// Reads the statements on the main connection, sharing them with the pool when there is one, and traces each
+// answer in statement order once every connection is done.
+Results runRead(const QSqlDatabase& db, ConnectionPool* pool, const QStringList& statements) {
+    QList<TimedAnswer> answers =
+        pool ? pool->run(db, statements) : readStatements(db, statements, 0, statements.size());
+    Results results;
+    results.reserve(answers.size());
+    for (qsizetype i = 0; i < answers.size(); ++i) {
+        TimedAnswer& a = answers[i];
+        QString place = batchPlace(i, statements.size());
+        if (a.connection > 0)
+            place += QStringLiteral(" (pool %1)").arg(a.connection);
+        SqlTrace::record(statements[i], a.ms, a.result.rows.size(), place);
+        results.append(std::move(a.result));
+    }
+    return results;
+}
+
 } // namespace
 
 PGconn* pgConnection(const QSqlDatabase& db) {
@@ -217,10 +203,14 @@ void Connection::sendBatch(StatementBatch& batch) {
     SqlTrace::Timer timer;
     const QSqlDatabase db = database();
     PGconn* pg = m_backend == Backend::PostgreSql ? pgConnection(db) : nullptr;
+    // the pool sees only what is committed: inside a transaction of the main connection it reads one by one there
+    ConnectionPool* pool = m_inTransaction ? nullptr : m_pool.get();
     SqlTrace::mark(QStringLiteral("batch of %1 statements, %2")
                        .arg(statements.size())
-                       .arg(pg ? QStringLiteral("pipelined") : QStringLiteral("one by one")));
-    Results results = pg ? runPipelined(pg, statements) : runOneByOne(db, statements);
+                       .arg(pg     ? QStringLiteral("pipelined")
+                            : pool ? QStringLiteral("shared with the extra connections")
+                                   : QStringLiteral("one by one")));
+    Results results = pg ? runPipelined(pg, statements) : runRead(db, pool, statements);
     qsizetype answered = 0;
     for (const auto& r : results)
         answered += r ? 1 : 0;

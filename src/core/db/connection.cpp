@@ -1,5 +1,6 @@
 #include "connection.h"
 
+#include "connection_pool.h"
 #include "database_error.h"
 #include "pg_handle.h"
 #include "server_probe.h"
@@ -44,6 +45,7 @@ QString driverName(Backend backend) {
 Connection::Connection() : m_name(QStringLiteral("gi-connection-%1").arg(g_connectionCounter.fetchAndAddRelaxed(1))) {}
 
 Connection::~Connection() {
+    m_pool.reset();
     if (QSqlDatabase::contains(m_name)) {
         {
             QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -62,6 +64,7 @@ void Connection::connect() {
         throw DatabaseError(
             QStringLiteral("Driver %1 do protocolo \"%2\" não disponível").arg(driver, m_settings.protocol));
 
+    m_pool.reset();
     if (QSqlDatabase::contains(m_name)) {
         QSqlDatabase::database(m_name, false).close();
         QSqlDatabase::removeDatabase(m_name);
@@ -94,6 +97,8 @@ void Connection::connect() {
         QSqlDatabase::removeDatabase(m_name);
         throw;
     }
+    if (m_backend == Backend::Firebird && m_settings.batchStatements && m_settings.poolSize > 0)
+        m_pool = std::make_unique<ConnectionPool>(m_settings, m_settings.poolSize);
 }
 
 void Connection::open(QSqlDatabase& db) {
@@ -163,9 +168,7 @@ bool Connection::serverLost() const {
     }
     if (m_backend == Backend::Sqlite)
         return false;
-    // a driver that lost its server may still call itself open: ask the server
-    QSqlQuery probe(db);
-    return !probe.exec(QStringLiteral("SELECT 1 FROM RDB$DATABASE"));
+    return !serverAnswers();
 }
 
 QString Connection::failureText(const QSqlError& error) {
@@ -176,6 +179,14 @@ QString Connection::failureText(const QSqlError& error) {
         return text.isEmpty() ? lost : lost + QStringLiteral("\n") + text;
     }
     return text.isEmpty() ? QStringLiteral("O Servidor de Dados recusou o comando sem informar o motivo.") : text;
+}
+
+bool Connection::serverAnswers() const {
+    if (!isConnected())
+        return false;
+    QSqlQuery probe(QSqlDatabase::database(m_name, false));
+    return probe.exec(m_backend == Backend::Firebird ? QStringLiteral("SELECT 1 FROM RDB$DATABASE")
+                                                     : QStringLiteral("SELECT 1"));
 }
 
 void Connection::StartTransaction() {

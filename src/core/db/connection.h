@@ -4,6 +4,9 @@
 #include <QSqlError>
 #include <QString>
 
+#include <memory>
+
+class ConnectionPool;
 class StatementBatch;
 
 // What the configuration file gives for the connection.
@@ -19,7 +22,11 @@ struct ConnectionSettings {
     // a chart's statements gathered and sent together (off: one by one, each waiting for its answer)
     bool batchStatements = true;
     // Firebird: extra connections, opened at login, that share a batch (0: none)
-    int poolSize = 4;
+    int poolSize = kDefaultPoolSize;
+
+    static constexpr int kDefaultPoolSize = 4;
+    // past a handful of connections the server's cores, not the round trips, bound a batch
+    static constexpr int kMaxPoolSize = 16;
 };
 
 enum class Backend { Unknown, Firebird, PostgreSql, Sqlite };
@@ -40,6 +47,8 @@ public:
     const ConnectionSettings& settings() const { return m_settings; }
 
     // Opens the connection; the password comes from GI_DB_PASSWORD when that is set, otherwise from the settings.
+    // On Firebird with batching on it also starts opening `poolSize` extra connections that share the batches;
+    // the login does not wait for them, nor fails because of them.
     void connect();
     bool isConnected() const;
     Backend backend() const { return m_backend; }
@@ -56,6 +65,9 @@ public:
     // The text for a failed statement: the server's words, or, when the server gave none, why; a failure that
     // lost the connection says so first (and the next statement opens it again).
     QString failureText(const QSqlError& error);
+    // Whether the server still answers a statement on this connection (a driver that lost its server may still
+    // call itself open).
+    bool serverAnswers() const;
 
     // The batch the connection's statements are being recorded into or answered from; null outside a chart build.
     StatementBatch* batch() const { return m_batch; }
@@ -74,6 +86,7 @@ private:
     bool m_inTransaction = false;
     bool m_lost = false;
     StatementBatch* m_batch = nullptr;
+    std::unique_ptr<ConnectionPool> m_pool;
 };
 
 // Runs `work` inside a transaction: committed when it finishes, rolled back (and the error passed on) when it raises.

@@ -1,0 +1,207 @@
+#include "connection_pool.h"
+
+#include "sql_trace.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QThread>
+#include <QWaitCondition>
+
+#include <optional>
+#include <utility>
+
+QList<TimedAnswer> readStatements(const QSqlDatabase& db, const QStringList& statements, qsizetype from, qsizetype to) {
+    QList<TimedAnswer> answers;
+    for (qsizetype i = from; i < to; ++i) {
+        SqlTrace::Timer timer;
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(statements[i]))
+            break;
+        TimedAnswer answer;
+        StatementResult& result = answer.result;
+        const QSqlRecord record = q.record();
+        for (int c = 0; c < record.count(); ++c) {
+            result.names.append(record.fieldName(c));
+            result.dateColumns.append(record.field(c).metaType().id() == QMetaType::QDate);
+        }
+        while (q.next()) {
+            QVariantList row;
+            row.reserve(record.count());
+            for (int c = 0; c < record.count(); ++c)
+                row.append(q.value(c));
+            result.rows.append(std::move(row));
+        }
+        if (q.lastError().isValid())
+            break;
+        answer.ms = timer.elapsedMs();
+        answers.append(std::move(answer));
+    }
+    return answers;
+}
+
+// One pool connection and the thread it lives in. The caller's thread hands it a share of a batch and waits for
+// the answers; everything that touches the connection runs in run().
+class PoolConnection : public QThread {
+public:
+    PoolConnection(ConnectionSettings settings, int number) : m_settings(std::move(settings)), m_number(number) {
+        m_settings.poolSize = 0; // a pool connection opens no pool of its own
+    }
+    ~PoolConnection() override {
+        {
+            const QMutexLocker lock(&m_mutex);
+            m_stop = true;
+            m_changed.wakeAll();
+        }
+        wait();
+    }
+    PoolConnection(const PoolConnection&) = delete;
+    PoolConnection& operator=(const PoolConnection&) = delete;
+
+    // Waits until the connection has been opened or has failed to open; true when it is open.
+    bool waitUntilOpened() {
+        const QMutexLocker lock(&m_mutex);
+        while (m_opening)
+            m_changed.wait(&m_mutex);
+        return m_open;
+    }
+
+    // Starts reading statements [from, to) of `statements`, which must outlive the matching takeAnswers().
+    void post(const QStringList& statements, qsizetype from, qsizetype to) {
+        const QMutexLocker lock(&m_mutex);
+        m_job = Job{&statements, from, to};
+        m_answered = false;
+        m_changed.wakeAll();
+    }
+
+    // Waits for the share posted last and gives its answers, which stop at its first failed statement.
+    QList<TimedAnswer> takeAnswers() {
+        const QMutexLocker lock(&m_mutex);
+        while (!m_answered)
+            m_changed.wait(&m_mutex);
+        for (TimedAnswer& a : m_answers)
+            a.connection = m_number;
+        return std::exchange(m_answers, {});
+    }
+
+protected:
+    void run() override {
+        open();
+        QMutexLocker lock(&m_mutex);
+        for (;;) {
+            while (!m_stop && !m_job)
+                m_changed.wait(&m_mutex);
+            if (m_stop)
+                break;
+            const Job job = *m_job;
+            lock.unlock();
+            QList<TimedAnswer> answers = readStatements(m_connection->database(), *job.statements, job.from, job.to);
+            // a share that stopped short on a connection the server no longer answers: open it again, so that the
+            // next batch has it back (the main connection reports the loss itself when it meets it)
+            const bool lost = answers.size() < job.to - job.from && !m_connection->serverAnswers();
+            lock.relock();
+            m_answers = std::move(answers);
+            m_job.reset();
+            m_answered = true;
+            if (lost) {
+                m_open = false;
+                m_opening = true;
+            }
+            m_changed.wakeAll();
+            if (lost) {
+                lock.unlock();
+                open();
+                lock.relock();
+            }
+        }
+        lock.unlock();
+        m_connection.reset();
+    }
+
+private:
+    struct Job {
+        const QStringList* statements;
+        qsizetype from;
+        qsizetype to;
+    };
+
+    // Opens (or opens again) the connection in this thread and tells the waiting side how it went.
+    void open() {
+        m_connection.reset();
+        auto connection = std::make_unique<Connection>();
+        connection->setSettings(m_settings);
+        bool open = false;
+        try {
+            connection->connect();
+            open = true;
+        } catch (...) { // a pool connection that cannot be opened is simply left out
+        }
+        if (open)
+            m_connection = std::move(connection);
+        const QMutexLocker lock(&m_mutex);
+        m_open = open;
+        m_opening = false;
+        m_changed.wakeAll();
+    }
+
+    ConnectionSettings m_settings;
+    const int m_number;
+    std::unique_ptr<Connection> m_connection; // touched only by run()
+
+    QMutex m_mutex;
+    QWaitCondition m_changed;
+    bool m_opening = true;
+    bool m_open = false;
+    bool m_stop = false;
+    std::optional<Job> m_job;
+    bool m_answered = true;
+    QList<TimedAnswer> m_answers;
+};
+
+ConnectionPool::ConnectionPool(const ConnectionSettings& settings, int size) {
+    for (int i = 0; i < size; ++i) {
+        m_connections.push_back(std::make_unique<PoolConnection>(settings, i + 1));
+        m_connections.back()->start();
+    }
+}
+
+ConnectionPool::~ConnectionPool() = default;
+
+QList<TimedAnswer> ConnectionPool::run(const QSqlDatabase& main, const QStringList& statements) {
+    std::vector<PoolConnection*> open;
+    for (const auto& c : m_connections)
+        if (c->waitUntilOpened())
+            open.push_back(c.get());
+    const auto shares = static_cast<qsizetype>(open.size()) + 1;
+    const qsizetype count = statements.size();
+    const auto shareStart = [&](qsizetype share) { return share * count / shares; };
+    // the main connection takes the first share and would otherwise sit idle while the others read
+    struct Share {
+        PoolConnection* connection;
+        qsizetype size;
+    };
+    std::vector<Share> posted;
+    for (qsizetype s = 1; s < shares; ++s) {
+        const qsizetype from = shareStart(s), to = shareStart(s + 1);
+        if (from == to)
+            continue; // fewer statements than connections
+        PoolConnection* c = open[static_cast<size_t>(s - 1)];
+        c->post(statements, from, to);
+        posted.push_back({c, to - from});
+    }
+    QList<TimedAnswer> answers = readStatements(main, statements, 0, shareStart(1));
+    bool complete = answers.size() == shareStart(1);
+    for (const Share& share : posted) {
+        // taken even after a failure: the statements must not be freed while a thread still reads them
+        QList<TimedAnswer> read = share.connection->takeAnswers();
+        if (!complete)
+            continue;
+        complete = read.size() == share.size;
+        answers.append(std::move(read));
+    }
+    return answers;
+}
