@@ -2,6 +2,7 @@
 #include "indicator_checks.h"
 
 #include "core/db/connection.h"
+#include "core/db/sql_script.h"
 #include "framework/monthly_chart_window.h"
 #include "framework/session.h"
 #include "indicators/operational/u_Ope_g2_PassTransp.h"
@@ -16,18 +17,18 @@ using namespace IndicatorChecks;
 
 namespace {
 
-// A monthly chart whose third month reads a table that does not exist: its statement fails on the server in the
-// middle of the batch.
-class FailingMonthChart : public TMonthlyChartWindow {
+// A monthly chart that counts the goal rows for each month. When it fails, its third month reads a table that does
+// not exist: that statement fails on the server in the middle of the batch.
+class GoalCountChart : public TMonthlyChartWindow {
 public:
-    using TMonthlyChartWindow::TMonthlyChartWindow;
+    GoalCountChart(QWidget* owner, bool fails) : TMonthlyChartWindow(owner), m_fails(fails) {}
 
 protected:
     QString goalKey() const override { return QStringLiteral("OPE_01_M"); }
     ColourRule colourRule() const override { return ColourRule::Above; }
     QStringList titleLines() const override { return {QStringLiteral("Falha")}; }
     double entryValue(const QString& entry) override {
-        const bool fails = entry == Session::current()->meses()->item(2)->text();
+        const bool fails = m_fails && entry == Session::current()->meses()->item(2)->text();
         m_query1.Close();
         m_query1.SQL().Clear();
         m_query1.SQL().Add(QStringLiteral("Select COUNT(*) FROM ") +
@@ -36,6 +37,9 @@ protected:
         m_query1.Open();
         return static_cast<double>(m_query1.Fields(0).AsInteger());
     }
+
+private:
+    const bool m_fails;
 };
 
 // The statements of a trace, in the order sent, without durations and batch marks.
@@ -183,7 +187,7 @@ private slots:
     void failureInsideBatch() {
         usePool(ConnectionSettings::kDefaultPoolSize);
         Generic::companyCode = QStringLiteral("001");
-        FailingMonthChart w(m_principal.get());
+        GoalCountChart w(m_principal.get(), true);
         QVERIFY(showActive(&w));
         type(&w, QStringLiteral("d1"), QStringLiteral("01/2024"));
         type(&w, QStringLiteral("d2"), QStringLiteral("06/2024"));
@@ -218,6 +222,28 @@ private slots:
         const Built batched = build(w.get(), true);
         QCOMPARE(batched.unanswered, 0);
         QCOMPARE(batched.values, plain.values);
+    }
+
+    // A row committed between two batched builds: every month of the second counts it, whichever connection read
+    // that month before.
+    void committedRowsReachEveryShare() {
+        usePool(ConnectionSettings::kDefaultPoolSize);
+        Generic::companyCode = QStringLiteral("001");
+        GoalCountChart w(m_principal.get(), false);
+        QVERIFY(showActive(&w));
+        type(&w, QStringLiteral("d1"), QStringLiteral("01/2024"));
+        type(&w, QStringLiteral("d2"), QStringLiteral("06/2024"));
+        const Built before = build(&w, true);
+        // committed on the program's connection, which is another connection for the extra ones
+        runSqlScript(Session::current()->db(),
+                     QStringLiteral("INSERT INTO METAS (M_EMP, M_TIP, M_ATUAL, M_FUTURA) VALUES ('999', 'OUTRA', 0, 0)"));
+        const Built after = build(&w, true);
+        const Built plain = build(&w, false);
+        QCOMPARE(after.values, plain.values);
+        QCOMPARE(after.values.size(), 6);
+        for (qsizetype i = 0; i < 6; ++i)
+            QCOMPARE(after.values[i], before.values[i] + 1);
+        QCOMPARE(after.pooled > 0, pools(ConnectionSettings::kDefaultPoolSize));
     }
 
     void serverLost_data() {
