@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -190,7 +191,28 @@ QString report(const QMap<QString, QString>& meta, const QList<int>& rttsUs) {
           << ratio(build, aggregate) << " | " << budget << " |\n";
     }
 
-    const auto rttText = [](int us) { return QString::number(us / 1000.0, 'g', 3) + QStringLiteral(" ms"); };
+    // One row per chart and added round trip measured under `prefix` (batched against one by one against one
+    // GROUP BY); `budget` writes the last column.
+    const auto relayRows = [&](const QString& prefix, const auto& budget) {
+        s << "| Chart | Added round trip | Statements | Batched | One by one | One GROUP BY | Batched ÷ GROUP BY | One "
+             "by one ÷ batched | Budget |\n";
+        s << "|---|---:|---:|---:|---:|---:|---:|---:|---|\n";
+        for (const QString& item : kCharts) {
+            for (const int us : rttsUs) {
+                const QString label = prefix + QString::number(us);
+                const auto batched = figure(u"Build"_qs, label, item);
+                const auto oneByOne = figure(u"Sequential"_qs, label, item);
+                const auto aggregate = figure(u"Aggregate"_qs, label, item);
+                if (!batched && !oneByOne)
+                    continue;
+                s << "| " << chartTitle(item) << " | " << QString::number(us / 1000.0, 'g', 3) << " ms | "
+                  << statementsOf(oneByOne) << " | " << ms(batched) << " | " << ms(oneByOne) << " | " << ms(aggregate)
+                  << " | " << ratio(batched, aggregate) << " | " << ratio(oneByOne, batched) << " | "
+                  << budget(item, us, batched, oneByOne, aggregate) << " |\n";
+            }
+        }
+    };
+    using Measured = std::optional<Figure>;
     s << "\n### Statements sent together, PostgreSQL through a relay that adds a round trip\n\n";
     s << "The kernel here has no queueing disciplines (no `tc … netem`), so a relay inside the benchmark process "
          "(`bench/delay_proxy.cpp`) stands between the program and the server and holds every chunk of bytes for "
@@ -198,54 +220,26 @@ QString report(const QMap<QString, QString>& meta, const QList<int>& rttsUs) {
          "runs (its statements gathered and sent in one pipeline). One by one: the same build with "
          "`Consultas_em_lote=0`. Budgets: a daily chart at most 3 × one GROUP BY at 1, 5 and 20 ms, a monthly "
          "chart at most 3 × at 5 ms.\n\n";
-    s << "| Chart | Added round trip | Statements | Batched | One by one | One GROUP BY | Batched ÷ GROUP BY | One "
-         "by one ÷ batched | Budget |\n";
-    s << "|---|---:|---:|---:|---:|---:|---:|---:|---|\n";
-    for (const QString& item : kCharts) {
-        for (const int us : rttsUs) {
-            const QString label = kRelayPostgres + QString::number(us);
-            const auto batched = figure(u"Build"_qs, label, item);
-            const auto oneByOne = figure(u"Sequential"_qs, label, item);
-            const auto aggregate = figure(u"Aggregate"_qs, label, item);
-            if (!batched && !oneByOne)
-                continue;
-            const bool daily = item.endsWith(u"d365");
-            const bool budgeted = daily ? us >= 1000 : us == 5000;
-            QString budget;
-            if (budgeted)
-                budget = batched && aggregate ? QStringLiteral("≤ 3 × GROUP BY: ") +
-                                                    verdict(batched->ms <= 3 * aggregate->ms)
-                                              : QStringLiteral("not measured");
-            s << "| " << chartTitle(item) << " | " << rttText(us) << " | " << statementsOf(oneByOne) << " | "
-              << ms(batched) << " | " << ms(oneByOne) << " | " << ms(aggregate) << " | " << ratio(batched, aggregate)
-              << " | " << ratio(oneByOne, batched) << " | " << budget << " |\n";
-        }
-    }
+    relayRows(kRelayPostgres, [](const QString& item, int us, const Measured& batched, const Measured&,
+                                 const Measured& aggregate) {
+        const bool budgeted = item.endsWith(u"d365") ? us >= 1000 : us == 5000;
+        if (!budgeted)
+            return QString();
+        return batched && aggregate ? QStringLiteral("≤ 3 × GROUP BY: ") + verdict(batched->ms <= 3 * aggregate->ms)
+                                    : QStringLiteral("not measured");
+    });
 
     s << "\n### Statements sent together, Firebird through the relay\n\n";
-    s << "Firebird's protocol has no pipeline: a batch is shared among the extra connections opened at login "
-         "(`Conexoes_extras`, 4 here), each sending its share one statement after another. Budget: at least 3 × "
-         "faster than one by one at 5 ms.\n\n";
-    s << "| Chart | Added round trip | Statements | Batched | One by one | One GROUP BY | One by one ÷ batched | "
-         "Budget |\n";
-    s << "|---|---:|---:|---:|---:|---:|---:|---|\n";
-    for (const QString& item : kCharts) {
-        for (const int us : rttsUs) {
-            const QString label = kRelayFirebird + QString::number(us);
-            const auto batched = figure(u"Build"_qs, label, item);
-            const auto oneByOne = figure(u"Sequential"_qs, label, item);
-            const auto aggregate = figure(u"Aggregate"_qs, label, item);
-            if (!batched && !oneByOne)
-                continue;
-            const QString budget = us != 5000 ? QString()
-                                   : batched && oneByOne
-                                       ? QStringLiteral("≥ 3 × faster: ") + verdict(oneByOne->ms >= 3 * batched->ms)
-                                       : QStringLiteral("not measured");
-            s << "| " << chartTitle(item) << " | " << rttText(us) << " | " << statementsOf(oneByOne) << " | "
-              << ms(batched) << " | " << ms(oneByOne) << " | " << ms(aggregate) << " | " << ratio(oneByOne, batched)
-              << " | " << budget << " |\n";
-        }
-    }
+    s << "Firebird's protocol has no pipeline: a batch is shared among the program's connection and the extra "
+         "connections opened at login (`Conexoes_extras`, 4 here), each sending its share one statement after "
+         "another. Budget: at least 3 × faster than one by one at 5 ms.\n\n";
+    relayRows(kRelayFirebird, [](const QString&, int us, const Measured& batched, const Measured& oneByOne,
+                                 const Measured&) {
+        if (us != 5000)
+            return QString();
+        return batched && oneByOne ? QStringLiteral("≥ 3 × faster: ") + verdict(oneByOne->ms >= 3 * batched->ms)
+                                   : QStringLiteral("not measured");
+    });
 
     s << "\n### Start-up, detail grid, memory, export\n\n";
     s << "| What | Measured | Budget |\n|---|---:|---|\n";
@@ -313,17 +307,20 @@ int main(int argc, char** argv) {
         const QString& a = args.at(i);
         if (a.startsWith(u"--") && i + 1 < args.size()) {
             const QString value = args.at(++i);
-            if (a == u"--doc")
+            if (a == u"--doc") {
                 doc = value;
-            else if (a == u"--rtts-us")
+            } else if (a == u"--rtts-us") {
                 for (const QString& us : value.split(u','))
-                    rttsUs << us.toInt();
-            else
+                    if (!rttsUs.contains(us.toInt()))
+                        rttsUs << us.toInt();
+            } else {
                 meta[a.mid(2)] = value;
+            }
         } else {
             load(a);
         }
     }
+    std::sort(rttsUs.begin(), rttsUs.end());
     if (doc.isEmpty()) {
         QTextStream(stdout) << report(meta, rttsUs);
         return 0;
