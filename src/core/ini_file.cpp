@@ -42,8 +42,18 @@ IniFile::IniFile(const QString& path) {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return;
+    read(file.readAll());
+}
+
+IniFile IniFile::fromBytes(const QByteArray& bytes) {
+    IniFile ini;
+    ini.read(bytes);
+    return ini;
+}
+
+void IniFile::read(const QByteArray& bytes) {
     m_exists = true;
-    const QString text = decode(file.readAll());
+    const QString text = decode(bytes);
     QHash<QString, QString>* section = nullptr;
     for (QStringView rawLine : QStringView(text).split(u'\n')) {
         const QStringView line = rawLine.trimmed();

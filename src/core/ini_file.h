@@ -9,6 +9,8 @@
 class IniFile {
 public:
     explicit IniFile(const QString& path);
+    // The file's content already read.
+    static IniFile fromBytes(const QByteArray& bytes);
 
     bool exists() const { return m_exists; }
     // The value of the key, or an empty text when the file, section or key is missing.
@@ -17,6 +19,9 @@ public:
     static QString decode(const QByteArray& bytes);
 
 private:
+    IniFile() = default;
+    void read(const QByteArray& bytes);
+
     bool m_exists = false;
     QHash<QString, QHash<QString, QString>> m_sections; // lower-cased section → lower-cased key → value
 };

@@ -1,6 +1,7 @@
 #include "entry_field.h"
 
 #include "core/Generic.h"
+#include "core/field_text.h"
 #include "core/formats.h"
 #include "framework/field_exit.h"
 #include "framework/messages.h"
@@ -12,10 +13,6 @@ namespace {
 QDate g_today;
 QDate today() {
     return g_today.isValid() ? g_today : QDate::currentDate();
-}
-
-bool isBlank(const QString& text) {
-    return text.trimmed().isEmpty();
 }
 } // namespace
 
@@ -35,9 +32,7 @@ void EntryField::setBold(bool bold) {
 }
 
 QChar EntryField::digitsOnly(QChar key) {
-    if (key == QChar(8) || key == QChar(13) || (key >= u'0' && key <= u'9'))
-        return key;
-    return QChar();
+    return FieldText::digitKey(key);
 }
 
 void EntryField::focusInEvent(QFocusEvent* event) {
@@ -109,34 +104,17 @@ void TDataEdit::setToday(const QDate& date) {
 }
 
 bool TDataEdit::normalise() {
-    QString text = Text();
     const QDate now = today();
-    const QString yyyy = QString::number(now.year()).rightJustified(4, u'0');
-    if (text.trimmed() != u"/  /") {
-        const bool dayGiven = !isBlank(text.mid(0, 2));
-        if (dayGiven && !isBlank(text.mid(3, 2)) && isBlank(text.mid(6, 4)))
-            text = text.left(6) + yyyy;
-        if (dayGiven && isBlank(text.mid(3, 2)) && isBlank(text.mid(6, 4)))
-            text = text.left(3) + QString::number(now.month()).rightJustified(2, u'0') + u'/' + yyyy;
-
-        // The year as typed: one or two digits take their century (50 or less → 20xx, 51–99 → 19xx); three
-        // digits, or four digits of 50 or less, are not a year anyone means and are refused with the date.
-        const QString year = text.mid(6, 4).trimmed();
-        const int n = year.toInt();
-        bool ok = !year.isEmpty() && year.size() != 3 && !(year.size() == 4 && n <= 50);
-        if (ok && year.size() <= 2)
-            text = text.left(6) + QString::number(n <= 50 ? 2000 + n : 1900 + n);
-        ok = ok && parseDate(text, Generic::displayDateFormat()).has_value();
-        if (!ok) {
+    if (Text().trimmed() != u"/  /") {
+        const auto completed = FieldText::completedDate(Text(), now, Generic::displayDateFormat());
+        if (!completed) {
             Messages::show(QStringLiteral("Data informada, incoerente..."));
             setText(kEmpty);
             Messages::beep();
             FieldExit::rejected(this);
             return false;
         }
-        // a day or month typed with one digit, or with a blank ("1 /3 /2024"), is shown with two
-        const auto twoDigits = [&](qsizetype at) { return text.mid(at, 2).trimmed().rightJustified(2, u'0'); };
-        setText(twoDigits(0) + u'/' + twoDigits(3) + u'/' + text.mid(6, 4));
+        setText(*completed);
         return true;
     }
     if (Tag() == 0)
@@ -179,28 +157,16 @@ void TCurrencyEdit::SetDisplayFormat(const QString& format) {
 }
 
 QChar TCurrencyEdit::filterKey(QChar key) const {
-    if (key == u'.' || key == u',')
-        key = u'.'; // the decimal separator
-    if (key == QChar(8) || key == QChar(13) || key == u',' || key == u'-' || key == u'.' ||
-        (key >= u'0' && key <= u'9'))
-        return key;
-    return QChar();
+    return FieldText::amountKey(key);
 }
 
 void TCurrencyEdit::TextToValue() {
-    const QString text = this->text();
-    const bool negative = text.contains(u'-') || text.contains(u'(');
-    QString kept;
-    for (const QChar c : text)
-        if ((c >= u'0' && c <= u'9') || c == u'.')
-            kept += c;
-    bool ok = false;
-    const double number = kept.toDouble(&ok);
-    if (!ok || kept.count(u'.') > 1) {
+    const auto value = FieldText::amountValue(text());
+    if (!value) {
         Messages::beep();
         return;
     }
-    m_value = negative ? -number : number;
+    m_value = *value;
 }
 
 void TCurrencyEdit::ValueToText() {

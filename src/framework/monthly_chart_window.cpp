@@ -1,6 +1,7 @@
 #include "monthly_chart_window.h"
 
 #include "core/Generic.h"
+#include "core/field_text.h"
 #include "core/formats.h"
 #include "framework/entry_field.h"
 #include "framework/field_exit.h"
@@ -50,32 +51,25 @@ void TMonthlyChartWindow::FormActivate() {
 }
 
 bool acceptMonth(MonthEdit* field) {
-    QString text = field->Text();
-    if (text.trimmed() == u"/")
+    const QString currentYear = formatDate(QDate::currentDate(), Generic::displayDateFormat()).mid(6, 4);
+    const FieldText::MonthEntry entry = FieldText::checkedMonth(field->Text(), currentYear);
+    switch (entry.result) {
+    case FieldText::MonthEntry::Empty:
         return false;
-    const QString month = Generic::ZeroPadLeft(text.left(2), 2);
-    QString year = text.mid(3, 4).trimmed();
-    if (month < u"01" || month > u"12") {
+    case FieldText::MonthEntry::Accepted:
+        if (field->Text() != entry.text)
+            field->setText(entry.text);
+        return true;
+    case FieldText::MonthEntry::NoSuchMonth:
         Messages::show(QStringLiteral("Mês de Competência não existe"));
-        field->setText(MonthEdit::kEmpty);
-        FieldExit::rejected(field);
-        return false;
-    }
-    if (text.left(2) != month) { // a month typed with one digit reads as its two digits
-        text = month + text.mid(2);
-        field->setText(text);
-    }
-    if (year.isEmpty()) {
-        year = formatDate(QDate::currentDate(), Generic::displayDateFormat()).mid(6, 4);
-        field->setText(text.left(3) + year);
-    }
-    if (year.size() != 4) {
+        break;
+    case FieldText::MonthEntry::WrongYear:
         Messages::show(QStringLiteral("Indique o ano de Competência corretamente"));
-        field->setText(MonthEdit::kEmpty);
-        FieldExit::rejected(field);
-        return false;
+        break;
     }
-    return true;
+    field->setText(MonthEdit::kEmpty);
+    FieldExit::rejected(field);
+    return false;
 }
 
 void TMonthlyChartWindow::d1Exit(MonthEdit* field) {
