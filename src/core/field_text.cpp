@@ -64,7 +64,11 @@ MonthEntry checkedMonth(const QString& typed, const QString& currentYear) {
         year = currentYear;
         text = text.left(3) + year;
     }
-    if (year.size() != 4)
+    // four digits that make a year (a blank inside or the year 0000 would give a chart over no month)
+    bool digits = year.size() == 4;
+    for (const QChar c : year)
+        digits = digits && c >= u'0' && c <= u'9';
+    if (!digits || year.toInt() < 1)
         return {MonthEntry::WrongYear, {}};
     return {MonthEntry::Accepted, text};
 }

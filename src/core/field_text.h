@@ -21,7 +21,8 @@ QChar amountKey(QChar key);
 // digits of 50 or less).
 std::optional<QString> completedDate(const QString& text, const QDate& today, const QString& displayFormat);
 
-// Leaving a month field "mm/yyyy": a month of one digit takes its zero, an empty year `currentYear`.
+// Leaving a month field "mm/yyyy": a month of one digit takes its zero, an empty year `currentYear`; the year must be
+// four digits from 0001 on.
 struct MonthEntry {
     enum Result { Empty, Accepted, NoSuchMonth, WrongYear };
     Result result = Empty;

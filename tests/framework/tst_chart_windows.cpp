@@ -167,6 +167,8 @@ private slots:
         QTest::newRow("month 00") << "00/2024" << "Mês de Competência não existe" << "  /    ";
         QTest::newRow("no year") << "05/    " << "" << "05/" + year;
         QTest::newRow("two-digit year") << "05/24  " << "Indique o ano de Competência corretamente" << "  /    ";
+        QTest::newRow("blank inside the year") << "05/2 24" << "Indique o ano de Competência corretamente" << "  /    ";
+        QTest::newRow("year 0000") << "05/0000" << "Indique o ano de Competência corretamente" << "  /    ";
         QTest::newRow("valid") << "05/2024" << "" << "05/2024";
         QTest::newRow("one-digit month") << "5 /2024" << "" << "05/2024";
     }
