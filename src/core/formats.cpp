@@ -275,8 +275,13 @@ QString formatNumber(double value, const QString& mask) {
     if (sections.size() >= 3 && !sections.at(2).isEmpty() && roundsToZero(magnitude, positive.maxDecimals))
         return applySection(parseSection(sections.at(2)), 0.0);
     if (value < 0) {
-        if (sections.size() >= 2 && !sections.at(1).isEmpty())
-            return applySection(parseSection(sections.at(1)), magnitude);
+        // a negative value that rounds to zero in the section it would show with shows as zero, without a sign
+        if (sections.size() >= 2 && !sections.at(1).isEmpty()) {
+            const NumberSection negative = parseSection(sections.at(1));
+            if (roundsToZero(magnitude, negative.maxDecimals))
+                return applySection(positive, 0.0);
+            return applySection(negative, magnitude);
+        }
         if (roundsToZero(magnitude, positive.maxDecimals))
             return applySection(positive, 0.0);
         return u'-' + applySection(positive, magnitude);

@@ -24,6 +24,7 @@ private slots:
         QTest::newRow("amount positive") << ",0.00;(,0.00)" << 1500.75 << "1,500.75";
         QTest::newRow("amount negative") << ",0.00;(,0.00)" << -1500.75 << "(1,500.75)";
         QTest::newRow("amount zero") << ",0.00;(,0.00)" << 0.0 << "0.00";
+        QTest::newRow("amount tiny negative is zero") << ",0.00;(,0.00)" << -0.0001 << "0.00";
         QTest::newRow("axis whole") << "#,#0.#" << 12000.0 << "12,000";
         QTest::newRow("axis fraction") << "#,#0.#" << 12.25 << "12.3";
         QTest::newRow("axis zero") << "#,#0.#" << 0.0 << "0";
