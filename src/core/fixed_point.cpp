@@ -7,14 +7,20 @@
 
 namespace FixedPoint {
 
+namespace {
+[[noreturn]] void refuse(double value) {
+    throw std::range_error(QStringLiteral("O valor %1 está fora do limite que o programa representa (menos de "
+                                          "400.000.000.000.000 em valor absoluto).")
+                               .arg(value, 0, 'g', 17)
+                               .toStdString());
+}
+} // namespace
+
 std::int64_t fromDouble(double value) {
     if (!std::isfinite(value))
         return 0;
     if (std::fabs(value) >= kMaxValue)
-        throw std::range_error(QStringLiteral("O valor %1 está fora do limite que o programa representa (menos de "
-                                              "400.000.000.000.000 em valor absoluto).")
-                                   .arg(value, 0, 'g', 17)
-                                   .toStdString());
+        refuse(value);
     // Round the value as it reads in decimal (15 significant digits), so that 0.00005 is a true half.
     const QString sci = QString::number(std::fabs(value), 'e', 14);
     const qsizetype ePos = sci.indexOf(u'e');
@@ -33,6 +39,9 @@ std::int64_t fromDouble(double value) {
         if (first > 5 || (first == 5 && !restAfterFirstIsZero) || (first == 5 && (units % 2) == 1))
             ++units;
     }
+    // 399999999999999.99 reads as 400000000000000 at 15 digits: the limit, which the units must stay below
+    if (units >= static_cast<std::int64_t>(kMaxValue) * kScale)
+        refuse(value);
     return value < 0 ? -units : units;
 }
 

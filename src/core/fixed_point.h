@@ -12,8 +12,9 @@ __extension__ typedef __int128 Wide;
 // inside 64 bits.
 inline constexpr double kMaxValue = 400'000'000'000'000.0;
 
-// value × 10000 as the value reads in decimal, rounded to the nearest unit, halves to even. A value of kMaxValue or
-// more in magnitude raises std::range_error with a message for the user; a value that is not finite reads as 0.
+// value × 10000 as the value reads in decimal, rounded to the nearest unit, halves to even. A value that reaches
+// kMaxValue in magnitude, as it reads in decimal, raises std::range_error with a message for the user; a value that
+// is not finite reads as 0.
 std::int64_t fromDouble(double value);
 double toDouble(std::int64_t units);
 // a / b in units of 1/10000, rounded to the nearest unit (halves to even); 0 unless both are above 0, so a

@@ -121,6 +121,7 @@ private slots:
     void fixedPointRefusesWhatItCannotHold_data() {
         QTest::addColumn<double>("value");
         QTest::newRow("limit") << 400000000000000.0;
+        QTest::newRow("reads as the limit") << 399999999999999.99;
         QTest::newRow("1e16") << 1e16;
         QTest::newRow("1e20") << 1e20;
         QTest::newRow("largest 64-bit integer") << 9223372036854775807.0;
