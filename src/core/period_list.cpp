@@ -32,7 +32,9 @@ QStringList monthly(const QString& d1, const QString& d2) {
     int a = yyyymm(d1);
     const int e = yyyymm(d2);
     while (a <= e) {
-        const QString month = QString::number(a % 100).rightJustified(2, u'0') + u'/' + QString::number(a / 100);
+        // the year in four digits: "02/42" would read as 2042
+        const QString month =
+            QString::number(a % 100).rightJustified(2, u'0') + u'/' + QString::number(a / 100).rightJustified(4, u'0');
         const QDate last = Generic::LastDayOfMonth(month);
         if (!last.isValid())
             break;

@@ -46,6 +46,9 @@ private slots:
         QVERIFY(PeriodList::monthly(QStringLiteral("05/2024"), QStringLiteral("03/2024")).isEmpty());
         QCOMPARE(PeriodList::monthly(QStringLiteral("12/2023"), QStringLiteral("12/2023")),
                  QStringList{"31/12/2023"});
+        // a year below 1000 stays in its own century
+        QCOMPARE(PeriodList::monthly(QStringLiteral("12/0042"), QStringLiteral("01/0043")),
+                 QStringList({"31/12/0042", "31/01/0043"}));
     }
 
     void goalLine_data() {
