@@ -271,6 +271,8 @@ QString formatNumber(double value, const QString& mask) {
     const NumberSection positive = parseSection(sections.value(0));
     if (std::isnan(value))
         return QStringLiteral("NAN");
+    if (std::isinf(value)) // a server's infinity; its digits are no number a mask can show
+        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     const double magnitude = std::fabs(value);
     if (sections.size() >= 3 && !sections.at(2).isEmpty() && roundsToZero(magnitude, positive.maxDecimals))
         return applySection(parseSection(sections.at(2)), 0.0);

@@ -19,6 +19,7 @@ std::optional<QDate> parseDate(const QString& text, const QString& format);
 // zero), "0" a digit always shown, "#" a digit shown when significant, "," anywhere in the integer part groups
 // thousands, "." the decimal point; other characters are copied as they stand. Decimal separator "." and
 // thousands separator ",". Halves are rounded away from zero, as the number reads in decimal.
+// A value that is not a number shows as "NAN", an infinite one as "INF" or "-INF", whatever the mask.
 QString formatNumber(double value, const QString& mask);
 
 // A field of a CSV line: quoted, with quotes doubled, when it holds a comma, a quote or a line break; a text that a

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <limits>
 #include <stdexcept>
 
 class TestFormats : public QObject {
@@ -36,6 +37,8 @@ private slots:
         QTest::newRow("percent optional fraction") << "##0.# %" << 40.26 << "40.3 %";
         QTest::newRow("carry") << "#0.00" << 9.999 << "10.00";
         QTest::newRow("large") << "#,##0.00" << 9876543210.12 << "9,876,543,210.12";
+        QTest::newRow("infinite") << "#,##0.00" << std::numeric_limits<double>::infinity() << "INF";
+        QTest::newRow("negative infinite") << ",0.00;(,0.00)" << -std::numeric_limits<double>::infinity() << "-INF";
     }
     void numberMasks() {
         QFETCH(QString, mask);
