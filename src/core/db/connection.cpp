@@ -114,20 +114,15 @@ void Connection::open(QSqlDatabase& db) {
         throw DatabaseError(sqlErrorText(db.lastError()));
     SqlTrace::record(QStringLiteral("-- connect %1 %2").arg(driverName(m_backend), db.databaseName()),
                      timer.elapsedMs(), 0);
-    QSqlQuery probe(db);
-    if (m_backend == Backend::Sqlite) {
-        // SQLite opens any file lazily: read its catalogue now, so that a directory or a file that is not a
-        // database fails here, as a connection failure, with SQLite's own words
-        if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"))) {
-            const QString message = sqlErrorText(probe.lastError());
-            probe = QSqlQuery();
-            db.close();
-            throw DatabaseError(message);
-        }
-    }
-    if (m_backend == Backend::PostgreSql) {
-        // dates spliced as dd/mm/yyyy must read day first, as on the other servers
-        if (!probe.exec(QStringLiteral("SET DateStyle = 'ISO, DMY'"))) {
+    // SQLite opens any file lazily: its catalogue is read now, so that a directory or a file that is not a database
+    // fails here, as a connection failure, with SQLite's own words. PostgreSQL must read dates spliced as dd/mm/yyyy
+    // day first, as the other servers do.
+    const QString readying = m_backend == Backend::Sqlite       ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master")
+                             : m_backend == Backend::PostgreSql ? QStringLiteral("SET DateStyle = 'ISO, DMY'")
+                                                                : QString();
+    if (!readying.isEmpty()) {
+        QSqlQuery probe(db);
+        if (!probe.exec(readying)) {
             const QString message = sqlErrorText(probe.lastError());
             probe = QSqlQuery();
             db.close();
