@@ -67,6 +67,13 @@ QAction* actionNamed(QWidget* view, const QString& text) {
     return nullptr;
 }
 
+// Points the printer at a PDF file, on a portrait page.
+void printToPortraitPdf(QPrinter& printer, const QString& path) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageOrientation(QPageLayout::Portrait);
+}
+
 } // namespace
 
 class TestChartView : public QObject {
@@ -168,9 +175,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("impresso.pdf"));
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printer.setPageOrientation(QPageLayout::Portrait);
+        printToPortraitPdf(printer, path);
         m_view->chart().title().Add(QStringLiteral("Gráfico"));
         singleSeries(m_view->chart(), SeriesKind::Bar, {10, 20, 30});
 
@@ -264,9 +269,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("impresso.pdf"));
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        printer.setPageOrientation(QPageLayout::Portrait);
+        printToPortraitPdf(printer, path);
         singleSeries(m_view->chart(), SeriesKind::Bar, {10, 20, 30});
         AnsweredDialogs dialogs{QString()};
         int pages = -1;

@@ -20,6 +20,26 @@ private:
     std::unique_ptr<TestDatabase> m_db;
     std::unique_ptr<Connection> m_connection;
 
+    // How connecting with `settings` went: whether it raised, with what text, and whether it stayed open after.
+    struct Refusal {
+        bool raised = false;
+        QString message;
+        bool connected = false;
+    };
+    static Refusal connectWith(const ConnectionSettings& settings) {
+        Connection c;
+        c.setSettings(settings);
+        Refusal r;
+        try {
+            c.connect();
+        } catch (const DatabaseError& e) {
+            r.raised = true;
+            r.message = e.message();
+        }
+        r.connected = c.isConnected();
+        return r;
+    }
+
     void exec(const QString& sql) {
         Query q(m_connection.get());
         q.SQL().Add(sql);
@@ -270,16 +290,11 @@ private slots:
         } else {
             settings.port = 1; // nothing listens there
         }
-        Connection c;
-        c.setSettings(settings);
-        try {
-            c.connect();
-            QFAIL("connected");
-        } catch (const DatabaseError& e) {
-            QVERIFY(!e.message().isEmpty());
-            QVERIFY2(e.message().contains(messagePart), qPrintable(e.message()));
-        }
-        QVERIFY(!c.isConnected());
+        const Refusal r = connectWith(settings);
+        QVERIFY2(r.raised, "connected");
+        QVERIFY(!r.message.isEmpty());
+        QVERIFY2(r.message.contains(messagePart), qPrintable(r.message));
+        QVERIFY(!r.connected);
     }
 
     // SQLite opens a file lazily; a path that is no database must fail at connecting, in SQLite's own words.
@@ -305,15 +320,10 @@ private slots:
         }
         ConnectionSettings settings = m_db->settings();
         settings.database = path;
-        Connection c;
-        c.setSettings(settings);
-        try {
-            c.connect();
-            QFAIL("connected");
-        } catch (const DatabaseError& e) {
-            QVERIFY2(e.message().contains(messagePart, Qt::CaseInsensitive), qPrintable(e.message()));
-        }
-        QVERIFY(!c.isConnected());
+        const Refusal r = connectWith(settings);
+        QVERIFY2(r.raised, "connected");
+        QVERIFY2(r.message.contains(messagePart, Qt::CaseInsensitive), qPrintable(r.message));
+        QVERIFY(!r.connected);
     }
 
     // A server that accepts the connection and never answers is given up after the time limit; one that refuses it
