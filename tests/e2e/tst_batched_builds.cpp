@@ -7,6 +7,7 @@
 #include "framework/session.h"
 #include "indicators/operational/u_Ope_g2_PassTransp.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QRegularExpression>
 
@@ -63,7 +64,16 @@ struct Built {
     QStringList batchMarks; // how each batch went, from the trace
     int unanswered = 0;     // statements of the batches that got no result from them
     qsizetype pooled = 0;   // statements answered by the extra Firebird connections
+    int prepared = 0;       // statements answered through prepared templates on PostgreSQL
 };
+
+// The prepared templates the program's connection holds.
+int preparedTemplatesLeft() {
+    QSqlQuery q(Session::current()->db().database());
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE name LIKE 'gi%'")) || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
 
 } // namespace
 
@@ -98,11 +108,13 @@ class TestBatchedBuilds : public IndicatorSuite {
                                              QRegularExpression::MultilineOption);
         for (auto it = mark.globalMatch(trace); it.hasNext();)
             b.batchMarks << it.next().captured(1);
-        static const QRegularExpression end(QStringLiteral("^-- end of batch: (\\d+) of (\\d+) answered"),
-                                            QRegularExpression::MultilineOption);
+        static const QRegularExpression end(
+            QStringLiteral("^-- end of batch: (\\d+) of (\\d+) answered, [^,]* ms(?:, (\\d+) through)?"),
+            QRegularExpression::MultilineOption);
         for (auto it = end.globalMatch(trace); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             b.unanswered += m.captured(2).toInt() - m.captured(1).toInt();
+            b.prepared += m.captured(3).toInt();
         }
         b.pooled = trace.count(QStringLiteral(" (pool "));
         b.labels = labels(w);
@@ -160,14 +172,20 @@ private slots:
         QVERIFY(showActive(w));
         for (const QString& field : typed)
             type(w, field.section(u'=', 0, 0), field.section(u'=', 1));
+        if (auto* days = w->findChild<QComboBox*>(QStringLiteral("Dias")))
+            days->setCurrentIndex(0); // every day
         QVERIFY(w->montarButton()->isEnabled());
 
         const Built plain = build(w, false);
         const Built batched = build(w, true);
-        QVERIFY(!plain.statements.isEmpty());
+        QVERIFY(plain.statements.size() > 2); // the goal and at least two entries
         QCOMPARE(plain.batchMarks, QStringList());
-        if (m_db->backend() == Backend::PostgreSql) // one pipeline, one round trip
+        if (m_db->backend() == Backend::PostgreSql) { // one pipeline, one round trip, the entries' statements prepared
             QCOMPARE(batched.batchMarks, QStringList{QStringLiteral("pipelined")});
+            QVERIFY(batched.prepared > 0);
+            QCOMPARE(preparedTemplatesLeft(), 0);
+        }
+        QCOMPARE(plain.prepared, 0);
         QCOMPARE(batched.unanswered, 0);
         QCOMPARE(batched.messages, plain.messages);
         QCOMPARE(batched.labels, plain.labels);
@@ -198,6 +216,10 @@ private slots:
         QCOMPARE(batched.labels, plain.labels);
         QCOMPARE(batched.values, plain.values);
         QCOMPARE(batched.statements.last(), plain.statements.last());
+        if (m_db->backend() == Backend::PostgreSql) {
+            QCOMPARE(batched.prepared, 2); // the months before the failing one
+            QCOMPARE(preparedTemplatesLeft(), 0);
+        }
 
         auto next = openWindow<TOpe_g2_PassTransp>();
         IndicatorChecks::build(next.get(), QStringLiteral("01/2024"), QStringLiteral("06/2024"));

@@ -4,6 +4,7 @@
 #include "pg_handle.h"
 #include "sql_trace.h"
 #include "statement_batch.h"
+#include "statement_shape.h"
 
 #include <QDate>
 #include <QSqlDriver>
@@ -101,61 +102,176 @@ bool flushAll(PGconn* conn) {
     }
 }
 
-// Sends every statement in pipeline mode with one Sync and reads their results in order. Results stop at the
-// first statement that failed (or was not answered); the connection is left out of pipeline mode and idle.
-Results runPipelined(PGconn* conn, const QStringList& statements) {
-    Results results;
+// How a pipelined batch travelled: how many of its statements went as executions of a prepared template, and how
+// many templates there were.
+struct Prepared {
+    qsizetype statements = 0;
+    qsizetype templates = 0;
+};
+
+// One message of a pipeline, in the order sent: a template prepared, a statement, or a template released.
+struct Message {
+    enum Kind { Prepare, Statement, Release } kind;
+    qsizetype index; // of the statement, or of the template
+};
+
+QByteArray templateName(qsizetype index) { return "gi_batch_" + QByteArray::number(index); }
+QByteArray releaseOf(qsizetype index) { return "DEALLOCATE " + templateName(index); }
+
+// The statements of a pipeline, each with the template it is sent through (-1: as written), the values of its
+// parameters, and the templates' texts and parameter counts.
+struct Templates {
+    QList<qsizetype> of;
+    QList<QByteArrayList> values;
+    QList<QByteArray> texts;
+    QList<int> parameters;
+};
+
+// The templates of the statements from `from` on. A template serves two statements or more; quoted values become
+// parameters only where the server reads backslashes as plain text, and only outside a transaction block, where a
+// template the server refuses can abort nothing of the caller's.
+Templates templatesFor(PGconn* conn, const QStringList& statements, qsizetype from, bool wanted) {
+    Templates t;
+    const qsizetype count = statements.size() - from;
+    t.of.fill(-1, count);
+    t.values.resize(count);
+    const char* plainStrings = PQparameterStatus(conn, "standard_conforming_strings");
+    if (!wanted || plainStrings == nullptr || qstrcmp(plainStrings, "on") != 0 ||
+        PQtransactionStatus(conn) != PQTRANS_IDLE)
+        return t;
+    QHash<QString, QList<qsizetype>> users;
+    QList<QString> order;
+    for (qsizetype i = 0; i < count; ++i) {
+        std::optional<StatementShape> shape = statementShape(statements[from + i]);
+        if (!shape)
+            continue;
+        QList<qsizetype>& list = users[shape->text];
+        if (list.isEmpty())
+            order.append(shape->text);
+        list.append(i);
+        t.values[i] = std::move(shape->values);
+    }
+    for (const QString& text : order) {
+        const QList<qsizetype>& list = users[text];
+        if (list.size() < 2)
+            continue;
+        for (qsizetype i : list)
+            t.of[i] = t.texts.size();
+        t.texts.append(text.toUtf8());
+        t.parameters.append(int(t.values[list.first()].size()));
+    }
+    return t;
+}
+
+// Sends the statements from `from` on in pipeline mode with one Sync and appends their results in order. Results
+// stop at the first statement that failed (or was not answered); a template the server refused stops them too and
+// sets `refused`, the statements from there on being still unsent as written. Every template prepared is released
+// again, and the connection is left out of pipeline mode and idle.
+void runPipeline(PGconn* conn, const QStringList& statements, qsizetype from, bool useTemplates, Results& results,
+                 Prepared& prepared, bool& refused) {
+    refused = false;
     if (PQpipelineStatus(conn) != PQ_PIPELINE_OFF || PQisBusy(conn) || PQstatus(conn) != CONNECTION_OK)
-        return results;
+        return;
+    const Templates templates = templatesFor(conn, statements, from, useTemplates);
     if (PQsetnonblocking(conn, 1) != 0)
-        return results;
+        return;
     if (PQenterPipelineMode(conn) == 0) {
         PQsetnonblocking(conn, 0);
-        return results;
+        return;
     }
-    qsizetype sent = 0;
-    for (const QString& sql : statements) {
-        const QByteArray text = sql.toUtf8();
-        if (PQsendQueryParams(conn, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) == 0)
-            break;
-        ++sent;
+    QList<Message> sent;
+    // per template: its preparation sent, made on the server, and released there
+    QList<bool> sentPrepare(templates.texts.size(), false), made(templates.texts.size(), false),
+        released(templates.texts.size(), false);
+    bool sending = true;
+    for (qsizetype i = from; i < statements.size() && sending; ++i) {
+        const qsizetype t = templates.of[i - from];
+        if (t < 0) {
+            const QByteArray text = statements[i].toUtf8();
+            sending = PQsendQueryParams(conn, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 0;
+        } else {
+            const QByteArray name = templateName(t);
+            if (!sentPrepare[t]) {
+                sentPrepare[t] = true;
+                sending = PQsendPrepare(conn, name.constData(), templates.texts[t].constData(),
+                                        templates.parameters[t], nullptr) != 0;
+                if (!sending)
+                    break;
+                sent.append({Message::Prepare, t});
+            }
+            const QByteArrayList& values = templates.values[i - from];
+            QList<const char*> pointers;
+            pointers.reserve(values.size());
+            for (const QByteArray& v : values)
+                pointers.append(v.constData());
+            sending = PQsendQueryPrepared(conn, name.constData(), int(values.size()), pointers.constData(), nullptr,
+                                          nullptr, 0) != 0;
+        }
+        if (sending)
+            sent.append({Message::Statement, i});
     }
+    for (qsizetype t = 0; t < sentPrepare.size() && sending; ++t)
+        if (sentPrepare[t]) {
+            sending = PQsendQueryParams(conn, releaseOf(t).constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 0;
+            if (sending)
+                sent.append({Message::Release, t});
+        }
     const bool synced = PQpipelineSync(conn) != 0 && flushAll(conn);
     PQsetnonblocking(conn, 0);
 
     SqlTrace::Timer timer;
     double previous = 0;
     bool failed = !synced;
-    for (qsizetype i = 0; i < sent && synced; ++i) {
-        // One result per statement, then a null that closes it. A connection on which Qt's driver read a
-        // forward-only statement row by row can stay in libpq's single-row mode for the first statement here: its
-        // rows then come one result each before the closing one.
+    for (qsizetype m = 0; m < sent.size() && synced; ++m) {
+        const Message message = sent[m];
+        // Each message's results end with a null. A connection on which Qt's driver read a forward-only statement
+        // row by row can stay in libpq's single-row mode for the first statement here: its rows then come one
+        // result each before the closing one.
         std::optional<StatementResult> result;
-        bool readable = true;
+        bool readable = true, ok = true;
         while (PGresult* r = PQgetResult(conn)) {
             const ExecStatusType status = PQresultStatus(r);
-            if (!failed && (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK || status == PGRES_SINGLE_TUPLE)) {
-                std::optional<StatementResult> part = pgResult(r);
-                if (!part)
-                    readable = false;
-                else if (!result)
-                    result = std::move(part);
-                else
-                    result->rows.append(std::move(part->rows));
+            if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK || status == PGRES_SINGLE_TUPLE) {
+                if (message.kind == Message::Statement) {
+                    std::optional<StatementResult> part = pgResult(r);
+                    if (!part)
+                        readable = false;
+                    else if (!result)
+                        result = std::move(part);
+                    else
+                        result->rows.append(std::move(part->rows));
+                }
             } else {
-                failed = true;
+                ok = false;
             }
             PQclear(r);
         }
         if (PQstatus(conn) != CONNECTION_OK)
             break;
+        if (message.kind == Message::Release) {
+            released[message.index] = ok;
+            continue;
+        }
+        if (message.kind == Message::Prepare)
+            made[message.index] = ok && !failed;
         if (failed)
             continue; // the rest are aborted by the server: read them away up to the Sync
+        if (!ok) {
+            failed = true;
+            refused = message.kind == Message::Prepare;
+            continue;
+        }
+        if (message.kind == Message::Prepare)
+            continue;
         if (!readable)
             result.reset(); // read differently than the live statement would: it runs live
         const double now = timer.elapsedMs();
-        if (result)
-            SqlTrace::record(statements[i], now - previous, result->rows.size(), batchPlace(i, statements.size()));
+        if (result) {
+            SqlTrace::record(statements[message.index], now - previous, result->rows.size(),
+                             batchPlace(message.index, statements.size()));
+            if (templates.of[message.index - from] >= 0)
+                ++prepared.statements;
+        }
         previous = now;
         results.append(std::move(result));
     }
@@ -167,6 +283,23 @@ Results runPipelined(PGconn* conn, const QStringList& statements) {
             break;
     }
     PQexitPipelineMode(conn);
+    // templates whose release the failure aborted are released now, so the next batch can prepare them again
+    for (qsizetype t = 0; t < made.size(); ++t) {
+        if (made[t] && !released[t] && PQstatus(conn) == CONNECTION_OK)
+            PQclear(PQexec(conn, releaseOf(t).constData()));
+        if (made[t])
+            ++prepared.templates;
+    }
+}
+
+// Sends every statement pipelined. When the server refuses a template (a quoted value it cannot type as a
+// parameter), the statements from there on go again as written, in a pipeline of their own.
+Results runPipelined(PGconn* conn, const QStringList& statements, Prepared& prepared) {
+    Results results;
+    bool refused = false;
+    runPipeline(conn, statements, 0, true, results, prepared, refused);
+    if (refused)
+        runPipeline(conn, statements, results.size(), false, results, prepared, refused);
     return results;
 }
 
@@ -210,13 +343,17 @@ void Connection::sendBatch(StatementBatch& batch) {
                        .arg(pg     ? QStringLiteral("pipelined")
                             : pool ? QStringLiteral("shared with the extra connections")
                                    : QStringLiteral("one by one")));
-    Results results = pg ? runPipelined(pg, statements) : runRead(db, pool, statements);
+    Prepared prepared;
+    Results results = pg ? runPipelined(pg, statements, prepared) : runRead(db, pool, statements);
     qsizetype answered = 0;
     for (const auto& r : results)
         answered += r ? 1 : 0;
-    SqlTrace::mark(QStringLiteral("end of batch: %1 of %2 answered, %3 ms")
-                       .arg(answered)
-                       .arg(statements.size())
-                       .arg(timer.elapsedMs(), 0, 'f', 3));
+    QString end = QStringLiteral("end of batch: %1 of %2 answered, %3 ms")
+                      .arg(answered)
+                      .arg(statements.size())
+                      .arg(timer.elapsedMs(), 0, 'f', 3);
+    if (prepared.templates > 0)
+        end += QStringLiteral(", %1 through %2 prepared statements").arg(prepared.statements).arg(prepared.templates);
+    SqlTrace::mark(end);
     batch.answerWith(std::move(results));
 }

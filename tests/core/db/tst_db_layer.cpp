@@ -5,10 +5,12 @@
 #include "core/db/query_model.h"
 #include "core/db/server_probe.h"
 #include "core/db/sql_trace.h"
+#include "core/db/statement_batch.h"
 #include "test_database.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +52,18 @@ private:
         q.SQL().Add(sql);
         q.Open();
         return q;
+    }
+    // Every row of every statement, each field as text.
+    QStringList readAll(const QStringList& statements) {
+        QStringList out;
+        Query q(m_connection.get());
+        for (const QString& sql : statements) {
+            for (open(q, sql); !q.Eof(); q.Next())
+                for (int c = 0; c < q.FieldCount(); ++c)
+                    out << q.Fields(c).AsString();
+            out << QStringLiteral("|");
+        }
+        return out;
     }
 
 private slots:
@@ -339,6 +353,64 @@ private slots:
         const quint16 port = silent.serverPort();
         silent.close();
         QCOMPARE(ServerProbe::firebirdSilence(QStringLiteral("127.0.0.1"), port, QStringLiteral("x"), 300), QString());
+    }
+
+    void batchAnswersAsEachStatementAlone_data() {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<int>("prepared"); // answered through templates on PostgreSQL
+        const QString byCode = QStringLiteral("SELECT P_NOM, P_QTD, P_DAT FROM PEOPLE WHERE P_COD = '%1'");
+        const QString untyped = QStringLiteral("SELECT P_COD FROM PEOPLE WHERE ('%1') IS NOT NULL AND P_COD = '%1'");
+        QTest::newRow("one template") << QStringList{byCode.arg(QStringLiteral("000001")),
+                                                     byCode.arg(QStringLiteral("000003")),
+                                                     byCode.arg(QStringLiteral("none"))}
+                                      << 3;
+        QTest::newRow("quotes and ranges")
+            << QStringList{QStringLiteral("SELECT P_COD FROM PEOPLE WHERE P_NOM = 'O''Brien'"),
+                           QStringLiteral("SELECT P_COD FROM PEOPLE WHERE P_NOM = 'Ana'"),
+                           QStringLiteral("SELECT COUNT(*) FROM PEOPLE WHERE P_DAT BETWEEN '2024-03-01' AND '2024-03-14'"),
+                           QStringLiteral("SELECT COUNT(*) FROM PEOPLE WHERE P_DAT BETWEEN '2024-03-02' AND '2024-12-31'")}
+            << 4;
+        // a value tested only for null has no type the server can tell as a parameter: from that template on, the
+        // statements go as written
+        QTest::newRow("template refused")
+            << QStringList{byCode.arg(QStringLiteral("000001")), byCode.arg(QStringLiteral("000002")),
+                           untyped.arg(QStringLiteral("000001")), untyped.arg(QStringLiteral("000002")),
+                           byCode.arg(QStringLiteral("000003"))}
+            << 2;
+    }
+    // A batch answers each statement as the statement alone would, whichever way it travelled, and leaves no
+    // prepared template behind on the server.
+    void batchAnswersAsEachStatementAlone() {
+        QFETCH(QStringList, statements);
+        QFETCH(int, prepared);
+        const QStringList alone = readAll(statements);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("trace.sql"));
+        SqlTrace::setFile(path);
+        QStringList batched;
+        {
+            const BatchScope batch(m_connection.get(), [&] { readAll(statements); });
+            batched = readAll(statements);
+        }
+        SqlTrace::setFile(QString());
+        QCOMPARE(batched, alone);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString trace = QString::fromUtf8(file.readAll());
+        if (m_db->backend() == Backend::Sqlite)
+            return; // nothing to batch in process
+        const QString all = QString::number(statements.size());
+        QVERIFY2(trace.contains(QStringLiteral("end of batch: %1 of %1 answered").arg(all)), qPrintable(trace));
+        if (m_db->backend() != Backend::PostgreSql)
+            return;
+        static const QRegularExpression through(QStringLiteral(", (\\d+) through \\d+ prepared statements"));
+        const QRegularExpressionMatch m = through.match(trace);
+        QCOMPARE(m.hasMatch() ? m.captured(1).toInt() : 0, prepared);
+        Query left(m_connection.get());
+        QCOMPARE(open(left, QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE name LIKE 'gi%'"))
+                     .Fields(0)
+                     .AsInteger(),
+                 0);
     }
 
     // A server that drops the connection: the statement then says the connection was lost (never an empty text),
