@@ -67,6 +67,9 @@ std::optional<StatementShape> statementShape(const QString& sql) {
             }
             value += sql[j];
         }
+        // a word right after the value would run into the parameter's number ('1'2 is no $12)
+        if (j + 1 < n && isWordChar(sql[j + 1]))
+            return std::nullopt;
         if (operandPosition(QStringView(sql).first(i))) {
             if (shape.values.size() == kMaxParameters)
                 return std::nullopt;

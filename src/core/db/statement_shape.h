@@ -16,6 +16,6 @@ struct StatementShape {
 // Only a quoted value that stands as an operand becomes a parameter: one after a comparison, an opening
 // parenthesis, a comma, AND, BETWEEN or LIKE; any other quoted text stays in the template. Null for a statement
 // that is not read safely this way: one with a comment, a dollar sign (its own parameters or dollar quoting), a
-// semicolon, a quote right after a letter or digit (E'…', N'…' and the like), an unclosed quote, or more values
-// than the protocol takes.
+// semicolon, a quote right after a letter or digit (E'…', N'…' and the like) or right before one, an unclosed quote,
+// or more values than the protocol takes.
 std::optional<StatementShape> statementShape(const QString& sql);

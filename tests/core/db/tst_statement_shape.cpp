@@ -50,6 +50,7 @@ private slots:
         QTest::newRow("dollar quoting") << "SELECT 1 FROM T WHERE A = $$x'$$";
         QTest::newRow("two statements") << "SELECT 1 FROM T WHERE A = 'x'; SELECT 2";
         QTest::newRow("escape string") << "SELECT 1 FROM T WHERE A = E'\\'' OR B = 'x'";
+        QTest::newRow("word right after a value") << "SELECT 1 FROM T WHERE A = 'x'1 OR B = 'y'";
         QTest::newRow("unclosed value") << "SELECT 1 FROM T WHERE A = 'x";
         QTest::newRow("unclosed name") << "SELECT \"A FROM T WHERE A = 'x'";
     }
