@@ -358,32 +358,40 @@ private slots:
     void batchAnswersAsEachStatementAlone_data() {
         QTest::addColumn<QStringList>("statements");
         QTest::addColumn<int>("prepared"); // answered through templates on PostgreSQL
+        QTest::addColumn<bool>("inTransaction");
         const QString byCode = QStringLiteral("SELECT P_NOM, P_QTD, P_DAT FROM PEOPLE WHERE P_COD = '%1'");
         const QString untyped = QStringLiteral("SELECT P_COD FROM PEOPLE WHERE ('%1') IS NOT NULL AND P_COD = '%1'");
         QTest::newRow("one template") << QStringList{byCode.arg(QStringLiteral("000001")),
                                                      byCode.arg(QStringLiteral("000003")),
                                                      byCode.arg(QStringLiteral("none"))}
-                                      << 3;
+                                      << 3 << false;
+        // a template refused inside a transaction block would abort the caller's transaction: none is made there
+        QTest::newRow("inside a transaction") << QStringList{byCode.arg(QStringLiteral("000001")),
+                                                             byCode.arg(QStringLiteral("000002"))}
+                                              << 0 << true;
         QTest::newRow("quotes and ranges")
             << QStringList{QStringLiteral("SELECT P_COD FROM PEOPLE WHERE P_NOM = 'O''Brien'"),
                            QStringLiteral("SELECT P_COD FROM PEOPLE WHERE P_NOM = 'Ana'"),
                            QStringLiteral("SELECT COUNT(*) FROM PEOPLE WHERE P_DAT BETWEEN '2024-03-01' AND '2024-03-14'"),
                            QStringLiteral("SELECT COUNT(*) FROM PEOPLE WHERE P_DAT BETWEEN '2024-03-02' AND '2024-12-31'")}
-            << 4;
+            << 4 << false;
         // a value tested only for null has no type the server can tell as a parameter: from that template on, the
         // statements go as written
         QTest::newRow("template refused")
             << QStringList{byCode.arg(QStringLiteral("000001")), byCode.arg(QStringLiteral("000002")),
                            untyped.arg(QStringLiteral("000001")), untyped.arg(QStringLiteral("000002")),
                            byCode.arg(QStringLiteral("000003"))}
-            << 2;
+            << 2 << false;
     }
     // A batch answers each statement as the statement alone would, whichever way it travelled, and leaves no
     // prepared template behind on the server.
     void batchAnswersAsEachStatementAlone() {
         QFETCH(QStringList, statements);
         QFETCH(int, prepared);
+        QFETCH(bool, inTransaction);
         const QStringList alone = readAll(statements);
+        if (inTransaction)
+            m_connection->StartTransaction();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("trace.sql"));
         SqlTrace::setFile(path);
@@ -392,6 +400,8 @@ private slots:
             const BatchScope batch(m_connection.get(), [&] { readAll(statements); });
             batched = readAll(statements);
         }
+        if (inTransaction)
+            m_connection->Rollback();
         SqlTrace::setFile(QString());
         QCOMPARE(batched, alone);
         QFile file(path);
