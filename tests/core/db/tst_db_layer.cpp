@@ -358,40 +358,44 @@ private slots:
     void batchAnswersAsEachStatementAlone_data() {
         QTest::addColumn<QStringList>("statements");
         QTest::addColumn<int>("prepared"); // answered through templates on PostgreSQL
-        QTest::addColumn<bool>("inTransaction");
+        QTest::addColumn<QString>("around"); // what the batch runs inside
         const QString byCode = QStringLiteral("SELECT P_NOM, P_QTD, P_DAT FROM PEOPLE WHERE P_COD = '%1'");
         const QString untyped = QStringLiteral("SELECT P_COD FROM PEOPLE WHERE ('%1') IS NOT NULL AND P_COD = '%1'");
         QTest::newRow("one template") << QStringList{byCode.arg(QStringLiteral("000001")),
                                                      byCode.arg(QStringLiteral("000003")),
                                                      byCode.arg(QStringLiteral("none"))}
-                                      << 3 << false;
+                                      << 3 << QString();
+        const QStringList two{byCode.arg(QStringLiteral("000001")), byCode.arg(QStringLiteral("000002"))};
         // a template refused inside a transaction block would abort the caller's transaction: none is made there
-        QTest::newRow("inside a transaction") << QStringList{byCode.arg(QStringLiteral("000001")),
-                                                             byCode.arg(QStringLiteral("000002"))}
-                                              << 0 << true;
+        QTest::newRow("inside a transaction") << two << 0 << QStringLiteral("transaction");
+        // where backslashes in quotes are escapes, a value is not read the same way as a parameter
+        QTest::newRow("backslashes as escapes") << two << 0 << QStringLiteral("escapes");
         QTest::newRow("quotes and ranges")
             << QStringList{QStringLiteral("SELECT P_COD FROM PEOPLE WHERE P_NOM = 'O''Brien'"),
                            QStringLiteral("SELECT P_COD FROM PEOPLE WHERE P_NOM = 'Ana'"),
                            QStringLiteral("SELECT COUNT(*) FROM PEOPLE WHERE P_DAT BETWEEN '2024-03-01' AND '2024-03-14'"),
                            QStringLiteral("SELECT COUNT(*) FROM PEOPLE WHERE P_DAT BETWEEN '2024-03-02' AND '2024-12-31'")}
-            << 4 << false;
+            << 4 << QString();
         // a value tested only for null has no type the server can tell as a parameter: from that template on, the
         // statements go as written
         QTest::newRow("template refused")
             << QStringList{byCode.arg(QStringLiteral("000001")), byCode.arg(QStringLiteral("000002")),
                            untyped.arg(QStringLiteral("000001")), untyped.arg(QStringLiteral("000002")),
                            byCode.arg(QStringLiteral("000003"))}
-            << 2 << false;
+            << 2 << QString();
     }
     // A batch answers each statement as the statement alone would, whichever way it travelled, and leaves no
     // prepared template behind on the server.
     void batchAnswersAsEachStatementAlone() {
         QFETCH(QStringList, statements);
         QFETCH(int, prepared);
-        QFETCH(bool, inTransaction);
+        QFETCH(QString, around);
+        const bool postgres = m_db->backend() == Backend::PostgreSql;
         const QStringList alone = readAll(statements);
-        if (inTransaction)
+        if (around == u"transaction")
             m_connection->StartTransaction();
+        else if (around == u"escapes" && postgres)
+            exec(QStringLiteral("SET standard_conforming_strings = off"));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("trace.sql"));
         SqlTrace::setFile(path);
@@ -400,8 +404,10 @@ private slots:
             const BatchScope batch(m_connection.get(), [&] { readAll(statements); });
             batched = readAll(statements);
         }
-        if (inTransaction)
+        if (around == u"transaction")
             m_connection->Rollback();
+        else if (around == u"escapes" && postgres)
+            exec(QStringLiteral("RESET standard_conforming_strings"));
         SqlTrace::setFile(QString());
         QCOMPARE(batched, alone);
         QFile file(path);
@@ -411,7 +417,7 @@ private slots:
             return; // nothing to batch in process
         const QString all = QString::number(statements.size());
         QVERIFY2(trace.contains(QStringLiteral("end of batch: %1 of %1 answered").arg(all)), qPrintable(trace));
-        if (m_db->backend() != Backend::PostgreSql)
+        if (!postgres)
             return;
         static const QRegularExpression through(QStringLiteral(", (\\d+) through \\d+ prepared statements"));
         const QRegularExpressionMatch m = through.match(trace);
