@@ -97,6 +97,17 @@ class TestBatchedBuilds : public IndicatorSuite {
         db.setSettings(s);
         db.connect();
     }
+    // The goal-count chart for company 001, shown, with January to June 2024 typed; the default pool on Firebird.
+    std::unique_ptr<GoalCountChart> goalCountChart(bool fails) {
+        usePool(ConnectionSettings::kDefaultPoolSize);
+        Generic::companyCode = QStringLiteral("001");
+        auto w = std::make_unique<GoalCountChart>(m_principal.get(), fails);
+        if (!showActive(w.get()))
+            return nullptr;
+        type(w.get(), QStringLiteral("d1"), QStringLiteral("01/2024"));
+        type(w.get(), QStringLiteral("d2"), QStringLiteral("06/2024"));
+        return w;
+    }
     static bool pools(int size) { return size > 0 && TestDatabase::backendFromEnvironment() == Backend::Firebird; }
     Built build(TChartWindow* w, bool batching) {
         setBatching(batching);
@@ -203,14 +214,10 @@ private slots:
     // A statement failing on the server in the middle of a batch: the message and the points before it are those
     // of a build without batching, and the connection serves the next build.
     void failureInsideBatch() {
-        usePool(ConnectionSettings::kDefaultPoolSize);
-        Generic::companyCode = QStringLiteral("001");
-        GoalCountChart w(m_principal.get(), true);
-        QVERIFY(showActive(&w));
-        type(&w, QStringLiteral("d1"), QStringLiteral("01/2024"));
-        type(&w, QStringLiteral("d2"), QStringLiteral("06/2024"));
-        const Built plain = build(&w, false);
-        const Built batched = build(&w, true);
+        const std::unique_ptr<GoalCountChart> w = goalCountChart(true);
+        QVERIFY(w);
+        const Built plain = build(w.get(), false);
+        const Built batched = build(w.get(), true);
         QCOMPARE(plain.messages.size(), 1);
         QCOMPARE(batched.messages, plain.messages);
         QCOMPARE(batched.labels, plain.labels);
@@ -249,18 +256,14 @@ private slots:
     // A row committed between two batched builds: every month of the second counts it, whichever connection read
     // that month before.
     void committedRowsReachEveryShare() {
-        usePool(ConnectionSettings::kDefaultPoolSize);
-        Generic::companyCode = QStringLiteral("001");
-        GoalCountChart w(m_principal.get(), false);
-        QVERIFY(showActive(&w));
-        type(&w, QStringLiteral("d1"), QStringLiteral("01/2024"));
-        type(&w, QStringLiteral("d2"), QStringLiteral("06/2024"));
-        const Built before = build(&w, true);
+        const std::unique_ptr<GoalCountChart> w = goalCountChart(false);
+        QVERIFY(w);
+        const Built before = build(w.get(), true);
         // committed on the program's connection, which is another connection for the extra ones
         runSqlScript(Session::current()->db(),
                      QStringLiteral("INSERT INTO METAS (M_EMP, M_TIP, M_ATUAL, M_FUTURA) VALUES ('999', 'OUTRA', 0, 0)"));
-        const Built after = build(&w, true);
-        const Built plain = build(&w, false);
+        const Built after = build(w.get(), true);
+        const Built plain = build(w.get(), false);
         QCOMPARE(after.values, plain.values);
         QCOMPARE(after.values.size(), 6);
         for (qsizetype i = 0; i < 6; ++i)
