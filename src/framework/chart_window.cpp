@@ -50,8 +50,8 @@ QIcon toolIcon(int kind) {
         p.fillRect(QRectF(2, 15, 10, 4), blue);
         break;
     case 3: { // area
-        QPolygonF area({QPointF(2, 20), QPointF(2, 14), QPointF(8, 8), QPointF(14, 12), QPointF(20, 4),
-                        QPointF(20, 20)});
+        QPolygonF area(
+            {QPointF(2, 20), QPointF(2, 14), QPointF(8, 8), QPointF(14, 12), QPointF(20, 4), QPointF(20, 20)});
         p.setBrush(QColor(0x42, 0x8B, 0xCA));
         p.drawPolygon(area);
         break;
@@ -91,10 +91,11 @@ const char* const kChartTypeHints[5] = {"Gráfico de Linha", "Gráfico de Barra"
 
 } // namespace
 
-TChartWindow::TChartWindow(QWidget* owner)
+TChartWindow::TChartWindow(QWidget* owner, ChartTraits traits)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMaximizeButtonHint) {
-    resize(792, 566); // the opening size; the chart takes whatever the window grows by
+                         Qt::WindowMaximizeButtonHint),
+      m_traits(std::move(traits)) {
+    resize(792, 566);                 // the opening size; the chart takes whatever the window grows by
     installWindowKeys(this, nullptr); // Esc does not close a chart window: it would empty the inputs and the chart
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -142,7 +143,7 @@ TChartWindow::TChartWindow(QWidget* owner)
     auto* imprimir = new QPushButton(toolIcon(7), QStringLiteral("Imprimir"), toolbar);
     imprimir->setObjectName(QStringLiteral("imprimir"));
     imprimir->setToolTip(QStringLiteral("Imprimir Gráfico"));
-    auto* metas = new QPushButton(QStringLiteral("&Metas"), toolbar);
+    auto* metas = m_metas = new QPushButton(QStringLiteral("&Metas"), toolbar);
     metas->setObjectName(QStringLiteral("BitBtn1"));
     metas->setToolTip(QStringLiteral("Imprimir Gráfico"));
     m_montar = new QPushButton(QStringLiteral("&Montar Gráfico"), toolbar);
@@ -202,16 +203,19 @@ TChartWindow::TChartWindow(QWidget* owner)
     chart.setView3D(true);
     chart.setOrthogonal(false);
     chart.setAxisValueFormat(QStringLiteral("#,#0.#"));
-    connect(&chart, &Chart::OnClickSeries, this, [this](int series, int index) {
-        runGuarded([&] { Chart1ClickSeries(series, index); });
-    });
+    connect(&chart, &Chart::OnClickSeries, this,
+            [this](int series, int index) { runGuarded([&] { Chart1ClickSeries(series, index); }); });
 }
 
 TChartWindow::~TChartWindow() = default;
 
-void TChartWindow::setAxisFormat(const QString& mask) { m_chart->chart().setAxisValueFormat(mask); }
+void TChartWindow::setAxisFormat(const QString& mask) {
+    m_chart->chart().setAxisValueFormat(mask);
+}
 
-void TChartWindow::wireInput(QWidget* field) { installEnterNavigation(field); }
+void TChartWindow::wireInput(QWidget* field) {
+    installEnterNavigation(field);
+}
 
 QLabel* TChartWindow::labelOf(QWidget* field) const {
     for (QLabel* label : m_inputs->findChildren<QLabel*>())
@@ -227,16 +231,14 @@ QString TChartWindow::text(const char* field) const {
     return edit ? edit->text() : QString();
 }
 
-TTextEdit* TChartWindow::addCodeField(const QString& name, const QString& label, int maxLength, int row,
-                                      int column) {
+TTextEdit* TChartWindow::addCodeField(const QString& name, const QString& label, int maxLength, int row, int column) {
     auto* field = addField<TTextEdit>(name, label, row, column, 60);
     field->setMaxLength(maxLength);
     keepWholeCharacters(field);
     return field;
 }
 
-QLineEdit* TChartWindow::addPlainField(const QString& name, const QString& label, int maxLength, int row,
-                                       int column) {
+QLineEdit* TChartWindow::addPlainField(const QString& name, const QString& label, int maxLength, int row, int column) {
     auto* field = addField<QLineEdit>(name, label, row, column, 70);
     field->setMaxLength(maxLength);
     keepWholeCharacters(field);
@@ -251,8 +253,8 @@ QCheckBox* TChartWindow::addCheckBox(const QString& name, const QString& caption
     return box;
 }
 
-void TChartWindow::addLookupButton(QWidget* field, const QString& name, const QString& hint,
-                                   const QString& requestKey, std::function<QDialog*(QWidget* owner)> create) {
+void TChartWindow::addLookupButton(QWidget* field, const QString& name, const QString& hint, const QString& requestKey,
+                                   std::function<QDialog*(QWidget* owner)> create) {
     auto* button = new QToolButton(m_inputs);
     button->setObjectName(name);
     button->setToolTip(hint);
@@ -283,9 +285,32 @@ void TChartWindow::restoreSharedCodes() {
         Generic::companyCode = m_companies->currentText().left(3);
 }
 
-QString TChartWindow::companyName() const { return m_companies->currentText().mid(4, 40); }
+QString TChartWindow::companyName() const {
+    return m_companies->currentText().mid(4, 40);
+}
 
-QString TChartWindow::licensePrefix() const { return QStringLiteral("Licenciado para "); }
+QDialog* TChartWindow::detailWindow() {
+    return m_traits.detail ? m_traits.detail(this) : nullptr;
+}
+
+void TChartWindow::carriesRanges(std::function<CarriedRanges()> read, std::function<void(const CarriedRanges&)> write) {
+    m_readRanges = std::move(read);
+    m_writeRanges = std::move(write);
+}
+
+void TChartWindow::clearFirstRange() {
+    const CarriedRanges kept = carriedRanges();
+    receiveRanges({QString(), QString(), kept.second1, kept.second2});
+}
+
+CarriedRanges TChartWindow::carriedRanges() const {
+    return m_readRanges ? m_readRanges() : CarriedRanges{};
+}
+
+void TChartWindow::receiveRanges(const CarriedRanges& ranges) {
+    if (m_writeRanges)
+        m_writeRanges(ranges);
+}
 
 void TChartWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -309,7 +334,8 @@ void TChartWindow::FormActivate() {
 void TChartWindow::todas_as_empresasClick() {
     const QString entry = m_companies->currentText();
     Generic::companyCode = entry.left(3);
-    Session::current()->setStatusPanel(1, licensePrefix() + entry);
+    Session::current()->setStatusPanel(
+        1, (m_traits.statusShowsLicense ? QStringLiteral("Licenciado para ") : QString()) + entry);
     ClearChart();
     m_montar->setEnabled(false);
     firstPeriodField()->setFocus();
@@ -355,9 +381,9 @@ QStringList TChartWindow::startBuild() {
 }
 
 BatchScope TChartWindow::gatherEntries(const QStringList& entries, bool withGoal) {
-    return BatchScope(batchesEntries() ? m_query1.connection() : nullptr, [&] {
+    return BatchScope(m_traits.batchesEntries ? m_query1.connection() : nullptr, [&] {
         if (withGoal)
-            readGoal(m_query1, goalKey(), goalsAsIntegers());
+            readGoal(m_query1, m_traits.goalKey, m_traits.goalsAsIntegers);
         for (const QString& entry : entries)
             entryValue(entry);
     });
@@ -368,7 +394,7 @@ void TChartWindow::montarClick() {
     Chart& chart = m_chart->chart();
 
     const BatchScope batch = gatherEntries(entries, true);
-    const Goal goal = readGoal(m_query1, goalKey(), goalsAsIntegers());
+    const Goal goal = readGoal(m_query1, m_traits.goalKey, m_traits.goalsAsIntegers);
     const GoalLine line(goal, entries.size());
     // the goal line runs from goal point to goal point through the goals the value points are coloured against
     std::vector<std::optional<double>> goals{FixedPoint::toDouble(goal.current)};
@@ -378,9 +404,9 @@ void TChartWindow::montarClick() {
     for (const QString& entry : entries) {
         const double value = entryValue(entry);
         anyRecord = anyRecord || value != 0;
-        if (skipsEntriesWithoutValue() && value <= 0)
+        if (m_traits.dropsEntriesWithoutValue && value <= 0)
             continue;
-        addValuePoint(value, pointLabel(entry), line.colour(k, value, colourRule()), entry);
+        addValuePoint(value, pointLabel(entry), line.colour(k, value, m_traits.colourRule), entry);
         goals.emplace_back(FixedPoint::toDouble(line.at(k)));
         ++k;
     }
@@ -406,7 +432,7 @@ void TChartWindow::imprimirClick() {
 }
 
 void TChartWindow::BitBtn1Click() {
-    Generic::requestKey = goalKey();
+    Generic::requestKey = m_traits.goalKey;
     openModal(new TEditar_Metas(this));
 }
 
@@ -436,8 +462,6 @@ void TChartWindow::done(int result) {
 
 void TChartWindow::FormCloseQuery() {
     clearPeriodFields();
-    for (const char* name : {"L1", "L2"})
-        if (auto* field = findChild<QLineEdit*>(QString::fromLatin1(name)))
-            field->clear();
+    clearFirstRange();
     ClearChart();
 }

@@ -3,6 +3,7 @@
 #include "core/db/query.h"
 #include "core/db/statement_batch.h"
 #include "core/period_list.h"
+#include "framework/chart_traits.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -25,12 +26,13 @@ class TTextEdit;
 
 // The indicator chart window: tool bar, company and period inputs, and the chart with its five series (line, bar,
 // horizontal bar, area, pie). It builds the chart from the period list, one statement per entry, against the goal
-// line, and drills down on a click. An indicator states its caption, goal key, inputs, the value of one period
-// entry, its title lines and its colour rule; the monthly and daily bases add the period fields.
+// line, and drills down on a click. An indicator states its caption, its traits (goal key, colour rule, the windows
+// it opens), its inputs, the value of one period entry and its title lines; the monthly and daily bases add the
+// period fields.
 class TChartWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TChartWindow(QWidget* owner);
+    TChartWindow(QWidget* owner, ChartTraits traits);
     ~TChartWindow() override;
 
     // Shared handlers.
@@ -46,6 +48,12 @@ public:
     TChartView* chartView() const { return m_chart; }
     QComboBox* companies() const { return m_companies; }
     QPushButton* montarButton() const { return m_montar; }
+    const ChartTraits& traits() const { return m_traits; }
+    // The tool bar's buttons: "&Metas", the chart types (0 line to 4 pie), marks and 3D.
+    QPushButton* metasButton() const { return m_metas; }
+    QToolButton* chartTypeButton(int index) const { return m_tipo[index]; }
+    QToolButton* legendaButton() const { return m_legenda; }
+    QToolButton* v3dButton() const { return m_v3d; }
     // Whether a click on the point drills down: every point but the goal points and those without a label.
     virtual bool drillsDown(int seriesIndex, int valueIndex) const;
     // The period-list entry a point of a series was built from (empty for goal points).
@@ -58,6 +66,14 @@ public:
     TTextEdit* addCodeField(const QString& name, const QString& label, int maxLength, int row, int column);
     QLineEdit* addPlainField(const QString& name, const QString& label, int maxLength, int row, int column);
     QCheckBox* addCheckBox(const QString& name, const QString& caption, int row, int column);
+    // A filter whose ranges carry over from a monthly window into the daily window of a month says how to read and
+    // write them; a window without one hands on and receives nothing.
+    void carriesRanges(std::function<CarriedRanges()> read, std::function<void(const CarriedRanges&)> write);
+    CarriedRanges carriedRanges() const;
+    void receiveRanges(const CarriedRanges& ranges);
+    // Empties the first range (the others keep what they had).
+    void clearFirstRange();
+
     // A small button beside a field that opens a lookup with a request key.
     void addLookupButton(QWidget* field, const QString& name, const QString& hint, const QString& requestKey,
                          std::function<QDialog*(QWidget* owner)> create);
@@ -68,21 +84,12 @@ public:
 
 protected:
     // What an indicator supplies.
-    virtual QString goalKey() const = 0;
-    virtual bool goalsAsIntegers() const { return false; }
-    virtual ColourRule colourRule() const = 0;
     // The title lines after the company name: the indicator title with the period, and its optional lines.
     virtual QStringList titleLines() const = 0;
     // The value of one period entry (one or more statements on m_query1).
     virtual double entryValue(const QString& entry) = 0;
-    // Whether the statements of all entries may be gathered and sent together before the chart is drawn: the
-    // entries are then valued twice, first with every statement answered empty. An indicator whose entry value
-    // does more than read its statements says no.
-    virtual bool batchesEntries() const { return true; }
-    // Entries whose value is 0 or less get no point (and do not move along the goal line).
-    virtual bool skipsEntriesWithoutValue() const { return false; }
-    // The foot line under the chart; empty for none.
-    virtual QString footLine() const { return QStringLiteral("Período"); }
+    // The window a click on a value opens; by default the traits' detail window.
+    virtual QDialog* detailWindow();
 
     // What the monthly and daily bases supply.
     virtual QStringList periodEntries() const = 0;
@@ -91,9 +98,7 @@ protected:
     virtual void clearPeriodFields() = 0;
     virtual QWidget* firstPeriodField() const = 0;
 
-    // The text before the company entry in the main window's status bar after a company choice.
-    virtual QString licensePrefix() const;
-
+    QString footLine() const { return m_traits.footLine; }
     QLabel* labelOf(QWidget* field) const;
     QString text(const char* field) const;
 
@@ -133,9 +138,13 @@ private:
     void buildToolbar();
     void addPoint(double value, const QString& label, std::uint32_t colour, const QString& entry);
 
+    ChartTraits m_traits;
+    std::function<CarriedRanges()> m_readRanges;
+    std::function<void(const CarriedRanges&)> m_writeRanges;
     TChartView* m_chart = nullptr;
     QGroupBox* m_inputs = nullptr;
     QGridLayout* m_inputGrid = nullptr;
+    QPushButton* m_metas = nullptr;
     QToolButton* m_tipo[5] = {};
     QToolButton* m_legenda = nullptr;
     QToolButton* m_v3d = nullptr;

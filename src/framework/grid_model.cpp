@@ -6,15 +6,26 @@
 
 GridModel::GridModel(QueryTableModel* source, QList<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), m_source(source), m_columns(std::move(columns)) {
-    connect(m_source, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(m_source, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_resetting = true;
+        beginResetModel();
+    });
     connect(m_source, &QAbstractItemModel::modelReset, this, [this] {
         m_computed.clear();
         mapColumns();
+        m_resetting = false;
         endResetModel();
     });
+    // the source reads its first rows inside its reset: those are part of the reset, not an insertion
     connect(m_source, &QAbstractItemModel::rowsAboutToBeInserted, this,
-            [this](const QModelIndex&, int first, int last) { beginInsertRows({}, first, last); });
-    connect(m_source, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
+            [this](const QModelIndex&, int first, int last) {
+                if (!m_resetting)
+                    beginInsertRows({}, first, last);
+            });
+    connect(m_source, &QAbstractItemModel::rowsInserted, this, [this] {
+        if (!m_resetting)
+            endInsertRows();
+    });
     mapColumns();
 }
 
@@ -43,15 +54,20 @@ int GridModel::columnCount(const QModelIndex& parent) const {
 }
 
 bool GridModel::canFetchMore(const QModelIndex& parent) const {
-    return m_source->canFetchMore(parent);
+    // before its first listing the source has no query to read from, though it says it could read more
+    return m_source->query().isActive() && m_source->canFetchMore(parent);
 }
 
 void GridModel::fetchMore(const QModelIndex& parent) {
     // The view asks for more when its last row comes into sight: the rest of the listing is read at once, so that
     // one scroll to the bottom reaches the last row, and the grid is laid out and painted once instead of once per
     // block of 255 rows.
-    while (m_source->canFetchMore(parent))
+    while (canFetchMore(parent)) {
+        const int before = m_source->rowCount();
         m_source->fetchMore(parent);
+        if (m_source->rowCount() == before)
+            break;
+    }
 }
 
 QString GridModel::text(int row, int column) const {

@@ -43,6 +43,7 @@ private:
     void mapColumns();
 
     QueryTableModel* m_source;
+    bool m_resetting = false;
     QList<GridColumn> m_columns;
     QList<int> m_sourceColumn;
     mutable QHash<qint64, QString> m_computed; // row * column count + column → text

@@ -3,11 +3,11 @@
 #include "core/Generic.h"
 #include "core/field_text.h"
 #include "core/formats.h"
+#include "framework/daily_chart_window.h"
 #include "framework/entry_field.h"
 #include "framework/field_exit.h"
 #include "framework/guard.h"
 #include "framework/messages.h"
-#include "framework/window_registry.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -20,9 +20,8 @@ bool isFilled(const MonthEdit* field) {
     return field->Text().trimmed() != u"/";
 }
 
-// A hidden date field that carries a date to the detail window.
-TDataEdit* hiddenDate(QWidget* window, const QString& name) {
-    auto* field = window->findChild<TDataEdit*>(name);
+// A hidden date field that carries a date to the detail window, made on the first drill-down.
+TDataEdit* hiddenDate(TDataEdit*& field, QWidget* window, const QString& name) {
     if (!field) {
         field = new TDataEdit(window);
         field->setObjectName(name);
@@ -32,7 +31,7 @@ TDataEdit* hiddenDate(QWidget* window, const QString& name) {
 }
 } // namespace
 
-TMonthlyChartWindow::TMonthlyChartWindow(QWidget* owner) : TChartWindow(owner) {
+TMonthlyChartWindow::TMonthlyChartWindow(QWidget* owner, ChartTraits traits) : TChartWindow(owner, std::move(traits)) {
     m_d1 = addField<MonthEdit>(QStringLiteral("d1"), QStringLiteral("Período Inicial:"), 1, 0, 70);
     m_d2 = addField<MonthEdit>(QStringLiteral("d2"), QStringLiteral("Período Final:"), 1, 1, 70);
     for (MonthEdit* field : {m_d1, m_d2})
@@ -41,9 +40,7 @@ TMonthlyChartWindow::TMonthlyChartWindow(QWidget* owner) : TChartWindow(owner) {
 
 void TMonthlyChartWindow::FormActivate() {
     TChartWindow::FormActivate();
-    for (const char* name : {"L1", "L2"})
-        if (auto* field = findChild<QLineEdit*>(QString::fromLatin1(name)))
-            field->clear();
+    clearFirstRange();
     clearPeriodFields();
     ClearChart();
     m_montar->setEnabled(false);
@@ -76,10 +73,10 @@ void TMonthlyChartWindow::d1Exit(MonthEdit* field) {
     m_montar->setEnabled(false);
     if (!acceptMonth(field))
         return;
-    if (checksMonthOrder() && isFilled(m_d1) && isFilled(m_d2) && yyyymm(m_d2->Text()) < yyyymm(m_d1->Text())) {
+    if (traits().checksMonthOrder && isFilled(m_d1) && isFilled(m_d2) && yyyymm(m_d2->Text()) < yyyymm(m_d1->Text())) {
         Messages::show(QStringLiteral("Competência Final menor que a Inicial."));
         // a warning, not a refusal: with the end month kept, a build is still possible
-        if (emptiesEndMonthWhenReversed())
+        if (traits().emptiesEndMonthWhenReversed)
             m_d2->setText(MonthEdit::kEmpty);
         m_d2->setFocus();
     }
@@ -105,30 +102,29 @@ QDate TMonthlyChartWindow::lastDay(const QString& entry) {
 
 void TMonthlyChartWindow::drillDown(const QString& entry) {
     const QString label = PeriodList::monthlyLabel(entry);
-    const QString first = QStringLiteral("01/") + label;
-    const QString last = formatDate(Generic::LastDayOfMonth(label), Generic::displayDateFormat());
-    const QString dailyClass = dailyWindowClass();
-    if (dailyClass.isEmpty()) {
-        hiddenDate(this, QStringLiteral("dt1"))->setFieldText(first);
-        hiddenDate(this, QStringLiteral("dt2"))->setFieldText(last);
+    const QDate first = PeriodList::monthStart(entry);
+    const QDate last = Generic::LastDayOfMonth(label);
+    if (!traits().daily) {
+        hiddenDate(m_dt1, this, QStringLiteral("dt1"))->setFieldText(formatDate(first, Generic::displayDateFormat()));
+        hiddenDate(m_dt2, this, QStringLiteral("dt2"))->setFieldText(formatDate(last, Generic::displayDateFormat()));
         openModal(detailWindow());
         return;
     }
-    QDialog* daily = WindowRegistry::create(dailyClass, this);
-    if (!daily)
-        return;
-    daily->findChild<EntryField*>(QStringLiteral("Per1"))->setFieldText(first);
-    daily->findChild<EntryField*>(QStringLiteral("Per2"))->setFieldText(last);
-    // the vehicle and service ranges carry over to the daily window that has them
-    for (const char* name : {"L1", "L2", "S1", "S2"}) {
-        auto* mine = findChild<QLineEdit*>(QString::fromLatin1(name));
-        auto* theirs = daily->findChild<QLineEdit*>(QString::fromLatin1(name));
-        if (mine && theirs)
-            theirs->setText(mine->text());
-    }
-    if (auto* dias = daily->findChild<QComboBox*>(QStringLiteral("Dias")))
-        dias->setCurrentIndex(0);
+    TDailyChartWindow* daily = traits().daily(this);
+    daily->openFor(OpenedPeriod{first, last}, carriedRanges());
     openModal(daily);
+}
+
+PeriodShown TMonthlyChartWindow::periodShown() const {
+    return {m_d1->Text(), m_d2->Text(), {}};
+}
+
+QString TMonthlyChartWindow::chosenFirstDay() const {
+    return m_dt1 ? m_dt1->Text() : QString();
+}
+
+QString TMonthlyChartWindow::chosenLastDay() const {
+    return m_dt2 ? m_dt2->Text() : QString();
 }
 
 void TMonthlyChartWindow::clearPeriodFields() {

@@ -3,6 +3,7 @@
 #include "framework/chart_window.h"
 
 class MonthEdit;
+class TDataEdit;
 
 // The month check of a month field ("mm/yyyy") being left: a one-digit month gets its leading zero and an empty year
 // becomes the current year; a month outside 01 to 12 or a year without four digits is refused with its message, and
@@ -10,11 +11,12 @@ class MonthEdit;
 bool acceptMonth(MonthEdit* field);
 
 // A chart of one point per month from `d1` to `d2` ("mm/yyyy"). A click on a month opens the indicator's daily
-// window for that month, or, for an indicator without one, its detail window for the month.
+// window for that month with the ranges its filter carries, or, for an indicator without one, its detail window
+// for the month (kept in the hidden `dt1` and `dt2`).
 class TMonthlyChartWindow : public TChartWindow {
     Q_OBJECT
 public:
-    explicit TMonthlyChartWindow(QWidget* owner);
+    TMonthlyChartWindow(QWidget* owner, ChartTraits traits);
 
     void FormActivate() override;
     // The month check, when `d1` or `d2` is left.
@@ -22,6 +24,10 @@ public:
 
     MonthEdit* d1() const { return m_d1; }
     MonthEdit* d2() const { return m_d2; }
+    // The first and last day of the month last opened in the detail window, as shown ("dd/mm/yyyy").
+    QString chosenFirstDay() const;
+    QString chosenLastDay() const;
+    PeriodShown periodShown() const;
 
 protected:
     QStringList periodEntries() const override;
@@ -34,16 +40,9 @@ protected:
     static QDate firstDay(const QString& entry);
     static QDate lastDay(const QString& entry);
 
-    // Whether the month check reports an end month before the start month at all, and whether it then also
-    // empties `d2`.
-    virtual bool checksMonthOrder() const { return true; }
-    virtual bool emptiesEndMonthWhenReversed() const { return false; }
-    // The class of the daily window a month opens; empty for an indicator with a single window, whose month click
-    // fills `dt1`, `dt2` and opens detailWindow().
-    virtual QString dailyWindowClass() const { return {}; }
-    virtual QDialog* detailWindow() { return nullptr; }
-
 private:
     MonthEdit* m_d1 = nullptr;
     MonthEdit* m_d2 = nullptr;
+    TDataEdit* m_dt1 = nullptr;
+    TDataEdit* m_dt2 = nullptr;
 };

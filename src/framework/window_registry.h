@@ -20,8 +20,9 @@ QStringList classNames();
 // A new window of the class, owned by `owner`; nullptr for a class that is not registered.
 QDialog* create(const QString& className, QWidget* owner);
 
-template <typename T> void add(const QString& className) {
-    add(className, [](QWidget* owner) -> QDialog* { return new T(owner); });
+// Registers window class T under its own class name.
+template <typename T> void add() {
+    add(QString::fromLatin1(T::staticMetaObject.className()), [](QWidget* owner) -> QDialog* { return new T(owner); });
 }
 
 } // namespace WindowRegistry

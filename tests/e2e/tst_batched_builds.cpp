@@ -22,11 +22,10 @@ namespace {
 // not exist: that statement fails on the server in the middle of the batch.
 class GoalCountChart : public TMonthlyChartWindow {
 public:
-    GoalCountChart(QWidget* owner, bool fails) : TMonthlyChartWindow(owner), m_fails(fails) {}
+    GoalCountChart(QWidget* owner, bool fails)
+        : TMonthlyChartWindow(owner, {.goalKey = QStringLiteral("OPE_01_M")}), m_fails(fails) {}
 
 protected:
-    QString goalKey() const override { return QStringLiteral("OPE_01_M"); }
-    ColourRule colourRule() const override { return ColourRule::Above; }
     QStringList titleLines() const override { return {QStringLiteral("Falha")}; }
     double entryValue(const QString& entry) override {
         const bool fails = m_fails && entry == Session::current()->meses()->item(2)->text();
@@ -154,15 +153,15 @@ private slots:
         const QStringList months{QStringLiteral("d1=01/2024"), QStringLiteral("d2=06/2024")};
         const QStringList days{QStringLiteral("Per1=01/03/2024"), QStringLiteral("Per2=31/03/2024")};
         const int pool = ConnectionSettings::kDefaultPoolSize;
-        for (const char* w : {"TOpe_g2_PassTransp", "TOpe_g2_ViagRealiz", "TOpe_g_ViagSupr", "TOpe_g_AcidTran",
-                              "TOpe_g_OcorrDiscipl", "TOpe_g_AvarVeic", "TOpe_g_MultTrans", "TRec_g2_Faturamento",
-                              "TRec_g2_VtReceita", "TFin_g2_PgtoEfetuado", "TFro_g2_KmPorLt", "TFro_g2_MedKmSemFalha",
-                              "TFro_g2_ServExecutados", "TFro_g2_OcorrTacog", "TFro_g2_OcorrPane",
-                              "TPne_g_CompraPneus"})
+        for (const char* w :
+             {"TOpe_g2_PassTransp", "TOpe_g2_ViagRealiz", "TOpe_g_ViagSupr", "TOpe_g_AcidTran", "TOpe_g_OcorrDiscipl",
+              "TOpe_g_AvarVeic", "TOpe_g_MultTrans", "TRec_g2_Faturamento", "TRec_g2_VtReceita", "TFin_g2_PgtoEfetuado",
+              "TFro_g2_KmPorLt", "TFro_g2_MedKmSemFalha", "TFro_g2_ServExecutados", "TFro_g2_OcorrTacog",
+              "TFro_g2_OcorrPane", "TPne_g_CompraPneus"})
             QTest::newRow(w) << QString::fromLatin1(w) << months << pool;
         for (const char* w : {"TOpe_g_PassTransp", "TOpe_g_ViagRealiz", "TRec_g_Faturamento", "TRec_g_VtReceita",
-                              "TFin_g_PgtoEfetuado", "TFro_g_KmPorLt", "TFro_g_MedKmSemFalha",
-                              "TFro_g_ServExecutados", "TFro_g_OcorrTacog", "TFro_g_OcorrPane"})
+                              "TFin_g_PgtoEfetuado", "TFro_g_KmPorLt", "TFro_g_MedKmSemFalha", "TFro_g_ServExecutados",
+                              "TFro_g_OcorrTacog", "TFro_g_OcorrPane"})
             QTest::newRow(w) << QString::fromLatin1(w) << days << pool;
         QTest::newRow("TFro_g_ResumFrota") << QStringLiteral("TFro_g_ResumFrota") << QStringList() << pool; // years
         // without extra connections Firebird reads the batch one statement after another
@@ -260,8 +259,9 @@ private slots:
         QVERIFY(w);
         const Built before = build(w.get(), true);
         // committed on the program's connection, which is another connection for the extra ones
-        runSqlScript(Session::current()->db(),
-                     QStringLiteral("INSERT INTO METAS (M_EMP, M_TIP, M_ATUAL, M_FUTURA) VALUES ('999', 'OUTRA', 0, 0)"));
+        runSqlScript(
+            Session::current()->db(),
+            QStringLiteral("INSERT INTO METAS (M_EMP, M_TIP, M_ATUAL, M_FUTURA) VALUES ('999', 'OUTRA', 0, 0)"));
         const Built after = build(w.get(), true);
         const Built plain = build(w.get(), false);
         QCOMPARE(after.values, plain.values);

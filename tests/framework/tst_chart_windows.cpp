@@ -37,47 +37,33 @@ private:
     QString m_day;
 };
 
-class TTest_g2 : public TMonthlyChartWindow, public OpenInstance<TTest_g2> {
-    Q_OBJECT
-public:
-    explicit TTest_g2(QWidget* owner) : TMonthlyChartWindow(owner) {
-        setWindowTitle(u"Gráfico de Teste (Mensal)"_qs);
-        addCodeField(u"L1"_qs, u"Linha Inicial:"_qs, 3, 2, 0);
-        addCodeField(u"L2"_qs, u"Linha Final:"_qs, 3, 2, 1);
-    }
-    QString failFrom; // entries from this month on run a statement the server rejects
-
-protected:
-    QString goalKey() const override { return u"TST_01_M"_qs; }
-    ColourRule colourRule() const override { return ColourRule::Above; }
-    QStringList titleLines() const override {
-        return {u"VALORES NO PERÍODO DE "_qs + d1()->Text() + u" a "_qs + d2()->Text()};
-    }
-    double entryValue(const QString& entry) override {
-        const bool fail = !failFrom.isEmpty() && PeriodList::monthlyLabel(entry) == failFrom;
-        m_query1.Close();
-        m_query1.SQL().Clear();
-        m_query1.SQL().Add(u"SELECT SUM(V_QTD) FROM "_qs + (fail ? u"NO_TABLE"_qs : u"VALS"_qs) +
-                           u" NOHOLDLOCK WHERE V_EMP="_qs + quoted(Generic::companyCode));
-        m_query1.SQL().Add(u" AND V_DAT>="_qs + sqlDate(firstDay(entry)) + u" AND V_DAT<="_qs + sqlDate(lastDay(entry)));
-        m_query1.Open();
-        return static_cast<double>(m_query1.Fields(0).AsInteger());
-    }
-    QString dailyWindowClass() const override { return u"TTest_g"_qs; }
-};
+// The line range L1-L2 of both test windows, carried from the monthly window into the daily one.
+void carryLines(TChartWindow* w) {
+    TTextEdit* first = w->addCodeField(u"L1"_qs, u"Linha Inicial:"_qs, 3, 2, 0);
+    TTextEdit* last = w->addCodeField(u"L2"_qs, u"Linha Final:"_qs, 3, 2, 1);
+    w->carriesRanges(
+        [first, last] {
+            return CarriedRanges{first->text(), last->text(), {}, {}};
+        },
+        [first, last](const CarriedRanges& r) {
+            first->setText(r.first1);
+            last->setText(r.first2);
+        });
+}
 
 class TTest_g : public TDailyChartWindow, public OpenInstance<TTest_g> {
     Q_OBJECT
 public:
-    explicit TTest_g(QWidget* owner) : TDailyChartWindow(owner) {
+    // The window its monthly twin opens drops the days without a value; a daily window keeps them by default.
+    explicit TTest_g(QWidget* owner, bool dropsZeroDays = true)
+        : TDailyChartWindow(owner, {.goalKey = u"TST_01_D"_qs,
+                                    .colourRule = ColourRule::AtOrBelow,
+                                    .dropsEntriesWithoutValue = dropsZeroDays}) {
         setWindowTitle(u"Gráfico de Teste (Diário)"_qs);
-        addCodeField(u"L1"_qs, u"Linha Inicial:"_qs, 3, 2, 0);
-        addCodeField(u"L2"_qs, u"Linha Final:"_qs, 3, 2, 1);
+        carryLines(this);
     }
 
 protected:
-    QString goalKey() const override { return u"TST_01_D"_qs; }
-    ColourRule colourRule() const override { return ColourRule::AtOrBelow; }
     QStringList titleLines() const override {
         return {u"VALORES NO PERÍODO DE "_qs + Per1()->Text() + u" a "_qs + Per2()->Text()};
     }
@@ -89,7 +75,34 @@ protected:
         m_query1.Open();
         return m_query1.Fields(0).AsFloat();
     }
-    QDialog* detailWindow() override { return new TTest_c(this, text("d1")); }
+    QDialog* detailWindow() override { return new TTest_c(this, chosenDay()); }
+};
+
+class TTest_g2 : public TMonthlyChartWindow, public OpenInstance<TTest_g2> {
+    Q_OBJECT
+public:
+    explicit TTest_g2(QWidget* owner)
+        : TMonthlyChartWindow(owner, {.goalKey = u"TST_01_M"_qs, .daily = &dailyWindowOf<TTest_g>}) {
+        setWindowTitle(u"Gráfico de Teste (Mensal)"_qs);
+        carryLines(this);
+    }
+    QString failFrom; // entries from this month on run a statement the server rejects
+
+protected:
+    QStringList titleLines() const override {
+        return {u"VALORES NO PERÍODO DE "_qs + d1()->Text() + u" a "_qs + d2()->Text()};
+    }
+    double entryValue(const QString& entry) override {
+        const bool fail = !failFrom.isEmpty() && PeriodList::monthlyLabel(entry) == failFrom;
+        m_query1.Close();
+        m_query1.SQL().Clear();
+        m_query1.SQL().Add(u"SELECT SUM(V_QTD) FROM "_qs + (fail ? u"NO_TABLE"_qs : u"VALS"_qs) +
+                           u" NOHOLDLOCK WHERE V_EMP="_qs + quoted(Generic::companyCode));
+        m_query1.SQL().Add(u" AND V_DAT>="_qs + sqlDate(firstDay(entry)) + u" AND V_DAT<="_qs +
+                           sqlDate(lastDay(entry)));
+        m_query1.Open();
+        return static_cast<double>(m_query1.Fields(0).AsInteger());
+    }
 };
 
 class TestChartWindows : public QObject {
@@ -131,7 +144,6 @@ private:
 
 private slots:
     void initTestCase() {
-        WindowRegistry::add<TTest_g>(u"TTest_g"_qs);
         m_db = std::make_unique<TestDatabase>();
         QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
         m_db->loadFile(QStringLiteral(GI_FIXTURES_DIR "/shell.sql"));
@@ -163,14 +175,30 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("after");
         const QString year = QString::number(QDate::currentDate().year());
-        QTest::newRow("month 13") << "13/2024" << "Mês de Competência não existe" << "  /    ";
-        QTest::newRow("month 00") << "00/2024" << "Mês de Competência não existe" << "  /    ";
-        QTest::newRow("no year") << "05/    " << "" << "05/" + year;
-        QTest::newRow("two-digit year") << "05/24  " << "Indique o ano de Competência corretamente" << "  /    ";
-        QTest::newRow("blank inside the year") << "05/2 24" << "Indique o ano de Competência corretamente" << "  /    ";
-        QTest::newRow("year 0000") << "05/0000" << "Indique o ano de Competência corretamente" << "  /    ";
-        QTest::newRow("valid") << "05/2024" << "" << "05/2024";
-        QTest::newRow("one-digit month") << "5 /2024" << "" << "05/2024";
+        QTest::newRow("month 13") << "13/2024"
+                                  << "Mês de Competência não existe"
+                                  << "  /    ";
+        QTest::newRow("month 00") << "00/2024"
+                                  << "Mês de Competência não existe"
+                                  << "  /    ";
+        QTest::newRow("no year") << "05/    "
+                                 << ""
+                                 << "05/" + year;
+        QTest::newRow("two-digit year") << "05/24  "
+                                        << "Indique o ano de Competência corretamente"
+                                        << "  /    ";
+        QTest::newRow("blank inside the year") << "05/2 24"
+                                               << "Indique o ano de Competência corretamente"
+                                               << "  /    ";
+        QTest::newRow("year 0000") << "05/0000"
+                                   << "Indique o ano de Competência corretamente"
+                                   << "  /    ";
+        QTest::newRow("valid") << "05/2024"
+                               << ""
+                               << "05/2024";
+        QTest::newRow("one-digit month") << "5 /2024"
+                                         << ""
+                                         << "05/2024";
     }
     void monthCheck() {
         QFETCH(QString, typed);
@@ -270,6 +298,7 @@ private slots:
 
     void drillDownsAndTheCompanyMend() {
         auto w = openMonthly();
+        QTest::keyClicks(child<QLineEdit>(w.get(), u"L1"_qs), u"010"_qs);
         setMonths(w.get(), u"01/2024"_qs, u"03/2024"_qs);
         w->montarClick();
         ModalScript script;
@@ -283,7 +312,8 @@ private slots:
         };
         script.steps[u"TTest_g"_qs] = [&](QDialog* d) {
             auto* daily = static_cast<TTest_g*>(d);
-            dailyPeriod << daily->Per1()->Text() << daily->Per2()->Text() << daily->Dias()->currentText();
+            dailyPeriod << daily->Per1()->Text() << daily->Per2()->Text() << daily->Dias()->currentText()
+                        << child<QLineEdit>(daily, u"L1"_qs)->text() << child<QLineEdit>(daily, u"L2"_qs)->text();
             dailyValues = values(daily);
             // the days of the period, and a click on the second day point (02/02) opens its records
             dailyPeriod << QString::number(m_principal->meses()->count());
@@ -295,7 +325,7 @@ private slots:
         };
         w->Chart1ClickSeries(1, 2); // 02/2024
         QCOMPARE(script.opened, QStringList({"TTest_g", "TTest_c"}));
-        QCOMPARE(dailyPeriod, QStringList({"01/02/2024", "29/02/2024", "Todos os dias", "29"}));
+        QCOMPARE(dailyPeriod, QStringList({"01/02/2024", "29/02/2024", "Todos os dias", "010", "", "29"}));
         QCOMPARE(dailyValues, QList<double>({40, 30, 40, 25, 30})); // zero days get no point
         QCOMPARE(detailCaption, u"Consulta Valores em 02/02/2024"_qs);
         QCOMPARE(detailRows, 1);
@@ -306,12 +336,24 @@ private slots:
         w->Chart1ClickSeries(1, 0);
         w->Chart1ClickSeries(1, 4);
         QVERIFY(script.opened.isEmpty());
-        script.steps[u"TTest_g"_qs] = [&](QDialog* d) {
-            dailyPeriod = {static_cast<TTest_g*>(d)->Per1()->Text()};
-        };
+        script.steps[u"TTest_g"_qs] = [&](QDialog* d) { dailyPeriod = {static_cast<TTest_g*>(d)->Per1()->Text()}; };
         w->Chart1ClickSeries(4, 2);
         QCOMPARE(script.opened, QStringList{"TTest_g"});
         QCOMPARE(dailyPeriod, QStringList{"01/03/2024"});
+    }
+
+    // Without a word in its traits a daily window draws every day of its period, those without a value at 0.
+    void dailyWindowKeepsZeroDaysByDefault() {
+        Generic::companyCode = u"001"_qs;
+        TTest_g w(m_principal.get(), false);
+        QVERIFY(showActive(&w));
+        w.openFor({QDate(2024, 2, 1), QDate(2024, 2, 29)}, {});
+        w.montarClick();
+        const QList<double> points = values(&w);
+        QCOMPARE(points.size(), 29 + 2); // and the two goal points
+        const QList<double> days = points.mid(1, 29);
+        QCOMPARE(days.count(0.0), 29 - 3);
+        QCOMPARE((QList<double>{days.at(0), days.at(1), days.at(28)}), QList<double>({30, 40, 25}));
     }
 
     void failingStatementKeepsEarlierPoints() {

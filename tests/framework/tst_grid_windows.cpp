@@ -10,6 +10,7 @@
 #include "framework/open_windows.h"
 #include "ui_support.h"
 
+#include <QAbstractItemModelTester>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +26,12 @@ public:
                         {{u"L_COD"_qs, u"LINHA"_qs, 60, Qt::AlignHCenter, u"ORDER BY L_COD"_qs},
                          {u"L_DES"_qs, u"DESCRIÇÃO"_qs, 250, Qt::AlignLeft, u"ORDER BY L_DES"_qs},
                          {u"L_PRE"_qs, u"OFICIAL"_qs, 80, Qt::AlignLeft, {}},
-                         {{}, u"SITUAÇÃO"_qs, 90, Qt::AlignHCenter, {}, {},
+                         {{},
+                          u"SITUAÇÃO"_qs,
+                          90,
+                          Qt::AlignHCenter,
+                          {},
+                          {},
                           [this](const QSqlRecord& row) {
                               ++computed;
                               return row.value(u"L_LIS"_qs).toInt() == 0 ? u"ATIVA"_qs : u"INATIVA"_qs;
@@ -48,8 +54,7 @@ private:
     std::unique_ptr<TestDatabase> m_db;
     std::unique_ptr<TPrincipal> m_principal;
 
-    template <typename W>
-    std::unique_ptr<W> openLookup(const QString& requestKey, const QString& company = u"001"_qs) {
+    template <typename W> std::unique_ptr<W> openLookup(const QString& requestKey, const QString& company = u"001"_qs) {
         Generic::companyCode = company;
         Generic::requestKey = requestKey;
         auto w = std::make_unique<W>(m_principal.get());
@@ -80,6 +85,7 @@ private slots:
     void detailListsByDefaultColumnAndTitleClicks() {
         MessageRecorder recorder;
         LinesDetail detail(m_principal.get());
+        QAbstractItemModelTester tester(detail.gridModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(showActive(&detail));
         QCOMPARE(detail.windowTitle(), u"Consulta Linhas em 001"_qs);
         QCOMPARE(detail.height(), 564);
@@ -110,7 +116,7 @@ private slots:
             detail.grid()->viewport()->repaint();
         detail.rows();
         QCOMPARE(detail.computed, computed);
-        QVERIFY(recorder.texts().isEmpty());
+        QVERIFY2(recorder.texts().isEmpty(), qPrintable(recorder.texts().join(u'\n')));
 
         // copy and CSV
         detail.grid()->selectRow(1);
@@ -125,6 +131,7 @@ private slots:
 
     void detailOfEmptyDay() {
         LinesDetail detail(m_principal.get());
+        QAbstractItemModelTester tester(detail.gridModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         detail.company = u"009"_qs;
         QVERIFY(showActive(&detail));
         QCOMPARE(detail.gridModel()->rowCount(), 0);
@@ -156,17 +163,24 @@ private slots:
         QTest::addColumn<QString>("requestKey");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("firstColumn");
-        QTest::newRow("vehicles") << 0 << "A1" << "Consulta Veículos" << QStringList{"000110", "000120"};
-        QTest::newRow("lines") << 1 << "A1" << "Consulta Linhas" << QStringList{"001", "002"};
-        QTest::newRow("drivers") << 2 << "A1" << "Consulta Funcionários" << QStringList{"000007"};
-        QTest::newRow("employees, another key") << 2 << "Z1" << "Consulta Funcionários"
-                                                << QStringList{"000003", "000007"};
-        QTest::newRow("materials") << 3 << "A1" << "Consulta Cadastro Itens de Estoque" << QStringList{"01-01-0001"};
-        QTest::newRow("services") << 4 << "A1" << "Consulta Serviços e Agregados"
-                                  << QStringList{"01", "01", "02", "03"};
-        QTest::newRow("breakdowns") << 5 << "A1" << "Consulta Ocorrências de Pane" << QStringList{"001"};
-        QTest::newRow("occurrences") << 6 << "A1" << "Consulta Ocorrências Disciplinares" << QStringList{"010"};
-        QTest::newRow("accounts") << 7 << "A1" << "Consulta Contas" << QStringList{"5000", "6100"};
+        QTest::newRow("vehicles") << 0 << "A1"
+                                  << "Consulta Veículos" << QStringList{"000110", "000120"};
+        QTest::newRow("lines") << 1 << "A1"
+                               << "Consulta Linhas" << QStringList{"001", "002"};
+        QTest::newRow("drivers") << 2 << "A1"
+                                 << "Consulta Funcionários" << QStringList{"000007"};
+        QTest::newRow("employees, another key") << 2 << "Z1"
+                                                << "Consulta Funcionários" << QStringList{"000003", "000007"};
+        QTest::newRow("materials") << 3 << "A1"
+                                   << "Consulta Cadastro Itens de Estoque" << QStringList{"01-01-0001"};
+        QTest::newRow("services") << 4 << "A1"
+                                  << "Consulta Serviços e Agregados" << QStringList{"01", "01", "02", "03"};
+        QTest::newRow("breakdowns") << 5 << "A1"
+                                    << "Consulta Ocorrências de Pane" << QStringList{"001"};
+        QTest::newRow("occurrences") << 6 << "A1"
+                                     << "Consulta Ocorrências Disciplinares" << QStringList{"010"};
+        QTest::newRow("accounts") << 7 << "A1"
+                                  << "Consulta Contas" << QStringList{"5000", "6100"};
     }
     void lookupsListTheirCatalogue() {
         QFETCH(int, lookup);
@@ -177,14 +191,30 @@ private slots:
         Generic::warehouseCode = u"A01"_qs;
         std::unique_ptr<TLookupWindow> w;
         switch (lookup) {
-        case 0: w = openLookup<TT_con_veiculo>(requestKey); break;
-        case 1: w = openLookup<TT_con_linha>(requestKey); break;
-        case 2: w = openLookup<TT_con_funcionario>(requestKey); break;
-        case 3: w = openLookup<TT_con_material>(requestKey); break;
-        case 4: w = openLookup<TT_con_servico>(requestKey); break;
-        case 5: w = openLookup<TT_con_pane>(requestKey); break;
-        case 6: w = openLookup<TT_con_ocorrencia>(requestKey); break;
-        default: w = openLookup<TT_con_despesa>(requestKey); break;
+        case 0:
+            w = openLookup<TT_con_veiculo>(requestKey);
+            break;
+        case 1:
+            w = openLookup<TT_con_linha>(requestKey);
+            break;
+        case 2:
+            w = openLookup<TT_con_funcionario>(requestKey);
+            break;
+        case 3:
+            w = openLookup<TT_con_material>(requestKey);
+            break;
+        case 4:
+            w = openLookup<TT_con_servico>(requestKey);
+            break;
+        case 5:
+            w = openLookup<TT_con_pane>(requestKey);
+            break;
+        case 6:
+            w = openLookup<TT_con_ocorrencia>(requestKey);
+            break;
+        default:
+            w = openLookup<TT_con_despesa>(requestKey);
+            break;
         }
         QVERIFY2(recorder.texts().isEmpty(), qPrintable(recorder.texts().join(u'\n')));
         QCOMPARE(w->windowTitle(), caption);
@@ -200,8 +230,16 @@ private slots:
         QTest::addColumn<QString>("filled");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("value");
-        QTest::newRow("monthly passengers, final line") << "A2" << "TOpe_g2_PassTransp" << "L2" << "L1" << "002";
-        QTest::newRow("daily passengers, initial line") << "D1" << "TOpe_g_PassTransp" << "L1" << "L2" << "002";
+        QTest::newRow("monthly passengers, final line") << "A2"
+                                                        << "TOpe_g2_PassTransp"
+                                                        << "L2"
+                                                        << "L1"
+                                                        << "002";
+        QTest::newRow("daily passengers, initial line") << "D1"
+                                                        << "TOpe_g_PassTransp"
+                                                        << "L1"
+                                                        << "L2"
+                                                        << "002";
     }
     void okWritesIntoTheCallersField() {
         QFETCH(QString, requestKey);

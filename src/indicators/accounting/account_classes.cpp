@@ -19,42 +19,49 @@ std::int64_t addUnits(std::int64_t balance, double amount) {
     return static_cast<std::int64_t>(
         std::nearbyint(static_cast<double>(balance) + amount * static_cast<double>(FixedPoint::kScale)));
 }
+
+void open(Query& query, const QStringList& statement) {
+    query.Close();
+    query.SQL().Clear();
+    for (const QString& line : statement)
+        query.SQL().Add(line);
+    query.Open();
+}
 } // namespace
 
 namespace AccountClasses {
 
-QStringList names(Query& query, const QString& company, int count) {
-    query.Close();
-    query.SQL().Clear();
-    query.SQL().Add(QStringLiteral("SELECT * FROM CTBPARA2 NOHOLDLOCK WHERE C_COD = ") + quoted(company));
-    query.Open();
-    QStringList result;
+QStringList namesStatement(const QString& company) {
+    return {QStringLiteral("SELECT * FROM CTBPARA2 NOHOLDLOCK WHERE C_COD = ") + quoted(company)};
+}
+
+QStringList chartOfAccountsStatement(const QString& company) {
+    return {QStringLiteral("SELECT * FROM CTBEMPR2 NOHOLDLOCK WHERE E_CO =") + quoted(company)};
+}
+
+QStringList balanceStatement(const QString& company, const QString& chartOfAccounts, int accountClass,
+                             const QString& year) {
+    return {QStringLiteral("SELECT * FROM CTBSALD2,CTBCONTA NOHOLDLOCK WHERE S_EMP=") + quoted(company) +
+            QStringLiteral(" AND S_ANO=") + year + QStringLiteral(" AND C_PC=") + quoted(chartOfAccounts) +
+            QStringLiteral(" AND C_CL=") + quoted(QString::number(accountClass) + QStringLiteral(".0.00.00.0000")) +
+            QStringLiteral(" AND C_CO=S_CON")};
+}
+
+Company readCompany(Query& query, const QString& company, int count) {
+    Company result;
+    open(query, namesStatement(company));
     for (int r = 1; r <= count; ++r)
-        result << query.FieldByName(QStringLiteral("CTB_NAT%1").arg(r)).AsString();
+        result.names << query.FieldByName(QStringLiteral("CTB_NAT%1").arg(r)).AsString();
     query.Close();
+    open(query, chartOfAccountsStatement(company));
+    result.chartOfAccounts = query.FieldByName(QStringLiteral("E_PCO")).AsString().left(3);
+    query.Close();
+    Generic::chartOfAccountsCode = result.chartOfAccounts;
     return result;
 }
 
-QString chartOfAccounts(Query& query, const QString& company) {
-    query.Close();
-    query.SQL().Clear();
-    query.SQL().Add(QStringLiteral("SELECT * FROM CTBEMPR2 NOHOLDLOCK WHERE E_CO =") + quoted(company));
-    query.Open();
-    const QString code = query.FieldByName(QStringLiteral("E_PCO")).AsString().left(3);
-    query.Close();
-    return code;
-}
-
-Balance read(Query& query, const QString& company, const QString& chartOfAccounts, int accountClass,
-             const QString& year, int month) {
-    query.Close();
-    query.SQL().Clear();
-    query.SQL().Add(QStringLiteral("SELECT * FROM CTBSALD2,CTBCONTA NOHOLDLOCK WHERE S_EMP=") + quoted(company) +
-                    QStringLiteral(" AND S_ANO=") + year + QStringLiteral(" AND C_PC=") + quoted(chartOfAccounts) +
-                    QStringLiteral(" AND C_CL=") +
-                    quoted(QString::number(accountClass) + QStringLiteral(".0.00.00.0000")) +
-                    QStringLiteral(" AND C_CO=S_CON"));
-    query.Open();
+Balance read(Query& query, const QStringList& balanceStatement, int month) {
+    open(query, balanceStatement);
     // the balance table's own columns come first: 3 + m the debits of month m, 15 + m its credits
     Balance balance;
     balance.accumulated = query.FieldByName(QStringLiteral("S_SANT")).AsInteger() * FixedPoint::kScale;

@@ -10,11 +10,21 @@ class Query;
 // and the balance of one class in one year.
 namespace AccountClasses {
 
-// The class names `CTB_NAT1` … `CTB_NAT<count>` of the company's parameters; empty names without a parameter row.
-QStringList names(Query& query, const QString& company, int count);
+// The company's accounting parameters, holding the class names `CTB_NAT1` … `CTB_NAT<n>`.
+QStringList namesStatement(const QString& company);
+// The company row, holding its chart of accounts `E_PCO`.
+QStringList chartOfAccountsStatement(const QString& company);
+// The balance row of class `accountClass` of a chart of accounts in `year` (as typed, not quoted).
+QStringList balanceStatement(const QString& company, const QString& chartOfAccounts, int accountClass,
+                             const QString& year);
 
-// The company's chart of accounts (`E_PCO`, 3 characters).
-QString chartOfAccounts(Query& query, const QString& company);
+// What a build reads about the company first.
+struct Company {
+    QStringList names;       // the class names 1 to `count`; empty names without a parameter row
+    QString chartOfAccounts; // `E_PCO`, 3 characters
+};
+// Reads the class names and the chart of accounts, which becomes the process-wide chart-of-accounts code.
+Company readCompany(Query& query, const QString& company, int count);
 
 // A class balance in units of 1/10000.
 struct Balance {
@@ -22,9 +32,8 @@ struct Balance {
     std::int64_t ofMonth = 0;     // debits less credits of `month` alone
 };
 
-// The balance of class `accountClass` of the company's chart in `year` up to `month` (1 to 12). The opening balance
-// counts as a whole number, the monthly debits and credits with their cents; a missing balance row reads as 0.
-Balance read(Query& query, const QString& company, const QString& chartOfAccounts, int accountClass,
-             const QString& year, int month);
+// The balance read by a `balanceStatement` up to `month` (1 to 12). The opening balance counts as a whole number,
+// the monthly debits and credits with their cents; a missing balance row reads as 0.
+Balance read(Query& query, const QStringList& balanceStatement, int month);
 
 } // namespace AccountClasses

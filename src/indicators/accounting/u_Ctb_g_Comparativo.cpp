@@ -1,7 +1,6 @@
 #include "u_Ctb_g_Comparativo.h"
 
 #include "core/Generic.h"
-#include "core/fixed_point.h"
 #include "framework/chart_view.h"
 #include "framework/entry_field.h"
 #include "framework/guard.h"
@@ -25,10 +24,11 @@ constexpr WinColor kColours[TCtb_g_Comparativo::kClasses] = {
     ChartColours::kGoal, ChartColours::kBad, ChartColours::kGood, ChartColours::kBad, 12615808, 16711808};
 } // namespace
 
-TCtb_g_Comparativo::TCtb_g_Comparativo(QWidget* owner) : TMonthlyChartWindow(owner) {
+TCtb_g_Comparativo::TCtb_g_Comparativo(QWidget* owner)
+    : TMonthlyChartWindow(owner, {.footLine = QStringLiteral(" "), .checksMonthOrder = false}) {
     setObjectName(QStringLiteral("Ctb_g_Comparativo"));
     setWindowTitle(QStringLiteral("Gráfico Comparativo entre Contas Contábeis"));
-    findChild<QPushButton*>(QStringLiteral("BitBtn1"))->setEnabled(false);
+    metasButton()->setEnabled(false);
     labelOf(d1())->setText(QStringLiteral("Competência Inicial:"));
     labelOf(d2())->setText(QStringLiteral("Competência Final:"));
 
@@ -64,6 +64,14 @@ TCtb_g_Comparativo::TCtb_g_Comparativo(QWidget* owner) : TMonthlyChartWindow(own
         [this](LegendStyle style, int index, QString& text) { Chart1GetLegendText(style, index, text); });
 }
 
+Comparativo::Filter TCtb_g_Comparativo::filter() const {
+    Comparativo::Filter value;
+    for (int k = 0; k < kClasses; ++k)
+        value.classes[k] = m_nat[k]->isChecked();
+    value.accumulated = m_acumulado->isChecked();
+    return value;
+}
+
 int TCtb_g_Comparativo::checkedClasses() const {
     int checked = 0;
     for (const QCheckBox* box : m_nat)
@@ -91,8 +99,7 @@ void TCtb_g_Comparativo::detalhesClick() {
 }
 
 QStringList TCtb_g_Comparativo::titleLines() const {
-    return {QStringLiteral("COMPARATIVO ENTRE CONTAS CONTÁBEIS"),
-            QStringLiteral("Competência: ") + d1()->Text() + QStringLiteral(" a ") + d2()->Text()};
+    return Comparativo::titleLines(d1()->Text(), d2()->Text());
 }
 
 void TCtb_g_Comparativo::montarClick() {
@@ -103,31 +110,23 @@ void TCtb_g_Comparativo::montarClick() {
     const QStringList entries = periodEntries();
     Session::current()->meses()->addItems(entries);
     const QString company = Generic::companyCode;
-    const QStringList names = AccountClasses::names(m_query1, company, kClasses);
+    const AccountClasses::Company read = AccountClasses::readCompany(m_query1, company, kClasses);
     for (int k = 0; k < kClasses; ++k)
-        m_nat[k]->setText(names.at(k));
-    const QString chartOfAccounts = AccountClasses::chartOfAccounts(m_query1, company);
-    Generic::chartOfAccountsCode = chartOfAccounts;
+        m_nat[k]->setText(read.names.at(k));
 
     Chart& chart = chartView()->chart();
     chart.title().Add(companyName());
     for (const QString& line : titleLines())
         chart.title().Add(line);
-    chart.foot().Add(QStringLiteral(" "));
+    chart.foot().Add(footLine());
 
+    const Comparativo::Filter chosen = filter();
     for (const QString& entry : entries) {
-        const QString year = entry.mid(6, 4);
-        const int month = entry.mid(3, 2).toInt();
         for (int k = 0; k < kClasses; ++k) {
-            if (!m_nat[k]->isChecked())
+            if (!chosen.classes[k])
                 continue;
-            const AccountClasses::Balance balance =
-                AccountClasses::read(m_query1, company, chartOfAccounts, k + 1, year, month);
-            std::int64_t units = m_acumulado->isChecked() ? balance.accumulated : balance.ofMonth;
-            // the chart compares magnitudes: a credit balance is drawn as large as it is
-            if (units < 0)
-                units = -units;
-            chart.series(k).Add(FixedPoint::toDouble(units), pointLabel(entry), kColours[k]);
+            chart.series(k).Add(Comparativo::value(m_query1, company, read.chartOfAccounts, k + 1, entry, chosen),
+                                pointLabel(entry), kColours[k]);
         }
     }
     m_query1.Close();
@@ -136,13 +135,13 @@ void TCtb_g_Comparativo::montarClick() {
 
 void TCtb_g_Comparativo::tipo1Click() {
     Chart& chart = chartView()->chart();
-    const bool marks = findChild<QToolButton*>(QStringLiteral("legenda"))->isChecked();
+    const bool marks = legendaButton()->isChecked();
     for (int k = 0; k < kClasses; ++k) {
         chart.series(k).setActive(m_nat[k]->isChecked());
         chart.series(k).setMarksVisible(marks);
     }
-    chart.setOrthogonal(!findChild<QToolButton*>(QStringLiteral("tipo5"))->isChecked());
-    chart.setView3D(findChild<QToolButton*>(QStringLiteral("v3d"))->isChecked());
+    chart.setOrthogonal(!chartTypeButton(4)->isChecked());
+    chart.setView3D(v3dButton()->isChecked());
 }
 
 void TCtb_g_Comparativo::Chart1GetLegendText(LegendStyle /*style*/, int index, QString& text) const {

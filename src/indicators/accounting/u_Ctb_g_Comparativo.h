@@ -3,6 +3,7 @@
 #include "core/chart/chart.h"
 #include "framework/monthly_chart_window.h"
 #include "framework/open_instance.h"
+#include "indicators/accounting/comparativo.h"
 
 class QCheckBox;
 
@@ -11,7 +12,7 @@ class QCheckBox;
 class TCtb_g_Comparativo : public TMonthlyChartWindow, public OpenInstance<TCtb_g_Comparativo> {
     Q_OBJECT
 public:
-    static constexpr int kClasses = 6;
+    static constexpr int kClasses = Comparativo::kClasses;
 
     explicit TCtb_g_Comparativo(QWidget* owner);
 
@@ -26,13 +27,13 @@ public:
 
     // The class box of class k (1 to 6).
     QCheckBox* nat(int k) const { return m_nat[k - 1]; }
+    // What the user set: the classes checked and "Acumulado".
+    Comparativo::Filter filter() const;
 
 protected:
-    QString goalKey() const override { return {}; }
-    ColourRule colourRule() const override { return ColourRule::Above; }
     QStringList titleLines() const override;
+    // The build adds one value per month and class itself.
     double entryValue(const QString& /*entry*/) override { return 0; }
-    bool checksMonthOrder() const override { return false; }
 
 private:
     int checkedClasses() const;

@@ -1,30 +1,26 @@
 #include "u_Ctb_g_ResultPeriodo.h"
 
 #include "core/Generic.h"
-#include "core/fixed_point.h"
 #include "framework/chart_view.h"
 #include "framework/entry_field.h"
 #include "framework/guard.h"
 #include "framework/monthly_chart_window.h"
 #include "indicators/accounting/account_classes.h"
+#include "indicators/accounting/result_periodo.h"
 #include "indicators/accounting/u_Ctb_c_ResultPeriodo.h"
 
 #include <QPushButton>
 
-using Generic::quoted;
-
 namespace {
-constexpr int kClasses = 5;
-
 std::uint32_t classColour(int r) {
     return r == 1 || r == 3 ? ChartColours::kGoal : ChartColours::kBad;
 }
 } // namespace
 
-TCtb_g_ResultPeriodo::TCtb_g_ResultPeriodo(QWidget* owner) : TChartWindow(owner) {
+TCtb_g_ResultPeriodo::TCtb_g_ResultPeriodo(QWidget* owner) : TChartWindow(owner, {.footLine = QStringLiteral(" ")}) {
     setObjectName(QStringLiteral("Ctb_g_ResultPeriodo"));
     setWindowTitle(QStringLiteral("Gráfico do Resultado por Período"));
-    findChild<QPushButton*>(QStringLiteral("BitBtn1"))->setEnabled(false);
+    metasButton()->setEnabled(false);
     m_d1 = addField<MonthEdit>(QStringLiteral("d1"), QStringLiteral("Exercício:"), 1, 0, 70);
     connect(m_d1, &EntryField::exited, this, [this] { runGuarded([this] { d1Exit(); }); });
 }
@@ -44,7 +40,7 @@ void TCtb_g_ResultPeriodo::d1Exit() {
 }
 
 QStringList TCtb_g_ResultPeriodo::titleLines() const {
-    return {QStringLiteral("RESULTADO CONTÁBIL DO PERÍODO"), QStringLiteral("EXERCÍCIO ") + m_d1->Text()};
+    return ResultPeriodo::titleLines(m_d1->Text());
 }
 
 void TCtb_g_ResultPeriodo::montarClick() {
@@ -54,26 +50,19 @@ void TCtb_g_ResultPeriodo::montarClick() {
     ClearChart();
     const QString exercicio = m_d1->Text();
     const QString company = Generic::companyCode;
-
-    QStringList names;
-    for (const QString& name : AccountClasses::names(m_query1, company, kClasses))
-        names << name.left(20);
-    m_chartOfAccounts = AccountClasses::chartOfAccounts(m_query1, company);
-    Generic::chartOfAccountsCode = m_chartOfAccounts;
+    const AccountClasses::Company read = AccountClasses::readCompany(m_query1, company, ResultPeriodo::kClasses);
+    m_chartOfAccounts = read.chartOfAccounts;
 
     Chart& chart = chartView()->chart();
     chart.title().Add(companyName());
     for (const QString& line : titleLines())
         chart.title().Add(line);
-    chart.foot().Add(QStringLiteral(" "));
+    chart.foot().Add(footLine());
     m_builtMonth = exercicio;
 
-    const QString year = exercicio.mid(3, 4);
-    const int month = exercicio.left(2).trimmed().toInt();
-    for (int r = 1; r <= kClasses; ++r) {
-        const double value = FixedPoint::toDouble(
-            AccountClasses::read(m_query1, company, m_chartOfAccounts, r, year, month).accumulated);
-        const QString& name = names.at(r - 1);
+    for (int r = 1; r <= ResultPeriodo::kClasses; ++r) {
+        const double value = ResultPeriodo::value(m_query1, company, m_chartOfAccounts, r, exercicio);
+        const QString name = read.names.at(r - 1).left(20);
         for (int i = 0; i < 4; ++i)
             chart.series(i).Add(value, name, classColour(r));
         chart.series(4).Add(value, name, ChartColours::random());
@@ -91,13 +80,7 @@ void TCtb_g_ResultPeriodo::drillDown(const QString& month) {
     if (month.trimmed() == u"/" || month.isEmpty())
         return;
     auto* detail = new TCtb_c_ResultPeriodo(this);
-    detail->setStatement(
-        {QStringLiteral(" Select L_DAT,L_CON,C_DE,L_HIS,L_D_C,L_VAL "), QStringLiteral(" FROM CTBLANC2,CTBCONTA"),
-         QStringLiteral(" WHERE L_EMP = ") + quoted(Generic::companyCode),
-         QStringLiteral(" AND L_mes =") + month.left(2), QStringLiteral(" AND L_Ano =") + month.mid(3, 4),
-         QStringLiteral(" AND L_con = C_CO"),
-         // an account code exists once per chart of accounts: only the company's chart
-         QStringLiteral(" AND C_PC=") + quoted(m_chartOfAccounts), QStringLiteral(" ORDER BY L_DAT,L_CON,L_D_C")});
+    detail->setStatement(ResultPeriodo::detailStatement(Generic::companyCode, month, m_chartOfAccounts));
     openModal(detail);
 }
 

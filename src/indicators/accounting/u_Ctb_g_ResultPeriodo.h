@@ -21,13 +21,11 @@ public:
 
 protected:
     // One month, no period list and no goals: the build adds one value per class itself.
-    QString goalKey() const override { return {}; }
-    ColourRule colourRule() const override { return ColourRule::Above; }
     QStringList titleLines() const override;
     double entryValue(const QString& /*entry*/) override { return 0; }
     QStringList periodEntries() const override { return {}; }
     QString pointLabel(const QString& entry) const override { return entry; }
-    void drillDown(const QString& entry) override;
+    void drillDown(const QString& month) override;
     void clearPeriodFields() override;
     QWidget* firstPeriodField() const override;
 

@@ -12,17 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using Generic::quoted;
-
-namespace {
-// Accounts up to this code are revenue accounts, those above it expense accounts.
-const QString kLastRevenueAccount = QStringLiteral("5000");
-} // namespace
-
-TFin_g_PgtoConta::TFin_g_PgtoConta(QWidget* owner) : TChartWindow(owner) {
+TFin_g_PgtoConta::TFin_g_PgtoConta(QWidget* owner) : TChartWindow(owner, {.detail = &windowOf<TFin_c_PgtoConta>}) {
     setObjectName(QStringLiteral("Fin_g_PgtoConta"));
     setWindowTitle(QStringLiteral("Gráfico do Movimento Financeiro por Conta"));
-    findChild<QPushButton*>(QStringLiteral("BitBtn1"))->setEnabled(false);
+    metasButton()->setEnabled(false);
     m_per1 = addField<TDataEdit>(QStringLiteral("Per1"), QStringLiteral("Período Inicial:"), 1, 0, 90);
     m_per2 = addField<TDataEdit>(QStringLiteral("Per2"), QStringLiteral("Período Final:"), 1, 1, 90);
     for (TDataEdit* field : {m_per1, m_per2})
@@ -63,11 +56,12 @@ void TFin_g_PgtoConta::Per1Exit() {
     m_montar->setEnabled(m_per1->Text().trimmed() != u"/  /" && m_per2->Text().trimmed() != u"/  /");
 }
 
+PgtoConta::Filter TFin_g_PgtoConta::filter() const {
+    return {m_receita->isChecked() ? PgtoConta::Accounts::Revenue : PgtoConta::Accounts::Expenses};
+}
+
 QStringList TFin_g_PgtoConta::titleLines() const {
-    const QString kind =
-        m_receita->isChecked() ? QStringLiteral("Receitas no Período de ") : QStringLiteral("Despesas no Período de ");
-    return {QStringLiteral("MOVIMENTO FINANCEIRO POR CONTA"),
-            kind + m_per1->Text() + QStringLiteral(" a ") + m_per2->Text()};
+    return PgtoConta::titleLines(m_per1->Text(), m_per2->Text(), filter());
 }
 
 void TFin_g_PgtoConta::montarClick() {
@@ -79,18 +73,8 @@ void TFin_g_PgtoConta::montarClick() {
 
     m_query1.Close();
     m_query1.SQL().Clear();
-    m_query1.SQL().Add(QStringLiteral("Select M_EMP,M_CON,SUM(M_VAL) FROM CPGCAIXA,CPGCONTA NOHOLDLOCK WHERE M_EMP= ") +
-                       quoted(Generic::companyCode) + QStringLiteral(" AND M_DAT >= ") +
-                       Generic::sqlDate(PeriodList::entryDate(m_per1->Text())) + QStringLiteral(" AND M_DAT <= ") +
-                       Generic::sqlDate(PeriodList::entryDate(m_per2->Text())));
-    m_query1.SQL().Add((m_receita->isChecked() ? QStringLiteral(" AND M_CON <= ") : QStringLiteral(" AND M_CON > ")) +
-                       quoted(kLastRevenueAccount));
-    m_query1.SQL().Add(QStringLiteral(" AND C_CO=M_CON AND C_RE=") + quoted(QStringLiteral("0")));
-    // an account is kept once per company in the catalogue: only the catalogue's own rows, or every sum would
-    // count once for each company that keeps the account
-    m_query1.SQL().Add(QStringLiteral(" AND C_EM=") + quoted(kCatalogueCompany));
-    m_query1.SQL().Add(QStringLiteral(" GROUP BY M_EMP,M_CON"));
-    m_query1.SQL().Add(QStringLiteral(" ORDER BY M_EMP,M_CON"));
+    for (const QString& line : PgtoConta::chartStatement(Generic::companyCode, firstDay(), lastDay(), filter()))
+        m_query1.SQL().Add(line);
     m_query1.Open();
     for (; !m_query1.Eof(); m_query1.Next()) {
         // one colour per account, the same in the line, bar, horizontal bar and area views
@@ -107,8 +91,7 @@ void TFin_g_PgtoConta::Chart1GetLegendText(QString& text) {
     try {
         m_query2.Close();
         m_query2.SQL().Clear();
-        m_query2.SQL().Add(QStringLiteral("Select * from CPGCONTA NOHOLDLOCK WHERE C_EM=") + quoted(kCatalogueCompany) +
-                           QStringLiteral(" AND C_CO=") + quoted(text));
+        m_query2.SQL().Add(PgtoConta::legendStatement(text));
         m_query2.Open();
         description = m_query2.FieldByName(QStringLiteral("C_DE")).AsString();
         m_query2.Close();
@@ -129,7 +112,15 @@ void TFin_g_PgtoConta::Chart1ClickSeries(int seriesIndex, int valueIndex) {
 
 void TFin_g_PgtoConta::drillDown(const QString& account) {
     m_conta->setText(account);
-    openModal(new TFin_c_PgtoConta(this));
+    openModal(detailWindow());
+}
+
+QDate TFin_g_PgtoConta::firstDay() const {
+    return PeriodList::entryDate(m_per1->Text());
+}
+
+QDate TFin_g_PgtoConta::lastDay() const {
+    return PeriodList::entryDate(m_per2->Text());
 }
 
 QString TFin_g_PgtoConta::conta() const {

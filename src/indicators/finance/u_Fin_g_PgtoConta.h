@@ -2,6 +2,7 @@
 
 #include "framework/chart_window.h"
 #include "framework/open_instance.h"
+#include "indicators/finance/pgto_conta.h"
 
 class QCheckBox;
 class QRadioButton;
@@ -11,9 +12,6 @@ class QRadioButton;
 class TFin_g_PgtoConta : public TChartWindow, public OpenInstance<TFin_g_PgtoConta> {
     Q_OBJECT
 public:
-    // The company whose chart of payment accounts names the accounts of every company.
-    static inline const QString kCatalogueCompany = QStringLiteral("001");
-
     explicit TFin_g_PgtoConta(QWidget* owner);
 
     void FormActivate() override;
@@ -27,13 +25,14 @@ public:
 
     TDataEdit* Per1() const { return m_per1; }
     TDataEdit* Per2() const { return m_per2; }
+    // The period as dates.
+    QDate firstDay() const;
+    QDate lastDay() const;
     // The account of the clicked bar.
     QString conta() const;
 
 protected:
     // A period of days, no period list and no goal: the build adds one value per account itself.
-    QString goalKey() const override { return {}; }
-    ColourRule colourRule() const override { return ColourRule::AtOrBelow; }
     QStringList titleLines() const override;
     double entryValue(const QString& /*entry*/) override { return 0; }
     QStringList periodEntries() const override { return {}; }
@@ -43,6 +42,8 @@ protected:
     QWidget* firstPeriodField() const override;
 
 private:
+    PgtoConta::Filter filter() const;
+
     TDataEdit* m_per1 = nullptr;
     TDataEdit* m_per2 = nullptr;
     QRadioButton* m_receita = nullptr;

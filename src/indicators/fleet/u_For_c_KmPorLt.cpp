@@ -2,10 +2,8 @@
 
 #include "core/Generic.h"
 #include "core/db/query.h"
-#include "framework/entry_field.h"
+#include "indicators/fleet/km_por_lt.h"
 #include "indicators/fleet/u_Fro_g_KmPorLt.h"
-
-using Generic::quoted;
 
 namespace {
 QList<GridColumn> supplyColumns() {
@@ -23,10 +21,6 @@ QList<GridColumn> supplyColumns() {
     };
     return {vehicle, km, diesel, ratio};
 }
-
-QString supplyDay() {
-    return TFro_g_KmPorLt::instance()->findChild<TDataEdit*>(QStringLiteral("d1"))->Text();
-}
 } // namespace
 
 TFor_c_KmPorLt::TFor_c_KmPorLt(QWidget* owner) : TDetailWindow(owner, supplyColumns()) {
@@ -35,19 +29,10 @@ TFor_c_KmPorLt::TFor_c_KmPorLt(QWidget* owner) : TDetailWindow(owner, supplyColu
 }
 
 QString TFor_c_KmPorLt::caption() const {
-    return QStringLiteral("Consulta de Km por Litro em ") + supplyDay();
+    return QStringLiteral("Consulta de Km por Litro em ") + TFro_g_KmPorLt::instance()->chosenDay();
 }
 
 QStringList TFor_c_KmPorLt::baseStatement() const {
-    const FuelFilter& filter = TFro_g_KmPorLt::instance()->filter();
-    QStringList lines{
-        QStringLiteral("Select A_EMP,A_DAT,A_CAR,Sum(A_HKM) as KM,Sum(A_ODI) as ODI from MANABAST NOHOLDLOCK"),
-        QStringLiteral(" WHERE A_EMP=") + quoted(Generic::companyCode) + QStringLiteral(" AND A_DAT =") +
-            Generic::sqlDate(PeriodList::entryDate(supplyDay()))};
-    if (!filter.vehicle1().isEmpty())
-        lines << QStringLiteral(" AND A_CAR>=") + quoted(filter.vehicle1());
-    if (!filter.vehicle2().isEmpty())
-        lines << QStringLiteral(" AND A_CAR<=") + quoted(filter.vehicle2());
-    lines << QStringLiteral(" GROUP BY A_EMP,A_DAT,A_CAR");
-    return lines;
+    const TFro_g_KmPorLt* daily = TFro_g_KmPorLt::instance();
+    return KmPorLt::detailStatement(Generic::companyCode, daily->chosenDate(), daily->filter());
 }

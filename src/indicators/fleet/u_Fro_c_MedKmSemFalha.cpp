@@ -1,7 +1,7 @@
 #include "u_Fro_c_MedKmSemFalha.h"
 
 #include "core/Generic.h"
-#include "core/period_list.h"
+#include "indicators/fleet/med_km_sem_falha.h"
 #include "indicators/fleet/u_Fro_g_MedKmSemFalha.h"
 
 namespace {
@@ -33,7 +33,5 @@ QString TFro_c_MedKmSemFalha::caption() const {
 }
 
 QStringList TFro_c_MedKmSemFalha::baseStatement() const {
-    const QString day = TFro_g_MedKmSemFalha::instance()->chosenDay();
-    return {QStringLiteral("Select * from MANOCORR NOHOLDLOCK WHERE B_EMP=") + Generic::quoted(Generic::companyCode) +
-            QStringLiteral(" AND B_DAT=") + Generic::sqlDate(PeriodList::entryDate(day))};
+    return MedKmSemFalha::detailStatement(Generic::companyCode, TFro_g_MedKmSemFalha::instance()->chosenDate());
 }

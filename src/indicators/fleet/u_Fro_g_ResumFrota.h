@@ -2,6 +2,7 @@
 
 #include "framework/chart_window.h"
 #include "framework/open_instance.h"
+#include "indicators/fleet/resum_frota.h"
 
 class QCheckBox;
 class QRadioButton;
@@ -20,8 +21,6 @@ public:
     void Chart1ClickSeries(int seriesIndex, int valueIndex) override;
 
 protected:
-    QString goalKey() const override { return {}; }
-    ColourRule colourRule() const override { return ColourRule::Above; }
     QStringList titleLines() const override;
     // The active vehicles of one year of the chosen kinds.
     double entryValue(const QString& year) override;
@@ -32,16 +31,8 @@ protected:
     QWidget* firstPeriodField() const override;
 
 private:
-    struct YearColumn;
-    static const YearColumn kYearMade;  // C_CFA, with "Por ano de fabricação" chosen
-    static const YearColumn kModelYear; // C_CMO, with "Por ano de modelo" chosen
-    const YearColumn& yearColumn() const;
-    // " AND C_CON = 'A'": only active vehicles count or are listed.
-    static QString active();
-    // The year column from `from` to `to`, both as text.
-    QString yearLine(const QString& from, const QString& to) const;
-    // The condition on the kinds of service checked; none when no box or every box is checked.
-    QStringList kindLines() const;
+    // The year column and the kinds of service, as chosen.
+    ResumFrota::Filter filter() const;
     // The years of the active vehicles, ascending, whatever their kind.
     QStringList years();
 

@@ -1,10 +1,10 @@
 #include "operational_statistics.h"
 
 #include "core/Generic.h"
-#include "core/db/database_error.h"
-#include "core/db/passed_over.h"
 #include "core/db/query.h"
 #include "core/formats.h"
+#include "indicators/operational/pass_transp.h"
+#include "indicators/operational/trip_sheets.h"
 
 using Generic::quoted;
 using Generic::sqlDate;
@@ -37,30 +37,13 @@ QString sumColumns(Figure figure) {
     return {};
 }
 
-qint64 singleInteger(Query& query, const QStringList& statement) {
-    query.Close();
-    query.SQL().Clear();
-    for (const QString& line : statement)
-        query.SQL().Add(line);
-    query.Open();
-    const qint64 value = query.Fields(0).AsInteger();
-    query.Close();
-    return value;
-}
-
 // Passengers of company "001" already counted elsewhere; only without a vehicle range, and 0 when the control
 // table cannot be read.
 qint64 controlPassengers(Query& query, const Selection& selection, const QString& line, const QDate& first,
                          const QDate& last) {
     if (selection.company != u"001" || !blank(selection.vehicle1) || !blank(selection.vehicle2))
         return 0;
-    try {
-        return singleInteger(query, controlStatement(selection, line, first, last));
-    } catch (const DatabaseError& e) {
-        PassedOver::note(QStringLiteral("a dedução do controle de passageiros (CONTROLE)"), e.message());
-        query.Close();
-        return 0;
-    }
+    return PassTransp::controlCount(query, controlStatement(selection, line, first, last));
 }
 
 } // namespace
@@ -99,6 +82,28 @@ void Grid::completeLines(const std::array<bool, kPeriods>& filled) {
         for (int period = 2; period <= kPeriods; ++period)
             if (filled[period - 1] && row[labelColumn(period)].isEmpty())
                 row[labelColumn(period)] = row[0];
+    }
+}
+
+QStringList rangeTitles(const Selection& s) {
+    QStringList lines;
+    if (!blank(s.line1) || !blank(s.line2))
+        lines << QStringLiteral("Da Linha ") + s.line1 + QStringLiteral(" a ") + s.line2;
+    if (!blank(s.vehicle1) || !blank(s.vehicle2))
+        lines << QStringLiteral("Do Veículo ") + s.vehicle1 + QStringLiteral(" ao ") + s.vehicle2;
+    return lines;
+}
+
+QString foot(const Selection& s) {
+    if (!s.perLine)
+        return QStringLiteral("(dias)");
+    switch (s.lineType) {
+    case LineType::Intermunicipal:
+        return QStringLiteral("(Linhas - Intermunicipais)");
+    case LineType::Municipal:
+        return QStringLiteral("(Linhas - Municipais)");
+    default:
+        return QStringLiteral("(Linhas)");
     }
 }
 
@@ -208,8 +213,9 @@ void gatherPeriod(Query& tripQuery, Query& passengerQuery, const Selection& s, i
             const QDate from = s.perLine ? first : tripQuery.Fields(keyField).asDate();
             const QDate to = s.perLine ? last : from;
             const qint64 control = controlPassengers(passengerQuery, s, key, from, to);
-            const qint64 counted = s.payingOnly ? singleInteger(passengerQuery, payingStatement(s, key, from, to))
-                                                : tripQuery.Fields(keyField + 1).AsInteger();
+            const qint64 counted =
+                s.payingOnly ? TripSheets::firstField(passengerQuery, payingStatement(s, key, from, to)).AsInteger()
+                             : tripQuery.Fields(keyField + 1).AsInteger();
             const qint64 passengers = counted - control;
             if (figure == Figure::Passengers)
                 value = QString::number(passengers);

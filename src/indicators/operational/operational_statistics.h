@@ -57,6 +57,11 @@ private:
     QList<Row> m_rows;
 };
 
+// The title lines of the line and vehicle bounds, each when one of its two fields is not blank.
+QStringList rangeTitles(const Selection& selection);
+// The foot line: the days, or the lines of the type chosen.
+QString foot(const Selection& selection);
+
 // The trip-sheet statement of one period for a figure (`Query1`).
 QStringList tripStatement(const Selection& selection, const QDate& first, const QDate& last, Figure figure);
 // The control passengers' statement of one day (per day) or of one line over the period (per line).

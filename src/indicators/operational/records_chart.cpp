@@ -1,6 +1,8 @@
 #include "records_chart.h"
 
 #include "core/Generic.h"
+#include "framework/con_funcionario.h"
+#include "framework/con_veiculo.h"
 #include "framework/entry_field.h"
 
 #include <QLineEdit>
@@ -8,35 +10,78 @@
 using Generic::quoted;
 using Generic::sqlDate;
 
-RecordsChartWindow::RecordsChartWindow(QWidget* owner, RecordsTable table)
-    : TMonthlyChartWindow(owner), m_table(std::move(table)) {}
+namespace {
+QString firstLine(const QString& select, const RecordsTable& table, const QString& company, const QDate& first,
+                  const QDate& last) {
+    return select + quoted(company) + table.fromDate + sqlDate(first) + table.toDate + sqlDate(last);
+}
+
+QStringList filterLines(const RecordsSelection& selection, bool detail) {
+    QStringList lines;
+    for (const RecordsBound& bound : selection.bounds)
+        if (!bound.text.trimmed().isEmpty())
+            lines << (detail && !bound.detailCondition.isEmpty() ? bound.detailCondition : bound.condition) +
+                         quoted(bound.text);
+    return lines + selection.choices;
+}
+} // namespace
+
+namespace Records {
+QStringList monthStatement(const QString& company, const QDate& first, const QDate& last,
+                           const RecordsSelection& selection) {
+    return QStringList{firstLine(selection.table.chartSelect, selection.table, company, first, last)} +
+           filterLines(selection, false);
+}
+
+QStringList detailStatement(const QString& company, const QDate& first, const QDate& last,
+                            const RecordsSelection& selection) {
+    return QStringList{firstLine(selection.table.detailSelect, selection.table, company, first, last)} +
+           filterLines(selection, true) + selection.table.detailJoin;
+}
+
+QString unlessEmptyMask(const QString& shown) {
+    return shown.trimmed() == u"-" ? QString() : shown;
+}
+} // namespace Records
+
+RecordsChartWindow::RecordsChartWindow(QWidget* owner, const QString& name, const QString& title, ChartTraits traits)
+    : TMonthlyChartWindow(owner, std::move(traits)) {
+    setObjectName(name);
+    setWindowTitle(title);
+}
 
 void RecordsChartWindow::FormActivate() {
     TMonthlyChartWindow::FormActivate();
-    for (const Bound& bound : m_bounds)
-        bound.field->clear();
+    for (QLineEdit* field : m_bounds)
+        field->clear();
 }
 
 void RecordsChartWindow::todas_as_empresasClick() {
     TMonthlyChartWindow::todas_as_empresasClick();
     clearPeriodFields();
-    if (companyChoiceEmptiesBounds())
-        for (const Bound& bound : m_bounds)
-            bound.field->clear();
+    if (m_companyChoice == CompanyChoice::EmptiesBounds)
+        for (QLineEdit* field : m_bounds)
+            field->clear();
 }
 
-void RecordsChartWindow::addBound(QLineEdit* field, const QString& chartCondition, const QString& detailCondition) {
-    m_bounds.append({field, chartCondition, detailCondition.isEmpty() ? chartCondition : detailCondition});
+void RecordsChartWindow::addBounds(const QList<QLineEdit*>& fields, CompanyChoice companyChoice) {
+    m_bounds += fields;
+    m_companyChoice = companyChoice;
 }
 
-QString RecordsChartWindow::fieldText(const QLineEdit* field) {
-    // a masked field reads as shown, blanks and literals included
+void RecordsChartWindow::carriesRange(const RangeFields& range) {
+    carriesRanges(
+        [range] {
+            return CarriedRanges{range.first->text(), range.last->text()};
+        },
+        [range](const CarriedRanges& ranges) {
+            range.first->setText(ranges.first1);
+            range.last->setText(ranges.first2);
+        });
+}
+
+QString RecordsChartWindow::shownText(const QLineEdit* field) {
     return field->inputMask().isEmpty() ? field->text() : field->displayText();
-}
-
-bool RecordsChartWindow::isUsed(const QLineEdit* field) {
-    const QString text = fieldText(field).trimmed();
-    return !text.isEmpty() && !(!field->inputMask().isEmpty() && text == u"-");
 }
 
 QLineEdit* RecordsChartWindow::addMaskedField(const QString& name, const QString& label, const QString& mask, int row,
@@ -46,35 +91,39 @@ QLineEdit* RecordsChartWindow::addMaskedField(const QString& name, const QString
     return field;
 }
 
+RecordsChartWindow::RangeFields RecordsChartWindow::addDriverRange(int row, const QString& firstKey,
+                                                                   const QString& lastKey, const QString& firstButton,
+                                                                   const QString& lastButton) {
+    TTextEdit* first = addCodeField(QStringLiteral("mot1"), QStringLiteral("Motorista Inicial:"), 6, row, 0);
+    TTextEdit* last = addCodeField(QStringLiteral("mot2"), QStringLiteral("Motorista Final:"), 6, row, 1);
+    addLookupButton<TT_con_funcionario>(first, firstButton, QStringLiteral("Consulta Motoristas"), firstKey);
+    addLookupButton<TT_con_funcionario>(last, lastButton, QStringLiteral("Consulta Funcionários"), lastKey);
+    return {first, last};
+}
+
+RecordsChartWindow::RangeFields RecordsChartWindow::addVehicleRange(int row, const QString& firstKey,
+                                                                    const QString& lastKey, const QString& mask) {
+    const auto field = [&](const QString& name, const QString& label, int column) {
+        return mask.isEmpty() ? addPlainField(name, label, 8, row, column)
+                              : addMaskedField(name, label, mask, row, column);
+    };
+    QLineEdit* first = field(QStringLiteral("car1"), QStringLiteral("Veículo Inicial:"), 0);
+    QLineEdit* last = field(QStringLiteral("car2"), QStringLiteral("Veículo Final:"), 1);
+    const QString hint = QStringLiteral("Consulta Veículos");
+    addLookupButton<TT_con_veiculo>(first, QStringLiteral("BitBtn2"), hint, firstKey);
+    addLookupButton<TT_con_veiculo>(last, QStringLiteral("SpeedButton1"), hint, lastKey);
+    return {first, last};
+}
+
 QString RecordsChartWindow::periodLine() const {
     return QStringLiteral("No período de ") + d1()->Text() + QStringLiteral(" a ") + d2()->Text();
-}
-
-QString RecordsChartWindow::clickedFirst() const {
-    return findChild<TDataEdit*>(QStringLiteral("dt1"))->Text();
-}
-
-QString RecordsChartWindow::clickedLast() const {
-    return findChild<TDataEdit*>(QStringLiteral("dt2"))->Text();
-}
-
-QString RecordsChartWindow::firstLine(const QString& select, const QDate& first, const QDate& last) const {
-    return select + quoted(Generic::companyCode) + m_table.fromDate + sqlDate(first) + m_table.toDate + sqlDate(last);
-}
-
-QStringList RecordsChartWindow::filterLines(bool detail) const {
-    QStringList lines;
-    for (const Bound& bound : m_bounds)
-        if (isUsed(bound.field))
-            lines << (detail ? bound.detailCondition : bound.chartCondition) + quoted(fieldText(bound.field));
-    return lines + choiceLines();
 }
 
 double RecordsChartWindow::entryValue(const QString& entry) {
     m_query1.Close();
     m_query1.SQL().Clear();
-    m_query1.SQL().Add(firstLine(m_table.chartSelect, firstDay(entry), lastDay(entry)));
-    for (const QString& line : filterLines(false))
+    for (const QString& line :
+         Records::monthStatement(Generic::companyCode, firstDay(entry), lastDay(entry), selection()))
         m_query1.SQL().Add(line);
     m_query1.Open();
     const double value = m_query1.Fields(0).AsFloat();
@@ -83,17 +132,18 @@ double RecordsChartWindow::entryValue(const QString& entry) {
 }
 
 QStringList RecordsChartWindow::detailStatement() const {
-    return QStringList{firstLine(m_table.detailSelect, PeriodList::entryDate(clickedFirst()),
-                                 PeriodList::entryDate(clickedLast()))} +
-           filterLines(true) + m_table.detailJoin;
+    return Records::detailStatement(Generic::companyCode, PeriodList::entryDate(chosenFirstDay()),
+                                    PeriodList::entryDate(chosenLastDay()), selection());
 }
 
-RecordsDetailWindow::RecordsDetailWindow(QWidget* owner, const RecordsChartWindow* chart, QList<GridColumn> columns,
-                                         const QString& captionText)
-    : TDetailWindow(owner, std::move(columns)), m_chart(chart), m_captionText(captionText) {}
+RecordsDetailWindow::RecordsDetailWindow(QWidget* owner, const RecordsChartWindow* chart, RecordsDetail detail)
+    : TDetailWindow(owner, std::move(detail.columns)), m_chart(chart), m_captionText(std::move(detail.captionText)) {
+    setObjectName(detail.name);
+    setWindowTitle(detail.title);
+}
 
 QString RecordsDetailWindow::caption() const {
-    return m_captionText + m_chart->clickedFirst() + QStringLiteral(" a ") + m_chart->clickedLast();
+    return m_captionText + m_chart->chosenFirstDay() + QStringLiteral(" a ") + m_chart->chosenLastDay();
 }
 
 QStringList RecordsDetailWindow::baseStatement() const {

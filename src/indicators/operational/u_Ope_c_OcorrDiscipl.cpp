@@ -27,20 +27,22 @@ QString punishment(const QSqlRecord& row) {
     }
 }
 
-QList<GridColumn> occurrenceColumns() {
-    GridColumn punicao{{}, QStringLiteral("PUNIÇÃO"), 90, Qt::AlignHCenter};
-    punicao.compute = punishment;
-    return {recordsColumn("I_DAT", QStringLiteral("DATA"), 78, " ORDER BY I_EMP,I_DAT"),
-            recordsColumn("I_FUN", QStringLiteral("REGISTRO"), 66, " ORDER BY I_EMP,I_FUN,I_DAT"),
-            recordsColumn("I_INF", QStringLiteral("INFRAÇÃO"), 66, " ORDER BY I_EMP,I_INF,I_DAT"),
-            recordsColumn("I_DE", QStringLiteral("DESCRIÇÃO DA INFRAÇÃO"), 260, " ORDER BY I_EMP,I_DE", Qt::AlignLeft),
-            punicao};
+GridColumn punishmentColumn() {
+    GridColumn column{{}, QStringLiteral("PUNIÇÃO"), 90, Qt::AlignHCenter};
+    column.compute = punishment;
+    return column;
 }
 } // namespace
 
 TOpe_c_OcorrDiscipl::TOpe_c_OcorrDiscipl(QWidget* owner)
-    : RecordsDetailWindow(owner, TOpe_g_OcorrDiscipl::instance(), occurrenceColumns(),
-                          QStringLiteral("Consulta Ocorrências Disciplinares de ")) {
-    setObjectName(QStringLiteral("Ope_c_OcorrDiscipl"));
-    setWindowTitle(QStringLiteral("Consulta de Ocorrencias Disciplinares"));
-}
+    : RecordsDetailWindow(
+          owner, TOpe_g_OcorrDiscipl::instance(),
+          {.name = QStringLiteral("Ope_c_OcorrDiscipl"),
+           .title = QStringLiteral("Consulta de Ocorrencias Disciplinares"),
+           .captionText = QStringLiteral("Consulta Ocorrências Disciplinares de "),
+           .columns = {recordsColumn("I_DAT", QStringLiteral("DATA"), 78, " ORDER BY I_EMP,I_DAT"),
+                       recordsColumn("I_FUN", QStringLiteral("REGISTRO"), 66, " ORDER BY I_EMP,I_FUN,I_DAT"),
+                       recordsColumn("I_INF", QStringLiteral("INFRAÇÃO"), 66, " ORDER BY I_EMP,I_INF,I_DAT"),
+                       recordsColumn("I_DE", QStringLiteral("DESCRIÇÃO DA INFRAÇÃO"), 260, " ORDER BY I_EMP,I_DE",
+                                     Qt::AlignLeft),
+                       punishmentColumn()}}) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/open_instance.h"
+#include "indicators/operational/acid_tran.h"
 #include "indicators/operational/records_chart.h"
 
 class QComboBox;
@@ -13,14 +14,11 @@ public:
     explicit TOpe_g_AcidTran(QWidget* owner);
 
     void FormActivate() override;
+    AcidTran::Filter filter() const;
 
 protected:
-    QString goalKey() const override { return QStringLiteral("OPE_03_M"); }
-    bool goalsAsIntegers() const override { return true; }
     QStringList titleLines() const override;
-    QStringList choiceLines() const override;
-    bool emptiesEndMonthWhenReversed() const override { return true; }
-    QDialog* detailWindow() override;
+    RecordsSelection selection() const override { return AcidTran::selection(filter()); }
 
 private:
     QComboBox* m_sit = nullptr;

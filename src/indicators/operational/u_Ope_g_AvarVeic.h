@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/open_instance.h"
+#include "indicators/operational/avar_veic.h"
 #include "indicators/operational/records_chart.h"
 
 // Vehicle damage records per month, for ranges of drivers and vehicles; a click on a month lists its records.
@@ -9,10 +10,12 @@ class TOpe_g_AvarVeic : public RecordsChartWindow, public OpenInstance<TOpe_g_Av
 public:
     explicit TOpe_g_AvarVeic(QWidget* owner);
 
+    AvarVeic::Filter filter() const { return {m_drivers.value(), m_vehicles.value()}; }
+
 protected:
-    QString goalKey() const override { return QStringLiteral("OPE_05_M"); }
-    bool goalsAsIntegers() const override { return true; }
     QStringList titleLines() const override;
-    bool emptiesEndMonthWhenReversed() const override { return true; }
-    QDialog* detailWindow() override;
+    RecordsSelection selection() const override { return AvarVeic::selection(filter()); }
+
+private:
+    RangeFields m_drivers, m_vehicles;
 };

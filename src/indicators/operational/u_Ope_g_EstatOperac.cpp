@@ -4,8 +4,6 @@
 #include "core/fixed_point.h"
 #include "core/formats.h"
 #include "framework/chart_view.h"
-#include "framework/con_linha.h"
-#include "framework/con_veiculo.h"
 #include "framework/entry_field.h"
 #include "framework/field_exit.h"
 #include "framework/guard.h"
@@ -16,9 +14,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <algorithm>
 
 using namespace OperationalStatistics;
 
@@ -47,23 +46,17 @@ int kindIndex(SeriesKind kind) {
 } // namespace
 
 TOpe_g_EstatOperac::TOpe_g_EstatOperac(QWidget* owner)
-    : TChartWindow(owner), m_folder(QDir::tempPath() + QStringLiteral("/gestao-indicadores-XXXXXX")) {
+    : TChartWindow(owner, {}), m_folder(QDir::tempPath() + QStringLiteral("/gestao-indicadores-XXXXXX")) {
     setObjectName(QStringLiteral("Ope_g_EstatOperac"));
     setWindowTitle(QStringLiteral("Estatísticas Operacionais"));
-    findChild<QGroupBox*>(QStringLiteral("GroupBox1"))->setFixedHeight(172);
-    findChild<QPushButton*>(QStringLiteral("BitBtn1"))->setEnabled(false);
+    inputGrid()->parentWidget()->setFixedHeight(172);
+    metasButton()->setEnabled(false); // no goals
 
     for (int period = 1; period <= kPeriods; ++period)
         addPeriodRow(period);
-    auto* lin1 = addCodeField(QStringLiteral("lin1"), QStringLiteral("Linha Inicial:"), 3, 1, 1);
-    auto* lin2 = addCodeField(QStringLiteral("lin2"), QStringLiteral("Linha Final:"), 3, 1, 2);
-    auto* c1 = addPlainField(QStringLiteral("c1"), QStringLiteral("Veículo Inicial:"), 6, 2, 1);
-    auto* c2 = addPlainField(QStringLiteral("c2"), QStringLiteral("Veículo Final:"), 6, 2, 2);
-    const QString lines = QStringLiteral("Consulta Linhas"), vehicles = QStringLiteral("Consulta Veículos");
-    addLookupButton<TT_con_linha>(lin1, QStringLiteral("BitBtn2"), lines, QStringLiteral("C1"));
-    addLookupButton<TT_con_linha>(lin2, QStringLiteral("SpeedButton1"), lines, QStringLiteral("C2"));
-    addLookupButton<TT_con_veiculo>(c1, QStringLiteral("SpeedButton2"), vehicles, QStringLiteral("O1"));
-    addLookupButton<TT_con_veiculo>(c2, QStringLiteral("SpeedButton3"), vehicles, QStringLiteral("O2"));
+    m_lines = TripSheets::addLineRange(this, QStringLiteral("lin1"), QStringLiteral("lin2"), 1, 1, QStringLiteral("C1"),
+                                       QStringLiteral("C2"));
+    m_vehicles = TripSheets::addVehicleRange(this, 2, 1, QStringLiteral("O1"), QStringLiteral("O2"));
     m_agr_a = addField<QComboBox>(QStringLiteral("agr_a"), QStringLiteral("Agrupa:"), 3, 1, 100);
     m_agr_a->addItems({QStringLiteral("Por Data"), QStringLiteral("Por Linha")});
     m_lin_a = addField<QComboBox>(QStringLiteral("lin_a"), QStringLiteral("Tipo Linhas:"), 3, 2, 110);
@@ -98,7 +91,7 @@ TOpe_g_EstatOperac::TOpe_g_EstatOperac(QWidget* owner)
 }
 
 void TOpe_g_EstatOperac::addPeriodRow(int period) {
-    auto* box = findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
+    QWidget* box = inputGrid()->parentWidget();
     auto* cell = new QWidget(box);
     auto* layout = new QHBoxLayout(cell);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -213,10 +206,10 @@ Selection TOpe_g_EstatOperac::selection() const {
     s.perLine = perLine();
     s.consolidated = m_consolidar->isChecked();
     s.company = Generic::companyCode;
-    s.line1 = text("lin1");
-    s.line2 = text("lin2");
-    s.vehicle1 = text("c1");
-    s.vehicle2 = text("c2");
+    s.line1 = m_lines.first->text();
+    s.line2 = m_lines.last->text();
+    s.vehicle1 = m_vehicles.first->text();
+    s.vehicle2 = m_vehicles.last->text();
     s.lineType = static_cast<LineType>(std::max(0, m_lin_a->currentIndex()));
     s.payingOnly = m_pagantes->isChecked();
     return s;
@@ -229,26 +222,7 @@ QStringList TOpe_g_EstatOperac::titleLines() const {
         if (compared(period))
             periods += QStringLiteral(" (") + m_first[period - 1]->Text().left(5) + QStringLiteral(" a ") +
                        m_last[period - 1]->Text().left(5) + QStringLiteral(")");
-    QStringList lines{QStringLiteral("ESTATÍSTICA NO PERIODO DE ") + periods};
-    const QString lin1 = text("lin1"), lin2 = text("lin2"), c1 = text("c1"), c2 = text("c2");
-    if (!lin1.trimmed().isEmpty() || !lin2.trimmed().isEmpty())
-        lines << QStringLiteral("Da Linha ") + lin1 + QStringLiteral(" a ") + lin2;
-    if (!c1.trimmed().isEmpty() || !c2.trimmed().isEmpty())
-        lines << QStringLiteral("Do Veículo ") + c1 + QStringLiteral(" ao ") + c2;
-    return lines;
-}
-
-QString TOpe_g_EstatOperac::footLine() const {
-    if (!perLine())
-        return QStringLiteral("(dias)");
-    switch (static_cast<LineType>(m_lin_a->currentIndex())) {
-    case LineType::Intermunicipal:
-        return QStringLiteral("(Linhas - Intermunicipais)");
-    case LineType::Municipal:
-        return QStringLiteral("(Linhas - Municipais)");
-    default:
-        return QStringLiteral("(Linhas)");
-    }
+    return QStringList{QStringLiteral("ESTATÍSTICA NO PERIODO DE ") + periods} + rangeTitles(selection());
 }
 
 QString TOpe_g_EstatOperac::statisticsFilePath() const {
@@ -272,7 +246,7 @@ void TOpe_g_EstatOperac::montarClick() {
     StatisticsFile::Content content;
     content.title << companyName().trimmed() + (s.consolidated ? QStringLiteral(" (CONSOLIDADO)") : QString())
                   << titleLines();
-    content.foot << footLine();
+    content.foot << foot(s);
     content.rows = m_Lanca.rows();
     QString error;
     if (!m_folder.isValid())
@@ -334,18 +308,16 @@ int TOpe_g_EstatOperac::seriesIndex(int period, SeriesKind kind) {
 }
 
 void TOpe_g_EstatOperac::tipo1Click() {
-    auto down = [this](const char* name) { return findChild<QToolButton*>(QString::fromLatin1(name))->isChecked(); };
-    const bool types[4] = {down("tipo1"), down("tipo2"), down("tipo3"), down("tipo4")};
     Chart& chart = chartView()->chart();
     for (int t = 0; t < 4; ++t) {
         for (int period = 1; period <= kPeriods; ++period) {
             Series& series = chart.series(seriesIndex(period, kKinds[t]));
-            series.setActive(types[t] && compared(period));
-            series.setMarksVisible(down("legenda"));
+            series.setActive(chartTypeButton(t)->isChecked() && compared(period));
+            series.setMarksVisible(legendaButton()->isChecked());
         }
     }
-    chart.setOrthogonal(!types[3]);
-    chart.setView3D(down("v3d"));
+    chart.setOrthogonal(!chartTypeButton(3)->isChecked());
+    chart.setView3D(v3dButton()->isChecked());
 }
 
 void TOpe_g_EstatOperac::detalhesClick() {

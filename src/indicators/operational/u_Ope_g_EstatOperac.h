@@ -4,6 +4,7 @@
 #include "framework/chart_window.h"
 #include "framework/open_instance.h"
 #include "indicators/operational/operational_statistics.h"
+#include "indicators/operational/trip_sheets.h"
 
 #include <QTemporaryDir>
 
@@ -11,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QPushButton;
 class QToolButton;
 class TDataEdit;
 
@@ -36,12 +38,9 @@ public:
     static int seriesIndex(int period, SeriesKind kind);
 
 protected:
-    QString goalKey() const override { return {}; }
-    ColourRule colourRule() const override { return ColourRule::Above; }
     // The title lines after the company name.
     QStringList titleLines() const override;
     double entryValue(const QString& /*entry*/) override { return 0; }
-    QString footLine() const override;
     QStringList periodEntries() const override { return {}; }
     QString pointLabel(const QString& entry) const override { return entry; }
     void drillDown(const QString& /*entry*/) override {}
@@ -61,6 +60,9 @@ private:
     QString pointLabelOf(const OperationalStatistics::Grid::Row& row) const;
 
     Query m_query2;
+    // The chart-type buttons tipo1 to tipo4 (the pie has no series here), the marks and the 3D buttons.
+    TripSheets::LineRange m_lines;
+    TripSheets::VehicleRange m_vehicles;
     std::array<TDataEdit*, OperationalStatistics::kPeriods> m_first{};
     std::array<TDataEdit*, OperationalStatistics::kPeriods> m_last{};
     std::array<QComboBox*, OperationalStatistics::kPeriods> m_figure{};

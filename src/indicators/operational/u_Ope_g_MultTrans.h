@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/open_instance.h"
+#include "indicators/operational/mult_trans.h"
 #include "indicators/operational/records_chart.h"
 
 // Traffic fines per month, for ranges of drivers and licence plates; a click on a month lists its fines.
@@ -9,9 +10,12 @@ class TOpe_g_MultTrans : public RecordsChartWindow, public OpenInstance<TOpe_g_M
 public:
     explicit TOpe_g_MultTrans(QWidget* owner);
 
+    MultTrans::Filter filter() const { return {m_drivers.value(), m_plates.value()}; }
+
 protected:
-    QString goalKey() const override { return QStringLiteral("OPE_06_M"); }
-    bool goalsAsIntegers() const override { return true; }
     QStringList titleLines() const override;
-    QDialog* detailWindow() override;
+    RecordsSelection selection() const override { return MultTrans::selection(filter()); }
+
+private:
+    RangeFields m_drivers, m_plates;
 };

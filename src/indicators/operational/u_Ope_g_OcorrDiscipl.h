@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/open_instance.h"
+#include "indicators/operational/ocorr_discipl.h"
 #include "indicators/operational/records_chart.h"
 
 class QComboBox;
@@ -13,17 +14,13 @@ public:
     explicit TOpe_g_OcorrDiscipl(QWidget* owner);
 
     void FormActivate() override;
+    OcorrDiscipl::Filter filter() const;
 
 protected:
-    QString goalKey() const override { return QStringLiteral("OPE_04_M"); }
-    bool goalsAsIntegers() const override { return true; }
     QStringList titleLines() const override;
-    QStringList choiceLines() const override;
-    bool emptiesEndMonthWhenReversed() const override { return true; }
-    QDialog* detailWindow() override;
+    RecordsSelection selection() const override { return OcorrDiscipl::selection(filter()); }
 
 private:
-    QLineEdit* m_L1 = nullptr;
-    QLineEdit* m_L2 = nullptr;
+    RangeFields m_infractions;
     QComboBox* m_punicao = nullptr;
 };

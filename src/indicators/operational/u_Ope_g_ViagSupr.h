@@ -2,8 +2,7 @@
 
 #include "framework/open_instance.h"
 #include "indicators/operational/records_chart.h"
-
-class TTextEdit;
+#include "indicators/operational/viag_supr.h"
 
 // Trips suppressed per month, summed, for ranges of vehicles, drivers and breakdown reasons; a click on a month
 // lists its suppressions.
@@ -12,13 +11,12 @@ class TOpe_g_ViagSupr : public RecordsChartWindow, public OpenInstance<TOpe_g_Vi
 public:
     explicit TOpe_g_ViagSupr(QWidget* owner);
 
+    ViagSupr::Filter filter() const;
+
 protected:
-    QString goalKey() const override { return QStringLiteral("OPE_07_M"); }
     QStringList titleLines() const override;
-    bool companyChoiceEmptiesBounds() const override { return true; }
-    QDialog* detailWindow() override;
+    RecordsSelection selection() const override { return ViagSupr::selection(filter()); }
 
 private:
-    TTextEdit* m_L1 = nullptr;
-    TTextEdit* m_L2 = nullptr;
+    RangeFields m_vehicles, m_drivers, m_reasons;
 };

@@ -10,37 +10,30 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <array>
-#include <optional>
-
-using Generic::quoted;
-using Generic::sqlDate;
-
 namespace {
-// Per kind of service (D_SER 0, 1, 2): its check box, caption, part of the title, and its series group's colour.
+// Per kind of service (D_SER 0, 1, 2): its check box, caption, and its series group's colour.
 struct Kind {
     const char* name;
     const char* caption;
-    const char* title;
     WinColor colour;
 };
-const Kind kKinds[3] = {{"dobras", "Dobras", "DOBRAS / ", ChartColours::kGoal},
-                        {"folgas", "Folgas", "FOLGAS / ", ChartColours::kBad},
-                        {"outros", "Outros", "OUTROS", ChartColours::kGood}};
+const Kind kKinds[Dobras::kKinds] = {{"dobras", "Dobras", ChartColours::kGoal},
+                                     {"folgas", "Folgas", ChartColours::kBad},
+                                     {"outros", "Outros", ChartColours::kGood}};
 constexpr int kPies[3] = {4, 9, 14};
 } // namespace
 
-TFlp_g_Dobras::TFlp_g_Dobras(QWidget* owner) : TMonthlyChartWindow(owner) {
+TFlp_g_Dobras::TFlp_g_Dobras(QWidget* owner) : TMonthlyChartWindow(owner, {.emptiesEndMonthWhenReversed = true}) {
     setObjectName(QStringLiteral("Flp_g_Dobras"));
     setWindowTitle(QStringLiteral("Gráfico das Dobras, Folgas e Outros"));
-    findChild<QPushButton*>(QStringLiteral("BitBtn1"))->setEnabled(false);
+    metasButton()->setEnabled(false); // no goals
 
     m_quantidade = addRadioChoices(this,
                                    {{QStringLiteral("Quantidade"), QStringLiteral("Quantidade")},
                                     {QStringLiteral("Valor"), QStringLiteral("Valor")}},
                                    1, 2)
                        .at(0);
-    for (int kind = 0; kind < 3; ++kind) {
+    for (int kind = 0; kind < Dobras::kKinds; ++kind) {
         m_kinds[kind] =
             addCheckBox(QString::fromLatin1(kKinds[kind].name), QString::fromLatin1(kKinds[kind].caption), 2, kind);
         m_kinds[kind]->setChecked(true);
@@ -48,19 +41,22 @@ TFlp_g_Dobras::TFlp_g_Dobras(QWidget* owner) : TMonthlyChartWindow(owner) {
 
     Chart& chart = chartView()->chart();
     SeriesGroups::nameFirstGroup(chart, QString::fromLatin1(kKinds[0].caption), kKinds[0].colour);
-    for (int kind = 1; kind < 3; ++kind)
+    for (int kind = 1; kind < Dobras::kKinds; ++kind)
         SeriesGroups::addGroup(chart, QString::fromLatin1(kKinds[kind].caption), kKinds[kind].colour);
     for (int i = 0; i < chart.seriesCount(); ++i)
         chart.series(i).setValueFormat(QStringLiteral("#,##0.00"));
     setAxisFormat(QStringLiteral("#,#0.#"));
 }
 
+Dobras::Filter TFlp_g_Dobras::filter() const {
+    Dobras::Filter chosen{m_quantidade->isChecked(), {}};
+    for (int kind = 0; kind < Dobras::kKinds; ++kind)
+        chosen.kinds[static_cast<std::size_t>(kind)] = m_kinds[kind]->isChecked();
+    return chosen;
+}
+
 QStringList TFlp_g_Dobras::titleLines() const {
-    QString title = QStringLiteral("PAGAMENTO DE ");
-    for (int kind = 0; kind < 3; ++kind)
-        if (m_kinds[kind]->isChecked())
-            title += QString::fromLatin1(kKinds[kind].title);
-    return {title, QStringLiteral("No período de ") + d1()->Text() + QStringLiteral(" a ") + d2()->Text()};
+    return Dobras::titleLines(d1()->Text(), d2()->Text(), filter());
 }
 
 void TFlp_g_Dobras::montarClick() {
@@ -70,29 +66,16 @@ void TFlp_g_Dobras::montarClick() {
     const QStringList entries = startBuild();
     Chart& chart = chartView()->chart();
 
+    const Dobras::Filter chosen = filter();
     for (const QString& entry : entries) {
-        m_query1.Close();
-        m_query1.SQL().Clear();
-        m_query1.SQL().Add(m_quantidade->isChecked()
-                               ? QStringLiteral("Select D_EMP,D_SER,COUNT(*) FROM RECDOBRA NOHOLDLOCK")
-                               : QStringLiteral("Select D_EMP,D_SER,SUM(D_VLR) FROM RECDOBRA NOHOLDLOCK"));
-        m_query1.SQL().Add(QStringLiteral(" WHERE D_EMP=") + quoted(Generic::companyCode) +
-                           QStringLiteral(" AND D_DAT>=") + sqlDate(firstDay(entry)) + QStringLiteral(" AND D_DAT<=") +
-                           sqlDate(lastDay(entry)) + QStringLiteral(" GROUP BY D_EMP,D_SER"));
-        m_query1.Open();
-        std::array<std::optional<double>, 3> values;
-        for (; !m_query1.Eof(); m_query1.Next()) {
-            const int kind = m_query1.Fields(1).AsInteger();
-            if (kind >= 0 && kind < 3) // other kinds are ignored
-                values[static_cast<std::size_t>(kind)] = m_query1.Fields(2).AsFloat();
-        }
-        m_query1.Close();
+        const auto values = Dobras::values(m_query1, Generic::companyCode, firstDay(entry), lastDay(entry), chosen);
         // a checked kind without services in the month gets a 0, so that the three groups stay aligned by month
         const QString label = pointLabel(entry);
-        for (int kind = 0; kind < 3; ++kind)
-            if (m_kinds[kind]->isChecked())
-                SeriesGroups::addToLines(chart, kind, values[static_cast<std::size_t>(kind)].value_or(0), label,
-                                         kKinds[kind].colour);
+        for (int kind = 0; kind < Dobras::kKinds; ++kind) {
+            const auto k = static_cast<std::size_t>(kind);
+            if (chosen.kinds[k])
+                SeriesGroups::addToLines(chart, kind, values[k].value_or(0), label, kKinds[kind].colour);
+        }
     }
     chart.setLegendVisible(true);
     tipo1Click();

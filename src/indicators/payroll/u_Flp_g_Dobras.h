@@ -2,6 +2,7 @@
 
 #include "framework/monthly_chart_window.h"
 #include "framework/open_instance.h"
+#include "indicators/payroll/dobras.h"
 
 class QCheckBox;
 class QRadioButton;
@@ -19,14 +20,13 @@ public:
     void Chart1ClickSeries(int /*seriesIndex*/, int /*valueIndex*/) override {}
 
 protected:
-    // No goals: the build adds the months' values of the checked kinds itself.
-    QString goalKey() const override { return {}; }
-    ColourRule colourRule() const override { return ColourRule::Above; }
     QStringList titleLines() const override;
+    // No goals: the build adds the months' values of the checked kinds itself.
     double entryValue(const QString& /*entry*/) override { return 0; }
-    bool emptiesEndMonthWhenReversed() const override { return true; }
 
 private:
+    Dobras::Filter filter() const;
+
     QRadioButton* m_quantidade = nullptr;
-    QCheckBox* m_kinds[3] = {}; // dobras, folgas, outros: the kinds D_SER 0, 1 and 2
+    QCheckBox* m_kinds[Dobras::kKinds] = {}; // dobras, folgas, outros: the kinds D_SER 0, 1 and 2
 };

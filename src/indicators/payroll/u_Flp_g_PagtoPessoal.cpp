@@ -10,23 +10,15 @@
 #include <QPushButton>
 #include <QToolTip>
 
-using Generic::quoted;
-
-namespace {
-// The select line of each amount of `verbas`, in the order of its items.
-const char* const kAmountSelects[] = {"SELECT F_EMP,F_ANO,F_MES,SUM(F_TPR)",
-                                      "SELECT F_EMP,F_ANO,F_MES,SUM(F_TPR-F_TDE)",
-                                      "SELECT F_EMP,F_ANO,F_MES,SUM(F_BIN+F_BIA)"};
-} // namespace
-
-TFlp_g_PagtoPessoal::TFlp_g_PagtoPessoal(QWidget* owner) : TMonthlyChartWindow(owner) {
+TFlp_g_PagtoPessoal::TFlp_g_PagtoPessoal(QWidget* owner)
+    : TMonthlyChartWindow(owner, {.footLine = QStringLiteral("Períodos"), .checksMonthOrder = false}) {
     setObjectName(QStringLiteral("Flp_g_PagtoPessoal"));
     setWindowTitle(QStringLiteral("Gráfico de Pagamento de Pessoal por Período"));
     QPalette background = palette();
     background.setColor(QPalette::Window, QToolTip::palette().color(QPalette::ToolTipBase)); // clInfoBk
     setPalette(background);
     setAutoFillBackground(true);
-    findChild<QPushButton*>(QStringLiteral("BitBtn1"))->setEnabled(false);
+    metasButton()->setEnabled(false); // no goals
 
     m_verbas = addField<QComboBox>(QStringLiteral("verbas"), QStringLiteral("Verbas:"), 1, 2, 150);
     m_verbas->addItems(
@@ -41,17 +33,9 @@ void TFlp_g_PagtoPessoal::FormActivate() {
     TMonthlyChartWindow::FormActivate();
     m_cc1->clear();
     m_cc2->clear();
-    m_query1.Close();
-    m_query1.SQL().Clear();
-    m_query1.SQL().Add(QStringLiteral("Select * FROM FOLCCUST NOHOLDLOCK ORDER BY C_CO"));
-    m_query1.Open();
-    for (; !m_query1.Eof(); m_query1.Next()) {
-        const QString entry = m_query1.FieldByName(QStringLiteral("C_CO")).AsString() + QStringLiteral("  ") +
-                              m_query1.FieldByName(QStringLiteral("C_DE")).AsString();
-        m_cc1->addItem(entry);
-        m_cc2->addItem(entry);
-    }
-    m_query1.Close();
+    const QStringList costCentres = PagtoPessoal::costCentres(m_query1);
+    m_cc1->addItems(costCentres);
+    m_cc2->addItems(costCentres);
     m_cc1->setCurrentIndex(-1);
     m_cc2->setCurrentIndex(-1);
     d1()->setFocus();
@@ -67,21 +51,16 @@ void TFlp_g_PagtoPessoal::verbasClick() {
     d1Exit(d1());
 }
 
-QString TFlp_g_PagtoPessoal::costCentre(const QComboBox* list) {
-    return list->currentIndex() >= 0 ? list->currentText().left(7) : QString();
+PagtoPessoal::Filter TFlp_g_PagtoPessoal::filter() const {
+    // the cost centre code is the first seven characters of the entry chosen
+    const auto costCentre = [](const QComboBox* list) {
+        return list->currentIndex() >= 0 ? list->currentText().left(7) : QString();
+    };
+    return {m_verbas->currentIndex(), costCentre(m_cc1), costCentre(m_cc2)};
 }
 
 QStringList TFlp_g_PagtoPessoal::titleLines() const {
-    QStringList lines{QStringLiteral("PAGAMENTO DE PESSOAL"),
-                      QStringLiteral("Período de ") + d1()->Text() + QStringLiteral(" a ") + d2()->Text()};
-    const QString from = costCentre(m_cc1), to = costCentre(m_cc2);
-    if (!from.isEmpty() && !to.isEmpty())
-        lines << QStringLiteral("Do Centro de Custo ") + from + QStringLiteral(" ao ") + to;
-    else if (!from.isEmpty())
-        lines << QStringLiteral("A partir do Centro de Custo ") + from;
-    else if (!to.isEmpty())
-        lines << QStringLiteral("Até o Centro de Custo ") + to;
-    return lines;
+    return PagtoPessoal::titleLines(d1()->Text(), d2()->Text(), filter());
 }
 
 void TFlp_g_PagtoPessoal::montarClick() {
@@ -91,31 +70,17 @@ void TFlp_g_PagtoPessoal::montarClick() {
     const QStringList entries = startBuild();
     Chart& chart = chartView()->chart();
 
-    const QString from = costCentre(m_cc1), to = costCentre(m_cc2);
+    const PagtoPessoal::Filter chosen = filter();
     for (const QString& entry : entries) {
-        m_query1.Close();
-        m_query1.SQL().Clear();
-        m_query1.SQL().Add(QString::fromLatin1(kAmountSelects[m_verbas->currentIndex()]));
-        m_query1.SQL().Add(QStringLiteral(" FROM FOLMOVIM NOHOLDLOCK WHERE F_EMP = ") + quoted(Generic::companyCode));
-        m_query1.SQL().Add(QStringLiteral(" AND F_ANO=") + quoted(entry.mid(6, 4)) + QStringLiteral(" AND F_MES=") +
-                           quoted(entry.mid(3, 2)));
-        if (!from.isEmpty())
-            m_query1.SQL().Add(QStringLiteral(" AND F_CCU>=") + quoted(from));
-        if (!to.isEmpty())
-            m_query1.SQL().Add(QStringLiteral(" AND F_CCU<=") + quoted(to));
-        m_query1.SQL().Add(QStringLiteral(" GROUP BY F_EMP,F_ANO,F_MES"));
-        m_query1.SQL().Add(QStringLiteral(" ORDER BY F_EMP,F_ANO,F_MES"));
+        const QList<PagtoPessoal::MonthValue> months =
+            PagtoPessoal::monthValues(m_query1, Generic::companyCode, entry, chosen);
         // one colour per month, the same in the line, bar, horizontal bar and area views
         const std::uint32_t colour = ChartColours::random(255);
-        m_query1.Open();
-        for (; !m_query1.Eof(); m_query1.Next()) {
-            const double value = m_query1.Fields(3).AsFloat();
-            const QString label = m_query1.Fields(2).AsString() + QStringLiteral("/") + m_query1.Fields(1).AsString();
+        for (const auto& [month, value] : months) {
             for (int i = 0; i < 4; ++i)
-                chart.series(i).Add(value, label, colour);
-            chart.series(4).Add(value, label, ChartColours::random());
+                chart.series(i).Add(value, month, colour);
+            chart.series(4).Add(value, month, ChartColours::random());
         }
-        m_query1.Close();
     }
     tipo1Click();
 }
@@ -125,17 +90,16 @@ bool TFlp_g_PagtoPessoal::drillsDown(int seriesIndex, int valueIndex) const {
 }
 
 void TFlp_g_PagtoPessoal::Chart1ClickSeries(int seriesIndex, int valueIndex) {
+    // the points are labelled with the months that have payroll rows, not with period entries
     const QString label = chartView()->chart().series(seriesIndex).XLabel(valueIndex);
     if (label.size() != 7)
         return;
+    m_chosenMonth = label;
+    openModal(detailWindow());
+}
+
+QDialog* TFlp_g_PagtoPessoal::detailWindow() {
     auto* detail = new TFlp_c_PagtoPessoal(this);
-    // clang-format off
-    const QString select = QStringLiteral("SELECT F_EMP,F_ANO,F_MES,F_CCU,F_COD,FP_NOM,F_TPR,F_TPR-F_TDE AS LIQUIDO,F_BIN+F_BIA AS BASE FROM FOLMOVIM,FOLFUNCI NOHOLDLOCK WHERE");
-    // clang-format on
-    detail->setStatement({select, QStringLiteral(" F_EMP=") + quoted(Generic::companyCode),
-                          QStringLiteral(" AND F_ANO=") + quoted(label.mid(3, 4)),
-                          QStringLiteral(" AND F_MES=") + quoted(label.left(2)),
-                          QStringLiteral(" AND F_EMP = FP_EMP AND F_COD = FP_COD "),
-                          QStringLiteral(" ORDER BY F_EMP,F_ANO,F_MES,F_COD")});
-    openModal(detail);
+    detail->setStatement(PagtoPessoal::detailStatement(Generic::companyCode, m_chosenMonth));
+    return detail;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/monthly_chart_window.h"
 #include "framework/open_instance.h"
+#include "indicators/payroll/pagto_pessoal.h"
 
 class QComboBox;
 
@@ -21,19 +22,17 @@ public:
     bool drillsDown(int seriesIndex, int valueIndex) const override;
 
 protected:
-    // No goals: the build adds the points of the months that have payroll rows itself.
-    QString goalKey() const override { return {}; }
-    ColourRule colourRule() const override { return ColourRule::Above; }
     QStringList titleLines() const override;
-    QString footLine() const override { return QStringLiteral("Períodos"); }
+    // No goals: the build adds the points of the months that have payroll rows itself.
     double entryValue(const QString& /*entry*/) override { return 0; }
-    bool checksMonthOrder() const override { return false; }
+    // The payroll of every employee in the month clicked.
+    QDialog* detailWindow() override;
 
 private:
-    // The cost centre chosen in a list (the first seven characters of its entry), empty for none.
-    static QString costCentre(const QComboBox* list);
+    PagtoPessoal::Filter filter() const;
 
     QComboBox* m_verbas = nullptr;
     QComboBox* m_cc1 = nullptr;
     QComboBox* m_cc2 = nullptr;
+    QString m_chosenMonth; // "mm/yyyy"
 };

@@ -4,11 +4,9 @@
 #include "core/db/connection.h"
 #include "core/fixed_point.h"
 #include "core/formats.h"
-#include "framework/entry_field.h"
 #include "framework/session.h"
+#include "indicators/revenue/faturamento.h"
 #include "indicators/revenue/u_Rec_g_Faturamento.h"
-
-using Generic::quoted;
 
 namespace {
 // The trip sheets, then their revenue, worked out by `revenue` from the row.
@@ -26,10 +24,6 @@ QList<GridColumn> sheetColumns(std::function<QString(const QSqlRecord&)> revenue
             c("T_COB", QStringLiteral("COBRADOR"), 80, " ORDER BY T_EMP,T_COB,T_NUM"),
             receita};
 }
-
-QString billedDay() {
-    return TRec_g_Faturamento::instance()->findChild<TDataEdit*>(QStringLiteral("dt1"))->Text();
-}
 } // namespace
 
 TRec_c_Faturamento::TRec_c_Faturamento(QWidget* owner)
@@ -40,38 +34,17 @@ TRec_c_Faturamento::TRec_c_Faturamento(QWidget* owner)
 }
 
 QString TRec_c_Faturamento::caption() const {
-    return QStringLiteral("Consulta Faturamento em ") + billedDay();
+    return QStringLiteral("Consulta Faturamento em ") + TRec_g_Faturamento::instance()->chosenDay();
 }
 
 QStringList TRec_c_Faturamento::baseStatement() const {
-    const BillingFilter& filter = TRec_g_Faturamento::instance()->filter();
-    QStringList lines{QStringLiteral("Select * FROM RECTROCA NOHOLDLOCK WHERE T_EMP= ") + quoted(Generic::companyCode) +
-                      QStringLiteral(" AND T_DAF=") + Generic::sqlDate(PeriodList::entryDate(billedDay()))};
-    if (!filter.line1().trimmed().isEmpty())
-        lines << QStringLiteral(" AND T_LIN>=") + quoted(filter.line1());
-    if (!filter.line2().trimmed().isEmpty())
-        lines << QStringLiteral(" AND T_LIN<=") + quoted(filter.line2());
-    return lines;
+    const TRec_g_Faturamento* chart = TRec_g_Faturamento::instance();
+    return Faturamento::detailStatement(Generic::companyCode, chart->chosenDate(), chart->filter());
 }
 
 QString TRec_c_Faturamento::sheetRevenue(const QSqlRecord& row) {
     const QDate sheetDay = Field(row.value(QStringLiteral("T_DAT")), true).asDate();
     const qint64 sheet = Field(row.value(QStringLiteral("T_NUM")), false).AsInteger();
-    m_query2.Close();
-    m_query2.SQL().Clear();
-    m_query2.SQL().Add(QStringLiteral("Select * from RECRECEI,RECSECAO NOHOLDLOCK WHERE R_EMP=") +
-                       quoted(Generic::companyCode) + QStringLiteral(" AND R_DAA=") + Generic::sqlDate(sheetDay) +
-                       QStringLiteral(" AND R_NUM=") + QString::number(sheet) + QStringLiteral(" AND R_SEC=S_COD"));
-    m_query2.Open();
-    std::int64_t revenue = 0;
-    for (; !m_query2.Eof(); m_query2.Next()) {
-        const qint64 type = m_query2.FieldByName(QStringLiteral("S_TIP")).AsInteger();
-        const std::int64_t amount = FixedPoint::fromDouble(m_query2.FieldByName(QStringLiteral("R_VLR")).AsFloat());
-        if (type == 0)
-            revenue += amount;
-        else if (type == 1)
-            revenue -= amount;
-    }
-    m_query2.Close();
+    const std::int64_t revenue = Faturamento::sheetRevenue(m_query2, Generic::companyCode, sheetDay, sheet);
     return formatNumber(FixedPoint::toDouble(revenue), QStringLiteral("#,##0.00"));
 }

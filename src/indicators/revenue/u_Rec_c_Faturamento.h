@@ -14,7 +14,6 @@ protected:
     QStringList baseStatement() const override;
 
 private:
-    // The revenue entries of one trip sheet: revenue sections added, deduction sections taken off.
     QString sheetRevenue(const QSqlRecord& row);
 
     Query m_query2;

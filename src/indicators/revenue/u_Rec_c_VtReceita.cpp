@@ -4,11 +4,8 @@
 #include "core/db/connection.h"
 #include "core/fixed_point.h"
 #include "core/formats.h"
-#include "framework/entry_field.h"
 #include "framework/session.h"
 #include "indicators/revenue/u_Rec_g_VtReceita.h"
-
-using Generic::quoted;
 
 namespace {
 // The sheets, then their three values, each read from the row by `value`.
@@ -29,15 +26,11 @@ QList<GridColumn> sheetColumns(const std::function<std::int64_t(const QSqlRecord
     }
     return columns;
 }
-
-QString billedDay() {
-    return TRec_g_VtReceita::instance()->findChild<TDataEdit*>(QStringLiteral("d1"))->Text();
-}
 } // namespace
 
 TRec_c_VtReceita::TRec_c_VtReceita(QWidget* owner)
     : TDetailWindow(owner, sheetColumns([this](const QSqlRecord& row, int which) {
-                        const SheetValues& values = sheetValues(row);
+                        const VtReceita::SheetValues& values = sheetValues(row);
                         return which == 0 ? values.revenue : which == 1 ? values.vouchers : values.share;
                     })) {
     setObjectName(QStringLiteral("Rec_c_VtReceita"));
@@ -46,44 +39,20 @@ TRec_c_VtReceita::TRec_c_VtReceita(QWidget* owner)
 }
 
 QString TRec_c_VtReceita::caption() const {
-    return QStringLiteral("Consulta Percentual de Vale Transportes sobre Receita em ") + billedDay();
+    return QStringLiteral("Consulta Percentual de Vale Transportes sobre Receita em ") +
+           TRec_g_VtReceita::instance()->chosenDay();
 }
 
 QStringList TRec_c_VtReceita::baseStatement() const {
-    const BillingFilter& filter = TRec_g_VtReceita::instance()->filter();
-    QStringList lines{
-        QStringLiteral("Select DISTINCT R_EMP,R_DAF,R_NUM,R_MOT,R_COB from RECRECEI NOHOLDLOCK WHERE R_EMP=") +
-        quoted(Generic::companyCode) + QStringLiteral(" AND R_DAF=") +
-        Generic::sqlDate(PeriodList::entryDate(billedDay()))};
-    if (!filter.line1().isEmpty())
-        lines << QStringLiteral(" AND R_LIN>=") + quoted(filter.line1());
-    if (!filter.line2().isEmpty())
-        lines << QStringLiteral(" AND R_LIN<=") + quoted(filter.line2());
-    return lines;
+    const TRec_g_VtReceita* chart = TRec_g_VtReceita::instance();
+    return VtReceita::detailStatement(Generic::companyCode, chart->chosenDate(), chart->filter());
 }
 
-std::int64_t TRec_c_VtReceita::sheetSum(qint64 sheet, int sectionType) {
-    m_query2.Close();
-    m_query2.SQL().Clear();
-    m_query2.SQL().Add(QStringLiteral("Select SUM(R_VLR) FROM RECRECEI,RECSECAO NOHOLDLOCK WHERE R_EMP=") +
-                       quoted(Generic::companyCode) + QStringLiteral(" AND R_DAF=") +
-                       Generic::sqlDate(PeriodList::entryDate(billedDay())) + QStringLiteral(" AND R_NUM=") +
-                       QString::number(sheet) + sectionCondition(sectionType));
-    m_query2.Open();
-    const std::int64_t sum = FixedPoint::fromDouble(m_query2.Fields(0).AsFloat());
-    m_query2.Close();
-    return sum;
-}
-
-const TRec_c_VtReceita::SheetValues& TRec_c_VtReceita::sheetValues(const QSqlRecord& row) {
+const VtReceita::SheetValues& TRec_c_VtReceita::sheetValues(const QSqlRecord& row) {
     const qint64 sheet = Field(row.value(QStringLiteral("R_NUM")), false).AsInteger();
     auto found = m_sheets.find(sheet);
-    if (found == m_sheets.end()) {
-        SheetValues values;
-        values.revenue = sheetSum(sheet, 0) - sheetSum(sheet, 1);
-        values.vouchers = sheetSum(sheet, 2);
-        values.share = shareOf(values.vouchers, values.revenue);
-        found = m_sheets.insert(sheet, values);
-    }
+    if (found == m_sheets.end())
+        found = m_sheets.insert(sheet, VtReceita::sheetValues(m_query2, Generic::companyCode,
+                                                              TRec_g_VtReceita::instance()->chosenDate(), sheet));
     return *found;
 }

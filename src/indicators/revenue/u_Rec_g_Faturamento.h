@@ -1,24 +1,12 @@
 #pragma once
 
-#include "framework/daily_chart_window.h"
+#include "framework/indicator_window.h"
 #include "framework/open_instance.h"
-#include "indicators/revenue/billing_filter.h"
+#include "indicators/revenue/faturamento.h"
 
-// Net revenue per day of a month, opened from the monthly chart.
-class TRec_g_Faturamento : public TDailyChartWindow, public OpenInstance<TRec_g_Faturamento> {
+// Net revenue per day of a month, opened from the monthly chart; the clicked day is kept in `dt1`.
+class TRec_g_Faturamento : public TDailyIndicatorWindow<Faturamento::Day>, public OpenInstance<TRec_g_Faturamento> {
     Q_OBJECT
 public:
     explicit TRec_g_Faturamento(QWidget* owner);
-    const BillingFilter& filter() const { return m_filter; }
-
-protected:
-    QString goalKey() const override { return QStringLiteral("REC_01_D"); }
-    ColourRule colourRule() const override { return ColourRule::Above; }
-    bool skipsEntriesWithoutValue() const override { return false; }
-    QStringList titleLines() const override;
-    double entryValue(const QString& entry) override;
-    QDialog* detailWindow() override;
-
-private:
-    BillingFilter m_filter;
 };

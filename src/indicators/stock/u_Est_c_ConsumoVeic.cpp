@@ -1,6 +1,6 @@
 #include "u_Est_c_ConsumoVeic.h"
 
-#include "indicators/stock/movement_value.h"
+#include "indicators/stock/stock_movements.h"
 
 namespace {
 QList<GridColumn> issueColumns() {

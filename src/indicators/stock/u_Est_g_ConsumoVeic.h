@@ -2,6 +2,8 @@
 
 #include "framework/chart_window.h"
 #include "framework/open_instance.h"
+#include "indicators/stock/consumo_veic.h"
+#include "indicators/stock/material_range.h"
 
 #include <memory>
 
@@ -26,13 +28,9 @@ public:
     TDataEdit* d2() const { return m_d2; }
 
 protected:
-    QString goalKey() const override { return QStringLiteral("EST_02_D"); }
-    // Steel blue at or below the goal line, light red above it (the build colours the points itself).
-    ColourRule colourRule() const override { return ColourRule::AtOrBelow; }
     QStringList titleLines() const override;
+    // One point per vehicle, not per period entry: the build adds them itself.
     double entryValue(const QString& /*entry*/) override { return 0; }
-    QString footLine() const override { return QStringLiteral("Veículos"); }
-    // One point per vehicle, not per period entry.
     QStringList periodEntries() const override { return {}; }
     QString pointLabel(const QString& entry) const override { return entry; }
     void drillDown(const QString& vehicle) override;
@@ -41,11 +39,12 @@ protected:
     void restoreSharedCodes() override;
 
 private:
+    ConsumoVeic::Filter filter() const;
+
     QLineEdit* m_L1 = nullptr;
     QLineEdit* m_L2 = nullptr;
     TDataEdit* m_d1 = nullptr;
     TDataEdit* m_d2 = nullptr;
-    QLineEdit* m_mat1 = nullptr;
-    QLineEdit* m_mat2 = nullptr;
+    MaterialRange m_items; // `mat1` and `mat2`
     std::unique_ptr<WarehouseList> m_warehouses;
 };

@@ -13,12 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-using Generic::quoted;
-
-TEst_g_PosiAtuEstq::TEst_g_PosiAtuEstq(QWidget* owner) : TChartWindow(owner) {
+TEst_g_PosiAtuEstq::TEst_g_PosiAtuEstq(QWidget* owner)
+    : TChartWindow(owner, {.footLine = QStringLiteral("Grupos de Estoque")}) {
     setObjectName(QStringLiteral("Est_g_PosiAtuEstq"));
     setWindowTitle(QStringLiteral("Gráfico da Posição Atual do Estoque"));
-    findChild<QPushButton*>(QStringLiteral("BitBtn1"))->setEnabled(false);
+    metasButton()->setEnabled(false); // no goals
     // no company list: the balance belongs to the warehouse
     companies()->hide();
     if (QLayoutItem* label = inputGrid()->itemAtPosition(0, 0))
@@ -49,27 +48,17 @@ void TEst_g_PosiAtuEstq::ClearChart() {
     m_groups->clear();
 }
 
+PosiAtuEstq::Filter TEst_g_PosiAtuEstq::filter() const {
+    return {m_quantidade->isChecked()};
+}
+
 QStringList TEst_g_PosiAtuEstq::titleLines() const {
-    return {m_warehouses->warehouseName(), QStringLiteral("POSIÇÃO ATUAL DO ESTOQUE"),
-            m_quantidade->isChecked() ? QStringLiteral("(Quantidade)") : QStringLiteral("(Valor)")};
+    return PosiAtuEstq::titleLines(m_warehouses->warehouseName(), filter());
 }
 
 void TEst_g_PosiAtuEstq::montarClick() {
     ClearChart();
-    m_query1.Close();
-    m_query1.SQL().Clear();
-    m_query1.SQL().Add(QStringLiteral("Select IE_CO FROM ESTITEM NOHOLDLOCK WHERE IE_AL = ") +
-                       quoted(Generic::warehouseCode));
-    m_query1.SQL().Add(QStringLiteral(" ORDER BY IE_CO"));
-    m_query1.Open();
-    QString previous;
-    for (; !m_query1.Eof(); m_query1.Next()) {
-        const QString group = m_query1.Fields(0).AsString().left(5);
-        if (m_groups->count() == 0 || group != previous)
-            m_groups->addItem(group);
-        previous = group;
-    }
-    m_query1.Close();
+    m_groups->addItems(PosiAtuEstq::groups(m_query1, Generic::warehouseCode));
 
     // the title starts with the warehouse, not a company
     Chart& chart = chartView()->chart();
@@ -77,18 +66,11 @@ void TEst_g_PosiAtuEstq::montarClick() {
         chart.title().Add(line);
     chart.foot().Add(footLine());
 
+    const PosiAtuEstq::Filter chosen = filter();
     for (int i = 0; i < m_groups->count(); ++i) {
         const QString group = m_groups->item(i)->text();
-        m_query1.Close();
-        m_query1.SQL().Clear();
-        m_query1.SQL().Add(m_quantidade->isChecked() ? QStringLiteral("Select Sum(IE_SA)")
-                                                     : QStringLiteral("Select Sum(IE_SF)"));
-        m_query1.SQL().Add(QStringLiteral(" FROM ESTITEM NOHOLDLOCK WHERE IE_AL = ") + quoted(Generic::warehouseCode));
-        m_query1.SQL().Add(QStringLiteral(" AND IE_CO >=") + quoted(group + QStringLiteral("-0000")));
-        m_query1.SQL().Add(QStringLiteral(" AND IE_CO <=") + quoted(group + QStringLiteral("-9999")));
-        m_query1.Open();
-        SeriesGroups::add(chart, true, m_query1.Fields(0).AsFloat(), group, ChartColours::kGoal);
-        m_query1.Close();
+        SeriesGroups::add(chart, true, PosiAtuEstq::value(m_query1, Generic::warehouseCode, group, chosen), group,
+                          ChartColours::kGoal);
     }
     tipo1Click();
 }
@@ -101,11 +83,7 @@ void TEst_g_PosiAtuEstq::Chart1ClickSeries(int seriesIndex, int valueIndex) {
 
 void TEst_g_PosiAtuEstq::drillDown(const QString& group) {
     auto* detail = new TEst_c_PosiAtuEstq(this);
-    detail->setStatement({QStringLiteral("Select * FROM ESTITEM,ESTMATER NOHOLDLOCK WHERE IE_AL=") +
-                          quoted(Generic::warehouseCode) + QStringLiteral(" AND IE_CO >=") +
-                          quoted(group + QStringLiteral("-0000")) + QStringLiteral(" AND IE_CO <=") +
-                          quoted(group + QStringLiteral("-9999")) + QStringLiteral(" AND IE_SA > 0") +
-                          QStringLiteral(" AND IE_CO = M_CO")});
+    detail->setStatement(PosiAtuEstq::detailStatement(Generic::warehouseCode, group));
     openModal(detail);
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/chart_window.h"
 #include "framework/open_instance.h"
+#include "indicators/stock/posi_atu_estq.h"
 
 #include <memory>
 
@@ -27,11 +28,9 @@ public:
     QListWidget* meses() const { return m_groups; }
 
 protected:
-    QString goalKey() const override { return {}; }
-    ColourRule colourRule() const override { return ColourRule::Above; }
     QStringList titleLines() const override;
+    // One point per stock group, not per period entry: the build adds them itself.
     double entryValue(const QString& /*entry*/) override { return 0; }
-    QString footLine() const override { return QStringLiteral("Grupos de Estoque"); }
     QStringList periodEntries() const override { return {}; }
     QString pointLabel(const QString& entry) const override { return entry; }
     void drillDown(const QString& group) override;
@@ -40,6 +39,8 @@ protected:
     void restoreSharedCodes() override;
 
 private:
+    PosiAtuEstq::Filter filter() const;
+
     QRadioButton* m_quantidade = nullptr;
     QListWidget* m_groups = nullptr;
     std::unique_ptr<WarehouseList> m_warehouses;

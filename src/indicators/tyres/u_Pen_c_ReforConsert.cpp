@@ -28,10 +28,11 @@ QList<GridColumn> repairColumns() {
 }
 } // namespace
 
-TPen_c_ReforConsert::TPen_c_ReforConsert(QWidget* owner, Grid grid)
-    : TTyreDetailWindow(owner, grid == Retreads ? retreadColumns() : repairColumns(),
+TPen_c_ReforConsert::TPen_c_ReforConsert(QWidget* owner, ReforConsert::Table table)
+    : TTyreDetailWindow(owner, table == ReforConsert::Table::Retreads ? retreadColumns() : repairColumns(),
                         QStringLiteral("Consulta de Reformas e Consertos")) {
     setObjectName(QStringLiteral("Pen_c_ReforConsert"));
     // the window shows the grid of the table chosen, under that grid's own name
-    m_grid->setObjectName(grid == Retreads ? QStringLiteral("DBGrid1") : QStringLiteral("DBGrid2"));
+    m_grid->setObjectName(table == ReforConsert::Table::Retreads ? QStringLiteral("DBGrid1")
+                                                                 : QStringLiteral("DBGrid2"));
 }

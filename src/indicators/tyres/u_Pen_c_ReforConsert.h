@@ -1,5 +1,6 @@
 #pragma once
 
+#include "indicators/tyres/refor_consert.h"
 #include "indicators/tyres/tyre_detail.h"
 
 // The retreads or the repairs of the month clicked in the retreads and repairs chart. The chart window chooses the
@@ -7,6 +8,5 @@
 class TPen_c_ReforConsert : public TTyreDetailWindow {
     Q_OBJECT
 public:
-    enum Grid { Retreads, Repairs };
-    TPen_c_ReforConsert(QWidget* owner, Grid grid);
+    TPen_c_ReforConsert(QWidget* owner, ReforConsert::Table table);
 };

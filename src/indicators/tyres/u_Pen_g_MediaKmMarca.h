@@ -25,11 +25,8 @@ public:
     TDataEdit* Per2() const { return m_per2; }
 
 protected:
-    QString goalKey() const override { return QStringLiteral("PNE_02_M"); }
-    ColourRule colourRule() const override { return ColourRule::Above; }
     QStringList titleLines() const override;
     double entryValue(const QString& brand) override;
-    bool skipsEntriesWithoutValue() const override { return true; }
     // The brands with retreads in the period, in code order.
     QStringList periodEntries() const override;
     QString pointLabel(const QString& brand) const override { return brand; }
@@ -38,8 +35,8 @@ protected:
     QWidget* firstPeriodField() const override;
 
 private:
-    // The period's retreads joined to their tyres, as the statements of this chart filter them.
-    QStringList retreadsOfPeriod(const QString& select) const;
+    QDate first() const;
+    QDate last() const;
 
     TDataEdit* m_per1 = nullptr;
     TDataEdit* m_per2 = nullptr;

@@ -2,35 +2,24 @@
 
 #include "core/Generic.h"
 #include "framework/chart_view.h"
+#include "indicators/tyres/posi_cadas.h"
 #include "indicators/tyres/u_Pen_c_PosiCadas.h"
 
 #include <QComboBox>
 #include <QPushButton>
 
-using Generic::quoted;
-
-namespace {
-// The conditions a tyre can be in, by their code "0" to "4".
-const char* const kConditions[] = {"ESTOQUE", "RODANDO", "REFORMADOR", "SUCATA", "VENDIDO"};
-
-int conditionIndex(const QString& code) {
-    if (code.size() != 1 || code.at(0) < u'0' || code.at(0) > u'4')
-        return -1;
-    return code.at(0).unicode() - u'0';
-}
-} // namespace
-
-TPen_g_PosiCadas::TPen_g_PosiCadas(QWidget* owner) : TChartWindow(owner) {
+TPen_g_PosiCadas::TPen_g_PosiCadas(QWidget* owner) : TChartWindow(owner, {.footLine = QStringLiteral("Condições")}) {
     setObjectName(QStringLiteral("Pen_g_PosiCadas"));
     setWindowTitle(QStringLiteral("Gráfico da Posição do Cadastro de Pneus"));
-    findChild<QPushButton*>(QStringLiteral("BitBtn1"))->setEnabled(false);
+    metasButton()->setEnabled(false);
     // the registry as it is now: nothing to type before a build
     m_montar->setEnabled(true);
     Chart& chart = chartView()->chart();
     for (int i = 0; i < 2; ++i)
         chart.series(i).setValueFormat(QStringLiteral("#,##0.#"));
     // the title the chart shows until its first build
-    chart.title().Add(QStringLiteral("POSIÇÃO DO CADASTRO DE PNEUS"));
+    for (const QString& line : titleLines())
+        chart.title().Add(line);
 }
 
 void TPen_g_PosiCadas::FormActivate() {
@@ -52,16 +41,11 @@ void TPen_g_PosiCadas::todas_as_empresasClick() {
 }
 
 QStringList TPen_g_PosiCadas::titleLines() const {
-    return {QStringLiteral("POSIÇÃO DO CADASTRO DE PNEUS")};
+    return PosiCadas::titleLines();
 }
 
 QString TPen_g_PosiCadas::pointLabel(const QString& condition) const {
-    const int index = conditionIndex(condition);
-    return index < 0 ? QString() : QString::fromLatin1(kConditions[index]);
-}
-
-QWidget* TPen_g_PosiCadas::firstPeriodField() const {
-    return m_companies;
+    return PosiCadas::conditionLabel(condition);
 }
 
 void TPen_g_PosiCadas::montarClick() {
@@ -74,16 +58,16 @@ void TPen_g_PosiCadas::montarClick() {
 
     m_query1.Close();
     m_query1.SQL().Clear();
-    m_query1.SQL().Add(QStringLiteral("SELECT P_CO, COUNT(*) AS QUANTIDADE FROM PNEPNEU NOHOLDLOCK"));
-    m_query1.SQL().Add(QStringLiteral(" WHERE P_EM = ") + quoted(Generic::companyCode));
-    m_query1.SQL().Add(QStringLiteral(" GROUP BY P_CO ORDER BY P_CO"));
+    for (const QString& line : PosiCadas::countStatement(Generic::companyCode))
+        m_query1.SQL().Add(line);
     for (m_query1.Open(); !m_query1.Eof(); m_query1.Next()) {
         const QString code = m_query1.FieldByName(QStringLiteral("P_CO")).AsString();
         // other codes are counted by the statement but not drawn
-        if (conditionIndex(code) < 0)
+        const QString label = pointLabel(code);
+        if (label.isEmpty())
             continue;
-        addValuePoint(static_cast<double>(m_query1.FieldByName(QStringLiteral("QUANTIDADE")).AsInteger()),
-                      pointLabel(code), ChartColours::kGood, code);
+        addValuePoint(static_cast<double>(m_query1.FieldByName(QStringLiteral("QUANTIDADE")).AsInteger()), label,
+                      ChartColours::kGood, code);
     }
     m_query1.Close();
     tipo1Click();
@@ -91,10 +75,7 @@ void TPen_g_PosiCadas::montarClick() {
 
 void TPen_g_PosiCadas::drillDown(const QString& condition) {
     auto* detail = new TPen_c_PosiCadas(this);
-    detail->setStatement({QStringLiteral(" Select * FROM PNEPNEU "),
-                          QStringLiteral(" WHERE P_EM = ") + quoted(Generic::companyCode),
-                          QStringLiteral(" AND P_CO=") + quoted(condition)});
-    detail->setCaption(QStringLiteral("Consulta Posição do Cadastro de Pneus [") + pointLabel(condition) +
-                       QStringLiteral("]"));
+    detail->setStatement(PosiCadas::detailStatement(Generic::companyCode, condition));
+    detail->setCaption(PosiCadas::detailCaption(condition));
     openModal(detail);
 }

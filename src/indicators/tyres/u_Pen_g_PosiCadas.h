@@ -17,15 +17,13 @@ public:
     void ClearChart() override;
 
 protected:
-    QString goalKey() const override { return {}; }
-    ColourRule colourRule() const override { return ColourRule::Above; }
     QStringList titleLines() const override;
+    // The build adds one value per condition itself.
     double entryValue(const QString& /*entry*/) override { return 0; }
     QStringList periodEntries() const override { return {}; }
     QString pointLabel(const QString& condition) const override;
     // Lists the tyres of a condition code ("0" to "4").
     void drillDown(const QString& condition) override;
     void clearPeriodFields() override {}
-    QWidget* firstPeriodField() const override;
-    QString footLine() const override { return QStringLiteral("Condições"); }
+    QWidget* firstPeriodField() const override { return m_companies; }
 };

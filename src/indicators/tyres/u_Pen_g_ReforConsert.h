@@ -2,6 +2,7 @@
 
 #include "framework/monthly_chart_window.h"
 #include "framework/open_instance.h"
+#include "indicators/tyres/refor_consert.h"
 
 class QRadioButton;
 
@@ -18,21 +19,14 @@ public:
     void todas_as_empresasClick() override;
     void Chart1ClickSeries(int seriesIndex, int valueIndex) override;
 
+    // What the user chose: counts or costs.
+    ReforConsert::Filter filter() const;
+
 protected:
-    // No goals: the build adds two values per month itself.
-    QString goalKey() const override { return {}; }
-    ColourRule colourRule() const override { return ColourRule::Above; }
     QStringList titleLines() const override;
+    // No goals: the build adds two values per month itself.
     double entryValue(const QString& /*entry*/) override { return 0; }
-    bool checksMonthOrder() const override { return false; }
 
 private:
-    struct Table;
-    static const Table kRetreads;
-    static const Table kRepairs;
-    // The count, or the summed cost, of one table's movements in an entry's month.
-    double movements(const Table& table, const QString& entry);
-
     QRadioButton* m_quantidade = nullptr;
-    QRadioButton* m_valor = nullptr;
 };

@@ -2,14 +2,16 @@
 
 #include "core/Generic.h"
 #include "framework/entry_field.h"
+#include "indicators/tyres/compra_pneus.h"
 #include "indicators/tyres/u_Pne_c_CompraPneus.h"
 
 #include <QPushButton>
 
-using Generic::quoted;
-using Generic::sqlDate;
-
-TPne_g_CompraPneus::TPne_g_CompraPneus(QWidget* owner) : TMonthlyChartWindow(owner) {
+TPne_g_CompraPneus::TPne_g_CompraPneus(QWidget* owner)
+    : TMonthlyChartWindow(owner, {.goalKey = QStringLiteral("PNE_03_M"),
+                                  .goalsAsIntegers = true,
+                                  .colourRule = ColourRule::AtOrBelow,
+                                  .emptiesEndMonthWhenReversed = true}) {
     setObjectName(QStringLiteral("Pne_g_CompraPneus"));
     setWindowTitle(QStringLiteral("Gráfico de Compra de Pneus (Mensal)"));
 }
@@ -30,27 +32,15 @@ void TPne_g_CompraPneus::todas_as_empresasClick() {
 }
 
 QStringList TPne_g_CompraPneus::titleLines() const {
-    return {QStringLiteral("COMPRA DE PNEUS"),
-            QStringLiteral("No período de ") + d1()->Text() + QStringLiteral(" a ") + d2()->Text()};
+    return CompraPneus::titleLines(d1()->Text(), d2()->Text());
 }
 
 double TPne_g_CompraPneus::entryValue(const QString& entry) {
-    m_query1.Close();
-    m_query1.SQL().Clear();
-    m_query1.SQL().Add(QStringLiteral("Select COUNT(*) FROM PNEPNEU NOHOLDLOCK WHERE P_EM = ") +
-                       quoted(Generic::companyCode) + QStringLiteral(" AND P_DA >=") + sqlDate(firstDay(entry)) +
-                       QStringLiteral(" AND P_DA <=") + sqlDate(lastDay(entry)));
-    m_query1.Open();
-    const qint64 count = m_query1.Fields(0).AsInteger();
-    m_query1.Close();
-    return static_cast<double>(count);
+    return CompraPneus::value(m_query1, Generic::companyCode, firstDay(entry), lastDay(entry));
 }
 
 void TPne_g_CompraPneus::drillDown(const QString& entry) {
     auto* detail = new TPne_c_CompraPneus(this);
-    detail->setStatement({QStringLiteral("Select * from PNEPNEU NOHOLDLOCK WHERE P_EM =") +
-                          quoted(Generic::companyCode) + QStringLiteral(" AND P_DA >=") + sqlDate(firstDay(entry)) +
-                          QStringLiteral(" AND P_DA <=") + sqlDate(lastDay(entry)) +
-                          QStringLiteral(" ORDER BY P_EM,P_NF")});
+    detail->setStatement(CompraPneus::detailStatement(Generic::companyCode, firstDay(entry), lastDay(entry)));
     openModal(detail);
 }

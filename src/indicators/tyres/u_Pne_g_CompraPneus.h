@@ -14,11 +14,7 @@ public:
     void todas_as_empresasClick() override;
 
 protected:
-    QString goalKey() const override { return QStringLiteral("PNE_03_M"); }
-    bool goalsAsIntegers() const override { return true; }
-    ColourRule colourRule() const override { return ColourRule::AtOrBelow; }
     QStringList titleLines() const override;
     double entryValue(const QString& entry) override;
-    bool emptiesEndMonthWhenReversed() const override { return true; }
     void drillDown(const QString& entry) override;
 };

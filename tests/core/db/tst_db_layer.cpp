@@ -8,6 +8,7 @@
 #include "core/db/statement_batch.h"
 #include "test_database.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -209,8 +210,8 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, expected);
         Query q(m_connection.get());
-        open(q, QStringLiteral("SELECT ") + Generic::quoted(value) + QStringLiteral(" AS V FROM PEOPLE WHERE P_NOM = ") +
-                    Generic::quoted(QStringLiteral("O'Brien")));
+        open(q, QStringLiteral("SELECT ") + Generic::quoted(value) +
+                    QStringLiteral(" AS V FROM PEOPLE WHERE P_NOM = ") + Generic::quoted(QStringLiteral("O'Brien")));
         // Firebird types the literal CHAR of its length in bytes and pads it
         QCOMPARE(q.Fields(0).AsString().trimmed(), expected);
     }
@@ -222,7 +223,8 @@ private slots:
             q.Open();
             QFAIL("no exception");
         } catch (const DatabaseError& e) {
-            QVERIFY2(e.message().contains(QStringLiteral("NO_SUCH_TABLE"), Qt::CaseInsensitive), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QStringLiteral("NO_SUCH_TABLE"), Qt::CaseInsensitive),
+                     qPrintable(e.message()));
             // the connection is not taken for lost
             QVERIFY2(!e.message().contains(QStringLiteral("perdida")), qPrintable(e.message()));
         }
@@ -257,7 +259,9 @@ private slots:
 
     void tableModelShowsRowsAndDisplayDates() {
         QueryTableModel model;
-        model.open(*m_connection, QStringLiteral("SELECT P_COD, P_DAT FROM PEOPLE WHERE P_DAT IS NOT NULL ORDER BY P_COD"));
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        model.open(*m_connection,
+                   QStringLiteral("SELECT P_COD, P_DAT FROM PEOPLE WHERE P_DAT IS NOT NULL ORDER BY P_COD"));
         QCOMPARE(model.rowCount(), 2);
         QCOMPARE(model.data(model.index(1, 1)).toString(), QStringLiteral("15/03/2024"));
         QVERIFY_THROWS_EXCEPTION(DatabaseError, model.open(*m_connection, QStringLiteral("SELECT nope FROM nowhere")));
@@ -290,8 +294,10 @@ private slots:
     void connectionFailuresRaise_data() {
         QTest::addColumn<QString>("protocol");
         QTest::addColumn<QString>("messagePart");
-        QTest::newRow("unknown protocol") << "mssql-2019" << "mssql-2019";
-        QTest::newRow("unreachable server") << "" << "";
+        QTest::newRow("unknown protocol") << "mssql-2019"
+                                          << "mssql-2019";
+        QTest::newRow("unreachable server") << ""
+                                            << "";
     }
     void connectionFailuresRaise() {
         QFETCH(QString, protocol);
@@ -357,7 +363,7 @@ private slots:
 
     void batchAnswersAsEachStatementAlone_data() {
         QTest::addColumn<QStringList>("statements");
-        QTest::addColumn<int>("prepared"); // answered through templates on PostgreSQL
+        QTest::addColumn<int>("prepared");   // answered through templates on PostgreSQL
         QTest::addColumn<QString>("around"); // what the batch runs inside
         const QString byCode = QStringLiteral("SELECT P_NOM, P_QTD, P_DAT FROM PEOPLE WHERE P_COD = '%1'");
         const QString untyped = QStringLiteral("SELECT P_COD FROM PEOPLE WHERE ('%1') IS NOT NULL AND P_COD = '%1'");
@@ -373,8 +379,10 @@ private slots:
         QTest::newRow("quotes and ranges")
             << QStringList{QStringLiteral("SELECT P_COD FROM PEOPLE WHERE P_NOM = 'O''Brien'"),
                            QStringLiteral("SELECT P_COD FROM PEOPLE WHERE P_NOM = 'Ana'"),
-                           QStringLiteral("SELECT COUNT(*) FROM PEOPLE WHERE P_DAT BETWEEN '2024-03-01' AND '2024-03-14'"),
-                           QStringLiteral("SELECT COUNT(*) FROM PEOPLE WHERE P_DAT BETWEEN '2024-03-02' AND '2024-12-31'")}
+                           QStringLiteral(
+                               "SELECT COUNT(*) FROM PEOPLE WHERE P_DAT BETWEEN '2024-03-01' AND '2024-03-14'"),
+                           QStringLiteral(
+                               "SELECT COUNT(*) FROM PEOPLE WHERE P_DAT BETWEEN '2024-03-02' AND '2024-12-31'")}
             << 4 << QString();
         // a value tested only for null has no type the server can tell as a parameter: from that template on, the
         // statements go as written

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/Generic.h"
+#include "framework/daily_chart_window.h"
+#include "framework/monthly_chart_window.h"
+
+#include <utility>
+
+// A chart window whose inputs, title lines and entry value an indicator declares, so that the window class itself
+// states only its caption and traits. `Declaration` is a struct of the indicator's file with
+//   - `Fields`: the filter's inputs, built as `Fields(window, fieldArgs...)`, with `Filter value() const`;
+//   - `Filter`: what the user set, as a plain value;
+//   - `static QStringList titleLines(const PeriodShown& period, const Filter& filter)`;
+//   - `static double value(Query& query, const QString& company, const QDate& first, const QDate& last,
+//                          const Filter& filter)`: the value of the days from `first` to `last` (one month of a
+//     monthly window, one day of a daily window, where `first` and `last` are the same day).
+// `Base` is TMonthlyChartWindow or TDailyChartWindow.
+template <class Base, class Declaration> class TIndicatorWindow : public Base {
+public:
+    using Filter = typename Declaration::Filter;
+
+    template <typename... FieldArgs>
+    TIndicatorWindow(QWidget* owner, ChartTraits traits, FieldArgs&&... fieldArgs)
+        : Base(owner, std::move(traits)), m_fields(this, std::forward<FieldArgs>(fieldArgs)...) {}
+
+    // What the user set, read from the inputs now.
+    Filter filter() const { return m_fields.value(); }
+
+protected:
+    QStringList titleLines() const override { return Declaration::titleLines(this->periodShown(), filter()); }
+    double entryValue(const QString& entry) override {
+        return Declaration::value(this->m_query1, Generic::companyCode, Base::firstDay(entry), Base::lastDay(entry),
+                                  filter());
+    }
+
+    typename Declaration::Fields m_fields;
+};
+
+template <class Declaration> using TMonthlyIndicatorWindow = TIndicatorWindow<TMonthlyChartWindow, Declaration>;
+template <class Declaration> using TDailyIndicatorWindow = TIndicatorWindow<TDailyChartWindow, Declaration>;
+
+// The inputs of an indicator without a filter.
+struct NoFields {
+    struct Filter {};
+    explicit NoFields(TChartWindow* /*window*/) {}
+    Filter value() const { return {}; }
+};

@@ -1,0 +1,40 @@
+#include "fleet_statements.h"
+
+#include "core/Generic.h"
+#include "core/db/query.h"
+
+using Generic::quoted;
+
+QStringList CodeRange::boundLines(const QString& lower, const QString& upper) const {
+    QStringList lines;
+    if (!first.isEmpty())
+        lines << lower + quoted(first);
+    if (!last.isEmpty())
+        lines << upper + quoted(last);
+    return lines;
+}
+
+QStringList CodeRange::titleLine(const QString& prefix, const QString& between) const {
+    if (first.isEmpty())
+        return {};
+    return {prefix + first + between + last};
+}
+
+QStringList periodTitles(const QString& title, const PeriodShown& period) {
+    return {title, QStringLiteral("No período de ") + period.from + QStringLiteral(" a ") + period.to};
+}
+
+void openLines(Query& query, const QStringList& lines) {
+    query.Close();
+    query.SQL().Clear();
+    for (const QString& line : lines)
+        query.SQL().Add(line);
+    query.Open();
+}
+
+qint64 wholeNumber(Query& query, const QStringList& lines) {
+    openLines(query, lines);
+    const qint64 value = query.Fields(0).AsInteger();
+    query.Close();
+    return value;
+}
