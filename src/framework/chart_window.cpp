@@ -95,6 +95,10 @@ TChartWindow::TChartWindow(QWidget* owner, ChartTraits traits)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMaximizeButtonHint),
       m_traits(std::move(traits)) {
+    if (!m_traits.name.isEmpty())
+        setObjectName(m_traits.name);
+    if (!m_traits.caption.isEmpty())
+        setWindowTitle(m_traits.caption);
     resize(792, 566);                 // the opening size; the chart takes whatever the window grows by
     installWindowKeys(this, nullptr); // Esc does not close a chart window: it would empty the inputs and the chart
     auto* layout = new QVBoxLayout(this);
@@ -301,6 +305,24 @@ void TChartWindow::carriesRanges(std::function<CarriedRanges()> read, std::funct
 void TChartWindow::clearFirstRange() {
     const CarriedRanges kept = carriedRanges();
     receiveRanges({QString(), QString(), kept.second1, kept.second2});
+}
+
+void TChartWindow::carriesRanges(QLineEdit* first1, QLineEdit* first2, QLineEdit* second1, QLineEdit* second2) {
+    const auto textOf = [](const QLineEdit* field) { return field ? field->text() : QString(); };
+    const auto write = [](QLineEdit* field, const QString& text) {
+        if (field)
+            field->setText(text);
+    };
+    carriesRanges(
+        [=] {
+            return CarriedRanges{textOf(first1), textOf(first2), textOf(second1), textOf(second2)};
+        },
+        [=](const CarriedRanges& ranges) {
+            write(first1, ranges.first1);
+            write(first2, ranges.first2);
+            write(second1, ranges.second1);
+            write(second2, ranges.second2);
+        });
 }
 
 CarriedRanges TChartWindow::carriedRanges() const {

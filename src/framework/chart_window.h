@@ -69,6 +69,9 @@ public:
     // A filter whose ranges carry over from a monthly window into the daily window of a month says how to read and
     // write them; a window without one hands on and receives nothing.
     void carriesRanges(std::function<CarriedRanges()> read, std::function<void(const CarriedRanges&)> write);
+    // The same for ranges of text fields, as typed.
+    void carriesRanges(QLineEdit* first1, QLineEdit* first2, QLineEdit* second1 = nullptr,
+                       QLineEdit* second2 = nullptr);
     CarriedRanges carriedRanges() const;
     void receiveRanges(const CarriedRanges& ranges);
     // Empties the first range (the others keep what they had).

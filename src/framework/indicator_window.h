@@ -3,6 +3,7 @@
 #include "core/Generic.h"
 #include "framework/daily_chart_window.h"
 #include "framework/monthly_chart_window.h"
+#include "framework/open_instance.h"
 
 #include <utility>
 
@@ -14,8 +15,10 @@
 //   - `static double value(Query& query, const QString& company, const QDate& first, const QDate& last,
 //                          const Filter& filter)`: the value of the days from `first` to `last` (one month of a
 //     monthly window, one day of a daily window, where `first` and `last` are the same day).
-// `Base` is TMonthlyChartWindow or TDailyChartWindow.
-template <class Base, class Declaration> class TIndicatorWindow : public Base {
+// `Window` is the window class itself (its open instance is kept, see OpenInstance); `Base` is TMonthlyChartWindow
+// or TDailyChartWindow.
+template <class Window, class Base, class Declaration>
+class TIndicatorWindow : public Base, public OpenInstance<Window> {
 public:
     using Filter = typename Declaration::Filter;
 
@@ -36,8 +39,10 @@ protected:
     typename Declaration::Fields m_fields;
 };
 
-template <class Declaration> using TMonthlyIndicatorWindow = TIndicatorWindow<TMonthlyChartWindow, Declaration>;
-template <class Declaration> using TDailyIndicatorWindow = TIndicatorWindow<TDailyChartWindow, Declaration>;
+template <class Window, class Declaration>
+using TMonthlyIndicatorWindow = TIndicatorWindow<Window, TMonthlyChartWindow, Declaration>;
+template <class Window, class Declaration>
+using TDailyIndicatorWindow = TIndicatorWindow<Window, TDailyChartWindow, Declaration>;
 
 // The inputs of an indicator without a filter.
 struct NoFields {

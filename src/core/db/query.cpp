@@ -31,7 +31,9 @@ Field::Field(QVariant value, bool isDate) : m_value(std::move(value)), m_isDate(
         m_isDate = true;
 }
 
-bool Field::isNull() const { return m_value.isNull() || !m_value.isValid(); }
+bool Field::isNull() const {
+    return m_value.isNull() || !m_value.isValid();
+}
 
 QDate Field::asDate() const {
     if (isNull())
@@ -125,7 +127,9 @@ QDateTime Field::AsDateTime() const {
 
 Query::Query(Connection* connection) : m_connection(connection) {}
 
-Query::~Query() { finishTrace(); }
+Query::~Query() {
+    finishTrace();
+}
 
 void Query::setActive(bool active) {
     if (active)
@@ -239,6 +243,21 @@ void Query::finishTrace() {
     }
 }
 
+void Query::Open(const QStringList& lines) {
+    Close();
+    m_sql.Clear();
+    for (const QString& line : lines)
+        m_sql.Add(line);
+    Open();
+}
+
+Field Query::FirstField(const QStringList& lines) {
+    Open(lines);
+    const Field field = Fields(0);
+    Close();
+    return field;
+}
+
 void Query::Close() {
     finishTrace();
     m_query.reset();
@@ -299,7 +318,9 @@ Field Query::Fields(int index) const {
     return fieldAt(index);
 }
 
-int Query::FieldCount() const { return static_cast<int>(m_dateColumns.size()); }
+int Query::FieldCount() const {
+    return static_cast<int>(m_dateColumns.size());
+}
 
 QStringList Query::fieldNames() const {
     if (m_answer)

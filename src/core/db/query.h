@@ -60,6 +60,10 @@ public:
 
     // Runs the statement and stands on the first row; an empty result stands at end of data.
     void Open();
+    // Closes the query, makes `lines` its statement and runs it.
+    void Open(const QStringList& lines);
+    // Runs `lines` and gives the first column of the first row, then closes the query.
+    Field FirstField(const QStringList& lines);
     bool Active() const { return m_active; }
     void setActive(bool active);
     void Close();

@@ -19,14 +19,6 @@ std::int64_t addUnits(std::int64_t balance, double amount) {
     return static_cast<std::int64_t>(
         std::nearbyint(static_cast<double>(balance) + amount * static_cast<double>(FixedPoint::kScale)));
 }
-
-void open(Query& query, const QStringList& statement) {
-    query.Close();
-    query.SQL().Clear();
-    for (const QString& line : statement)
-        query.SQL().Add(line);
-    query.Open();
-}
 } // namespace
 
 namespace AccountClasses {
@@ -49,11 +41,11 @@ QStringList balanceStatement(const QString& company, const QString& chartOfAccou
 
 Company readCompany(Query& query, const QString& company, int count) {
     Company result;
-    open(query, namesStatement(company));
+    query.Open(namesStatement(company));
     for (int r = 1; r <= count; ++r)
         result.names << query.FieldByName(QStringLiteral("CTB_NAT%1").arg(r)).AsString();
     query.Close();
-    open(query, chartOfAccountsStatement(company));
+    query.Open(chartOfAccountsStatement(company));
     result.chartOfAccounts = query.FieldByName(QStringLiteral("E_PCO")).AsString().left(3);
     query.Close();
     Generic::chartOfAccountsCode = result.chartOfAccounts;
@@ -61,7 +53,7 @@ Company readCompany(Query& query, const QString& company, int count) {
 }
 
 Balance read(Query& query, const QStringList& balanceStatement, int month) {
-    open(query, balanceStatement);
+    query.Open(balanceStatement);
     // the balance table's own columns come first: 3 + m the debits of month m, 15 + m its credits
     Balance balance;
     balance.accumulated = query.FieldByName(QStringLiteral("S_SANT")).AsInteger() * FixedPoint::kScale;

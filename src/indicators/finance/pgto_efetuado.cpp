@@ -55,14 +55,7 @@ QStringList detailStatement(const QString& company, const QDate& day, const Filt
 }
 
 double sumOf(Query& query, const QStringList& statement) {
-    query.Close();
-    query.SQL().Clear();
-    for (const QString& line : statement)
-        query.SQL().Add(line);
-    query.Open();
-    const double sum = query.Fields(0).AsFloat();
-    query.Close();
-    return sum;
+    return query.FirstField(statement).AsFloat();
 }
 
 QStringList rangeTitles(const Filter& filter) {
@@ -94,14 +87,7 @@ AccountRangeFields::AccountRangeFields(TChartWindow* window, const QString& key1
     window->addLookupButton<TT_con_despesa>(m_L2, QStringLiteral("SpeedButton3"), hint, key2);
     for (TTextEdit* field : {m_L1, m_L2})
         QObject::connect(field, &EntryField::exited, window, [this, field] { runGuarded([&] { L1Exit(field); }); });
-    window->carriesRanges(
-        [this] {
-            return CarriedRanges{m_L1->text(), m_L2->text(), {}, {}};
-        },
-        [this](const CarriedRanges& ranges) {
-            m_L1->setText(ranges.first1);
-            m_L2->setText(ranges.first2);
-        });
+    window->carriesRanges(m_L1, m_L2);
 }
 
 void AccountRangeFields::L1Exit(TTextEdit* field) {

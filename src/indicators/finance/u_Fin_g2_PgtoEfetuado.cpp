@@ -5,13 +5,13 @@
 
 TFin_g2_PgtoEfetuado::TFin_g2_PgtoEfetuado(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.goalKey = QStringLiteral("FIN_01_M"),
+                       {.name = QStringLiteral("Fin_g2_PgtoEfetuado"),
+                        .caption = QStringLiteral("Gráfico de Pagamentos Efetuados (Mensal)"),
+                        .goalKey = QStringLiteral("FIN_01_M"),
                         .colourRule = ColourRule::AtOrBelow,
                         .footLine = QString(),
                         .emptiesEndMonthWhenReversed = true,
                         .daily = &dailyWindowOf<TFin_g_PgtoEfetuado>},
                        QStringLiteral("A1"), QStringLiteral("A2")) {
-    setObjectName(QStringLiteral("Fin_g2_PgtoEfetuado"));
-    setWindowTitle(QStringLiteral("Gráfico de Pagamentos Efetuados (Mensal)"));
     chartView()->chart().series(1).setValueFormat(QStringLiteral("#,##0.00"));
 }

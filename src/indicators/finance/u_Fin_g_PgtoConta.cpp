@@ -71,11 +71,7 @@ void TFin_g_PgtoConta::montarClick() {
     for (const QString& line : titleLines())
         chart.title().Add(line);
 
-    m_query1.Close();
-    m_query1.SQL().Clear();
-    for (const QString& line : PgtoConta::chartStatement(Generic::companyCode, firstDay(), lastDay(), filter()))
-        m_query1.SQL().Add(line);
-    m_query1.Open();
+    m_query1.Open(PgtoConta::chartStatement(Generic::companyCode, firstDay(), lastDay(), filter()));
     for (; !m_query1.Eof(); m_query1.Next()) {
         // one colour per account, the same in the line, bar, horizontal bar and area views
         const std::uint32_t colour = ChartColours::random(255);

@@ -7,10 +7,12 @@
 
 TFin_g_PgtoEfetuado::TFin_g_PgtoEfetuado(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.footLine = QString(), .weekdayLabel = QString(), .detail = &windowOf<TFin_c_PgtoEfetuado>},
+                       {.name = QStringLiteral("Fin_g_PgtoEfetuado"),
+                        .caption = QStringLiteral("Gráfico de Pagamentos Efetuados (Diário)"),
+                        .footLine = QString(),
+                        .weekdayLabel = QString(),
+                        .detail = &windowOf<TFin_c_PgtoEfetuado>},
                        QStringLiteral("B1"), QStringLiteral("B2")) {
-    setObjectName(QStringLiteral("Fin_g_PgtoEfetuado"));
-    setWindowTitle(QStringLiteral("Gráfico de Pagamentos Efetuados (Diário)"));
     metasButton()->setEnabled(false);
     chartView()->chart().series(1).setValueFormat(QStringLiteral("#,##0.00"));
 }

@@ -24,17 +24,6 @@ QStringList periodTitles(const QString& title, const PeriodShown& period) {
     return {title, QStringLiteral("No período de ") + period.from + QStringLiteral(" a ") + period.to};
 }
 
-void openLines(Query& query, const QStringList& lines) {
-    query.Close();
-    query.SQL().Clear();
-    for (const QString& line : lines)
-        query.SQL().Add(line);
-    query.Open();
-}
-
 qint64 wholeNumber(Query& query, const QStringList& lines) {
-    openLines(query, lines);
-    const qint64 value = query.Fields(0).AsInteger();
-    query.Close();
-    return value;
+    return query.FirstField(lines).AsInteger();
 }

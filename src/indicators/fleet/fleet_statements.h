@@ -23,7 +23,5 @@ struct CodeRange {
 // The indicator title, then "No período de " + the first + " a " + the last month or day, as typed.
 QStringList periodTitles(const QString& title, const PeriodShown& period);
 
-// Runs the statement, one query line per line, and stands on its first row.
-void openLines(Query& query, const QStringList& lines);
 // Runs the statement and reads its first field as a whole number (an empty sum or result reads 0).
 qint64 wholeNumber(Query& query, const QStringList& lines);

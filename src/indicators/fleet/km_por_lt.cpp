@@ -32,7 +32,7 @@ QStringList dayStatement(const QString& company, const QDate& day, const Filter&
 }
 
 double kmPerLitre(Query& query, const QStringList& statement) {
-    openLines(query, statement);
+    query.Open(statement);
     const qint64 km = query.Fields(0).AsInteger(), litres = query.Fields(1).AsInteger();
     query.Close();
     return FixedPoint::toDouble(FixedPoint::ratio(km, litres));

@@ -6,9 +6,9 @@
 // A daily indicator window whose click on a day lists that day's records in `Detail`, a prepared detail window
 // (framework/prepared_detail_window.h), with the statement `listing(company, day, filter)` composes from the
 // window's filter as it is when the day is clicked.
-template <class Declaration, class Detail, auto listing>
-class TListedDayWindow : public TDailyIndicatorWindow<Declaration> {
-    using Base = TDailyIndicatorWindow<Declaration>;
+template <class Window, class Declaration, class Detail, auto listing>
+class TListedDayWindow : public TDailyIndicatorWindow<Window, Declaration> {
+    using Base = TDailyIndicatorWindow<Window, Declaration>;
 
 public:
     using Base::Base;

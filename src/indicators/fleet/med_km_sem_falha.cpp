@@ -13,7 +13,7 @@ namespace MedKmSemFalha {
 namespace {
 // The one field "Quantidade" of a statement, in units of 1/10000 (an empty sum reads 0).
 std::int64_t quantity(Query& query, const QStringList& statement) {
-    openLines(query, statement);
+    query.Open(statement);
     const std::int64_t units = FixedPoint::fromDouble(query.FieldByName(QStringLiteral("Quantidade")).AsFloat());
     query.Close();
     return units;

@@ -4,10 +4,9 @@
 
 TFro_g2_KmPorLt::TFro_g2_KmPorLt(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.goalKey = QStringLiteral("FRO_02_M"),
+                       {.name = QStringLiteral("Fro_g2_KmPorLt"),
+                        .caption = QStringLiteral("Gráfico de Km por Litro (Mensal)"),
+                        .goalKey = QStringLiteral("FRO_02_M"),
                         .emptiesEndMonthWhenReversed = true,
                         .daily = &dailyWindowOf<TFro_g_KmPorLt>},
-                       QStringLiteral("D1"), QStringLiteral("D2")) {
-    setObjectName(QStringLiteral("Fro_g2_KmPorLt"));
-    setWindowTitle(QStringLiteral("Gráfico de Km por Litro (Mensal)"));
-}
+                       QStringLiteral("D1"), QStringLiteral("D2")) {}

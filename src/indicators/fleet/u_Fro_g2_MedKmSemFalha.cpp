@@ -3,9 +3,8 @@
 #include "indicators/fleet/u_Fro_g_MedKmSemFalha.h"
 
 TFro_g2_MedKmSemFalha::TFro_g2_MedKmSemFalha(QWidget* owner)
-    : TIndicatorWindow(owner, {.goalKey = QStringLiteral("FRO_01_M"),
+    : TIndicatorWindow(owner, {.name = QStringLiteral("Fro_g2_MedKmSemFalha"),
+                               .caption = QStringLiteral("Gráfico das Médias de Km sem Falha (Mensal)"),
+                               .goalKey = QStringLiteral("FRO_01_M"),
                                .emptiesEndMonthWhenReversed = true,
-                               .daily = &dailyWindowOf<TFro_g_MedKmSemFalha>}) {
-    setObjectName(QStringLiteral("Fro_g2_MedKmSemFalha"));
-    setWindowTitle(QStringLiteral("Gráfico das Médias de Km sem Falha (Mensal)"));
-}
+                               .daily = &dailyWindowOf<TFro_g_MedKmSemFalha>}) {}

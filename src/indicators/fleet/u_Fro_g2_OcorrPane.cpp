@@ -4,12 +4,11 @@
 
 TFro_g2_OcorrPane::TFro_g2_OcorrPane(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.goalKey = QStringLiteral("FRO_05_M"),
+                       {.name = QStringLiteral("Fro_g2_OcorrPane"),
+                        .caption = QStringLiteral("Gráfico das Ocorrências de Pane (Mensal)"),
+                        .goalKey = QStringLiteral("FRO_05_M"),
                         .goalsAsIntegers = true,
                         .colourRule = ColourRule::AtOrBelow,
                         .emptiesEndMonthWhenReversed = true,
                         .daily = &dailyWindowOf<TFro_g_OcorrPane>},
-                       QStringLiteral("J1"), QStringLiteral("J2")) {
-    setObjectName(QStringLiteral("Fro_g2_OcorrPane"));
-    setWindowTitle(QStringLiteral("Gráfico das Ocorrências de Pane (Mensal)"));
-}
+                       QStringLiteral("J1"), QStringLiteral("J2")) {}

@@ -4,11 +4,10 @@
 
 TFro_g2_OcorrTacog::TFro_g2_OcorrTacog(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.goalKey = QStringLiteral("FRO_04_M"),
+                       {.name = QStringLiteral("Fro_g2_OcorrTacog"),
+                        .caption = QStringLiteral("Gráfico das Ocorrências do Tacógrafo (Mensal)"),
+                        .goalKey = QStringLiteral("FRO_04_M"),
                         .goalsAsIntegers = true,
                         .emptiesEndMonthWhenReversed = true,
                         .daily = &dailyWindowOf<TFro_g_OcorrTacog>},
-                       QStringLiteral("H1"), QStringLiteral("H2")) {
-    setObjectName(QStringLiteral("Fro_g2_OcorrTacog"));
-    setWindowTitle(QStringLiteral("Gráfico das Ocorrências do Tacógrafo (Mensal)"));
-}
+                       QStringLiteral("H1"), QStringLiteral("H2")) {}

@@ -4,11 +4,10 @@
 
 TFro_g2_ServExecutados::TFro_g2_ServExecutados(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.goalKey = QStringLiteral("FRO_03_M"),
+                       {.name = QStringLiteral("Fro_g2_ServExecutados"),
+                        .caption = QStringLiteral("Gráfico dos Serviços Executados (Mensal)"),
+                        .goalKey = QStringLiteral("FRO_03_M"),
                         .goalsAsIntegers = true,
                         .emptiesEndMonthWhenReversed = true,
                         .daily = &dailyWindowOf<TFro_g_ServExecutados>},
-                       QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("A1"), QStringLiteral("A2")) {
-    setObjectName(QStringLiteral("Fro_g2_ServExecutados"));
-    setWindowTitle(QStringLiteral("Gráfico dos Serviços Executados (Mensal)"));
-}
+                       QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("A1"), QStringLiteral("A2")) {}

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "framework/indicator_window.h"
-#include "framework/open_instance.h"
 #include "indicators/fleet/km_por_lt.h"
 
 // Kilometres per litre per day of a month, opened from the monthly chart; every day of the month, no weekday list.
 // Its detail reads the vehicle range through `filter()`.
-class TFro_g_KmPorLt : public TDailyIndicatorWindow<KmPorLt::Day>, public OpenInstance<TFro_g_KmPorLt> {
+class TFro_g_KmPorLt : public TDailyIndicatorWindow<TFro_g_KmPorLt, KmPorLt::Day> {
     Q_OBJECT
 public:
     explicit TFro_g_KmPorLt(QWidget* owner);

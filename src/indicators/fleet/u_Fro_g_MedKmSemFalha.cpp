@@ -3,9 +3,8 @@
 #include "indicators/fleet/u_Fro_c_MedKmSemFalha.h"
 
 TFro_g_MedKmSemFalha::TFro_g_MedKmSemFalha(QWidget* owner)
-    : TIndicatorWindow(owner, {.goalKey = QStringLiteral("FRO_01_D"),
+    : TIndicatorWindow(owner, {.name = QStringLiteral("Fro_g_MedKmSemFalha"),
+                               .caption = QStringLiteral("Gráfico das Médias de Km sem Falha (Diário)"),
+                               .goalKey = QStringLiteral("FRO_01_D"),
                                .weekdayLabel = QString(),
-                               .detail = &windowOf<TFro_c_MedKmSemFalha>}) {
-    setObjectName(QStringLiteral("Fro_g_MedKmSemFalha"));
-    setWindowTitle(QStringLiteral("Gráfico das Médias de Km sem Falha (Diário)"));
-}
+                               .detail = &windowOf<TFro_c_MedKmSemFalha>}) {}

@@ -2,11 +2,10 @@
 
 TFro_g_OcorrPane::TFro_g_OcorrPane(QWidget* owner)
     : TListedDayWindow(owner,
-                       {.goalKey = QStringLiteral("FRO_05_D"),
+                       {.name = QStringLiteral("Fro_g_OcorrPane"),
+                        .caption = QStringLiteral("Gráfico das Ocorrências de Pane (Diário)"),
+                        .goalKey = QStringLiteral("FRO_05_D"),
                         .goalsAsIntegers = true,
                         .colourRule = ColourRule::AtOrBelow,
                         .weekdayLabel = QString()},
-                       QStringLiteral("K1"), QStringLiteral("K2")) {
-    setObjectName(QStringLiteral("Fro_g_OcorrPane"));
-    setWindowTitle(QStringLiteral("Gráfico das Ocorrências de Pane (Diário)"));
-}
+                       QStringLiteral("K1"), QStringLiteral("K2")) {}

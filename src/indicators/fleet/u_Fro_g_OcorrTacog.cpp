@@ -2,8 +2,9 @@
 
 TFro_g_OcorrTacog::TFro_g_OcorrTacog(QWidget* owner)
     : TListedDayWindow(owner,
-                       {.goalKey = QStringLiteral("FRO_04_D"), .goalsAsIntegers = true, .weekdayLabel = QString()},
-                       QStringLiteral("I1"), QStringLiteral("I2")) {
-    setObjectName(QStringLiteral("Fro_g_OcorrTacog"));
-    setWindowTitle(QStringLiteral("Gráfico das Ocorrências do Tacógrafo (Diário)"));
-}
+                       {.name = QStringLiteral("Fro_g_OcorrTacog"),
+                        .caption = QStringLiteral("Gráfico das Ocorrências do Tacógrafo (Diário)"),
+                        .goalKey = QStringLiteral("FRO_04_D"),
+                        .goalsAsIntegers = true,
+                        .weekdayLabel = QString()},
+                       QStringLiteral("I1"), QStringLiteral("I2")) {}

@@ -69,7 +69,7 @@ QStringList TFro_g_ResumFrota::titleLines() const {
 }
 
 QStringList TFro_g_ResumFrota::years() {
-    openLines(m_query1, ResumFrota::yearsStatement(Generic::companyCode, filter()));
+    m_query1.Open(ResumFrota::yearsStatement(Generic::companyCode, filter()));
     QStringList list;
     for (; !m_query1.Eof(); m_query1.Next())
         list << m_query1.Fields(0).AsString();

@@ -11,11 +11,7 @@ VehicleRange::VehicleRange(TChartWindow* window, const QString& key1, const QStr
     const QString hint = QStringLiteral("Consulta Veículos");
     window->addLookupButton<TT_con_veiculo>(m_L1, QStringLiteral("BitBtn2"), hint, key1);
     window->addLookupButton<TT_con_veiculo>(m_L2, QStringLiteral("SpeedButton1"), hint, key2);
-    window->carriesRanges(
-        [this] {
-            return CarriedRanges{m_L1->text(), m_L2->text(), {}, {}};
-        },
-        [this](const CarriedRanges& ranges) { setValue(ranges.first1, ranges.first2); });
+    window->carriesRanges(m_L1, m_L2);
 }
 
 CodeRange VehicleRange::value() const {

@@ -191,11 +191,7 @@ QStringList payingStatement(const Selection& s, const QString& line, const QDate
 
 void gatherPeriod(Query& tripQuery, Query& passengerQuery, const Selection& s, int period, const QDate& first,
                   const QDate& last, Figure figure, Grid& grid) {
-    tripQuery.Close();
-    tripQuery.SQL().Clear();
-    for (const QString& line : tripStatement(s, first, last, figure))
-        tripQuery.SQL().Add(line);
-    tripQuery.Open();
+    tripQuery.Open(tripStatement(s, first, last, figure));
     const int keyField = s.consolidated ? 0 : 1;
     const int labelColumn = Grid::labelColumn(period);
     for (; !tripQuery.Eof(); tripQuery.Next()) {
@@ -213,9 +209,9 @@ void gatherPeriod(Query& tripQuery, Query& passengerQuery, const Selection& s, i
             const QDate from = s.perLine ? first : tripQuery.Fields(keyField).asDate();
             const QDate to = s.perLine ? last : from;
             const qint64 control = controlPassengers(passengerQuery, s, key, from, to);
-            const qint64 counted =
-                s.payingOnly ? TripSheets::firstField(passengerQuery, payingStatement(s, key, from, to)).AsInteger()
-                             : tripQuery.Fields(keyField + 1).AsInteger();
+            const qint64 counted = s.payingOnly
+                                       ? passengerQuery.FirstField(payingStatement(s, key, from, to)).AsInteger()
+                                       : tripQuery.Fields(keyField + 1).AsInteger();
             const qint64 passengers = counted - control;
             if (figure == Figure::Passengers)
                 value = QString::number(passengers);

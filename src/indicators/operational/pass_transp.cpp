@@ -67,7 +67,7 @@ QStringList controlStatement(const QString& company, const QDate& first, const Q
 // The passengers less the control count.
 qint64 passengers(Query& query, const QString& company, const QDate& first, const QDate& last, bool daily,
                   const Filter& f) {
-    const qint64 total = TripSheets::firstField(query, statement(company, first, last, daily, f)).AsInteger();
+    const qint64 total = query.FirstField(statement(company, first, last, daily, f)).AsInteger();
     if (!subtractsControl(company, f))
         return total;
     return total - controlCount(query, controlStatement(company, first, last, daily, f));
@@ -101,7 +101,7 @@ QStringList dayControlStatement(const QString& company, const QDate& day, const 
 
 qint64 controlCount(Query& query, const QStringList& statement) {
     try {
-        return TripSheets::firstField(query, statement).AsInteger();
+        return query.FirstField(statement).AsInteger();
     } catch (const DatabaseError& e) {
         // the totals are built without the control count; the build says so once it ends
         PassedOver::note(QStringLiteral("a dedução do controle de passageiros (CONTROLE)"), e.message());

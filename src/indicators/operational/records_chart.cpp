@@ -70,14 +70,7 @@ void RecordsChartWindow::addBounds(const QList<QLineEdit*>& fields, CompanyChoic
 }
 
 void RecordsChartWindow::carriesRange(const RangeFields& range) {
-    carriesRanges(
-        [range] {
-            return CarriedRanges{range.first->text(), range.last->text()};
-        },
-        [range](const CarriedRanges& ranges) {
-            range.first->setText(ranges.first1);
-            range.last->setText(ranges.first2);
-        });
+    carriesRanges(range.first, range.last);
 }
 
 QString RecordsChartWindow::shownText(const QLineEdit* field) {
@@ -120,12 +113,7 @@ QString RecordsChartWindow::periodLine() const {
 }
 
 double RecordsChartWindow::entryValue(const QString& entry) {
-    m_query1.Close();
-    m_query1.SQL().Clear();
-    for (const QString& line :
-         Records::monthStatement(Generic::companyCode, firstDay(entry), lastDay(entry), selection()))
-        m_query1.SQL().Add(line);
-    m_query1.Open();
+    m_query1.Open(Records::monthStatement(Generic::companyCode, firstDay(entry), lastDay(entry), selection()));
     const double value = m_query1.Fields(0).AsFloat();
     m_query1.Close();
     return value;

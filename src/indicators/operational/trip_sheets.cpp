@@ -23,14 +23,7 @@ LineRange addLineRange(TChartWindow* window, const QString& firstName, const QSt
 }
 
 void carryOver(TChartWindow* window, const LineRange& range) {
-    window->carriesRanges(
-        [range] {
-            return CarriedRanges{range.first->text(), range.last->text(), {}, {}};
-        },
-        [range](const CarriedRanges& ranges) {
-            range.first->setText(ranges.first1);
-            range.last->setText(ranges.first2);
-        });
+    window->carriesRanges(range.first, range.last);
 }
 
 VehicleRange addVehicleRange(TChartWindow* window, int row, int column, const QString& firstKey,
@@ -70,17 +63,6 @@ QStringList ofDay(const QString& company, const QDate& day, const QString& line1
         if (!value.isEmpty())
             lines << condition + quoted(value);
     return lines;
-}
-
-Field firstField(Query& query, const QStringList& statement) {
-    query.Close();
-    query.SQL().Clear();
-    for (const QString& line : statement)
-        query.SQL().Add(line);
-    query.Open();
-    const Field field = query.Fields(0);
-    query.Close();
-    return field;
 }
 
 } // namespace TripSheets

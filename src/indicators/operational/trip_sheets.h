@@ -40,7 +40,4 @@ QList<GridColumn> columns(const QString& shiftTitle, int driverWidth);
 QStringList ofDay(const QString& company, const QDate& day, const QString& line1, const QString& line2,
                   const QString& vehicle1 = {}, const QString& vehicle2 = {});
 
-// Runs a statement and gives the first column of its first row (NULL and an empty result read as 0).
-Field firstField(Query& query, const QStringList& statement);
-
 } // namespace TripSheets

@@ -4,11 +4,10 @@
 
 TOpe_g2_ViagRealiz::TOpe_g2_ViagRealiz(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.goalKey = QStringLiteral("OPE_02_M"),
+                       {.name = QStringLiteral("Ope_g2_ViagRealiz"),
+                        .caption = QStringLiteral("Gráfico das Viagens Realizadas (Mensal)"),
+                        .goalKey = QStringLiteral("OPE_02_M"),
                         .colourRule = ColourRule::AtOrBelow,
                         .emptiesEndMonthWhenReversed = true,
                         .daily = &dailyWindowOf<TOpe_g_ViagRealiz>},
-                       QStringLiteral("B1"), QStringLiteral("B2")) {
-    setObjectName(QStringLiteral("Ope_g2_ViagRealiz"));
-    setWindowTitle(QStringLiteral("Gráfico das Viagens Realizadas (Mensal)"));
-}
+                       QStringLiteral("B1"), QStringLiteral("B2")) {}

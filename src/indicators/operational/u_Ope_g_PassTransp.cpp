@@ -4,14 +4,13 @@
 
 TOpe_g_PassTransp::TOpe_g_PassTransp(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.goalKey = QStringLiteral("OPE_01_D"),
+                       {.name = QStringLiteral("Ope_g_PassTransp"),
+                        .caption = QStringLiteral("Gráfico de Passageiros Transportados (Diário)"),
+                        .goalKey = QStringLiteral("OPE_01_D"),
                         .goalsAsIntegers = true,
                         .dropsEntriesWithoutValue = true,
                         .statusShowsLicense = false,
                         .checksPeriodOnActivation = false,
                         .weekdayLabel = QStringLiteral("Dia:"),
                         .detail = &windowOf<TOpe_c_PassTransp>},
-                       QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("N1"), QStringLiteral("N2")) {
-    setObjectName(QStringLiteral("Ope_g_PassTransp"));
-    setWindowTitle(QStringLiteral("Gráfico de Passageiros Transportados (Diário)"));
-}
+                       QStringLiteral("D1"), QStringLiteral("D2"), QStringLiteral("N1"), QStringLiteral("N2")) {}

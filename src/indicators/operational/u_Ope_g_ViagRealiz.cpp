@@ -4,11 +4,10 @@
 
 TOpe_g_ViagRealiz::TOpe_g_ViagRealiz(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.goalKey = QStringLiteral("OPE_02_D"),
+                       {.name = QStringLiteral("Ope_g_ViagRealiz"),
+                        .caption = QStringLiteral("Gráfico das Viagens Realizadas (Diário)"),
+                        .goalKey = QStringLiteral("OPE_02_D"),
                         .colourRule = ColourRule::AtOrBelow,
                         .dropsEntriesWithoutValue = true,
                         .detail = &windowOf<TOpe_c_ViagRealiz>},
-                       QStringLiteral("E1"), QStringLiteral("E2")) {
-    setObjectName(QStringLiteral("Ope_g_ViagRealiz"));
-    setWindowTitle(QStringLiteral("Gráfico das Viagens Realizadas (Diário)"));
-}
+                       QStringLiteral("E1"), QStringLiteral("E2")) {}

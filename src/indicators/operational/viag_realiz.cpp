@@ -62,7 +62,7 @@ QStringList Month::titleLines(const PeriodShown& period, const Filter& filter) {
 }
 
 double Month::value(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter) {
-    return TripSheets::firstField(query, monthStatement(company, first, last, filter)).AsFloat();
+    return query.FirstField(monthStatement(company, first, last, filter)).AsFloat();
 }
 
 QStringList Day::titleLines(const PeriodShown& period, const Filter& filter) {
@@ -73,7 +73,7 @@ QStringList Day::titleLines(const PeriodShown& period, const Filter& filter) {
 
 double Day::value(Query& query, const QString& company, const QDate& first, const QDate& /*last*/,
                   const Filter& filter) {
-    return TripSheets::firstField(query, dayStatement(company, first, filter)).AsFloat();
+    return query.FirstField(dayStatement(company, first, filter)).AsFloat();
 }
 
 } // namespace ViagRealiz

@@ -26,11 +26,7 @@ QStringList monthStatement(const QString& company, const QDate& first, const QDa
 
 std::array<std::optional<double>, kKinds> values(Query& query, const QString& company, const QDate& first,
                                                  const QDate& last, const Filter& filter) {
-    query.Close();
-    query.SQL().Clear();
-    for (const QString& line : monthStatement(company, first, last, filter))
-        query.SQL().Add(line);
-    query.Open();
+    query.Open(monthStatement(company, first, last, filter));
     std::array<std::optional<double>, kKinds> values;
     for (; !query.Eof(); query.Next()) {
         const int kind = query.Fields(1).AsInteger();

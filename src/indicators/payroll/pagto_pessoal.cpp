@@ -12,14 +12,6 @@ namespace {
 const char* const kAmountSelects[] = {"SELECT F_EMP,F_ANO,F_MES,SUM(F_TPR)",
                                       "SELECT F_EMP,F_ANO,F_MES,SUM(F_TPR-F_TDE)",
                                       "SELECT F_EMP,F_ANO,F_MES,SUM(F_BIN+F_BIA)"};
-
-void open(Query& query, const QStringList& statement) {
-    query.Close();
-    query.SQL().Clear();
-    for (const QString& line : statement)
-        query.SQL().Add(line);
-    query.Open();
-}
 } // namespace
 
 QStringList costCentresStatement() {
@@ -27,7 +19,7 @@ QStringList costCentresStatement() {
 }
 
 QStringList costCentres(Query& query) {
-    open(query, costCentresStatement());
+    query.Open(costCentresStatement());
     QStringList entries;
     for (; !query.Eof(); query.Next())
         entries << query.FieldByName(QStringLiteral("C_CO")).AsString() + QStringLiteral("  ") +
@@ -63,7 +55,7 @@ QStringList monthStatement(const QString& company, const QString& entry, const F
 }
 
 QList<MonthValue> monthValues(Query& query, const QString& company, const QString& entry, const Filter& filter) {
-    open(query, monthStatement(company, entry, filter));
+    query.Open(monthStatement(company, entry, filter));
     QList<MonthValue> months;
     for (; !query.Eof(); query.Next())
         months.append(

@@ -25,14 +25,7 @@ LineRangeFields::LineRangeFields(TChartWindow* window, const QString& key1, cons
     const QString hint = QStringLiteral("Consulta Linhas");
     window->addLookupButton<TT_con_linha>(m_L1, QStringLiteral("BitBtn2"), hint, key1);
     window->addLookupButton<TT_con_linha>(m_L2, QStringLiteral("SpeedButton1"), hint, key2);
-    window->carriesRanges(
-        [this] {
-            return CarriedRanges{m_L1->text(), m_L2->text(), {}, {}};
-        },
-        [this](const CarriedRanges& ranges) {
-            m_L1->setText(ranges.first1);
-            m_L2->setText(ranges.first2);
-        });
+    window->carriesRanges(m_L1, m_L2);
 }
 
 LineRange LineRangeFields::value() const {

@@ -38,14 +38,7 @@ QStringList controlStatement(const QString& company, const Days& days, const Lin
 }
 
 std::int64_t sumOf(Query& query, const QStringList& statement) {
-    query.Close();
-    query.SQL().Clear();
-    for (const QString& line : statement)
-        query.SQL().Add(line);
-    query.Open();
-    const std::int64_t units = FixedPoint::fromDouble(query.Fields(0).AsFloat());
-    query.Close();
-    return units;
+    return FixedPoint::fromDouble(query.FirstField(statement).AsFloat());
 }
 
 std::int64_t controlDeduction(Query& query, const QString& company, const Days& days, const LineRange& lines) {

@@ -5,11 +5,11 @@
 
 TRec_g2_Faturamento::TRec_g2_Faturamento(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.goalKey = QStringLiteral("REC_01_M"),
+                       {.name = QStringLiteral("Rec_g2_Faturamento"),
+                        .caption = QStringLiteral("Gráfico de Faturamento (Mensal)"),
+                        .goalKey = QStringLiteral("REC_01_M"),
                         .emptiesEndMonthWhenReversed = true,
                         .daily = &dailyWindowOf<TRec_g_Faturamento>},
                        QStringLiteral("F1"), QStringLiteral("F2")) {
-    setObjectName(QStringLiteral("Rec_g2_Faturamento"));
-    setWindowTitle(QStringLiteral("Gráfico de Faturamento (Mensal)"));
     Faturamento::setMoneyFormats(chartView()->chart());
 }

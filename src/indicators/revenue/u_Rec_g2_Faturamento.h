@@ -1,12 +1,10 @@
 #pragma once
 
 #include "framework/indicator_window.h"
-#include "framework/open_instance.h"
 #include "indicators/revenue/faturamento.h"
 
 // Net revenue per month.
-class TRec_g2_Faturamento : public TMonthlyIndicatorWindow<Faturamento::Month>,
-                            public OpenInstance<TRec_g2_Faturamento> {
+class TRec_g2_Faturamento : public TMonthlyIndicatorWindow<TRec_g2_Faturamento, Faturamento::Month> {
     Q_OBJECT
 public:
     explicit TRec_g2_Faturamento(QWidget* owner);

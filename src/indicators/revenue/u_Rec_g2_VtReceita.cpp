@@ -5,12 +5,12 @@
 
 TRec_g2_VtReceita::TRec_g2_VtReceita(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.goalKey = QStringLiteral("REC_02_M"),
+                       {.name = QStringLiteral("Rec_g2_VtReceita"),
+                        .caption = QStringLiteral("Gráfico do Percentual de Vale Transporte sobre Receita (Mensal)"),
+                        .goalKey = QStringLiteral("REC_02_M"),
                         .colourRule = ColourRule::AtOrBelow,
                         .emptiesEndMonthWhenReversed = true,
                         .daily = &dailyWindowOf<TRec_g_VtReceita>},
                        QStringLiteral("G1"), QStringLiteral("G2"), LineRangeFields::Kind::PlainText) {
-    setObjectName(QStringLiteral("Rec_g2_VtReceita"));
-    setWindowTitle(QStringLiteral("Gráfico do Percentual de Vale Transporte sobre Receita (Mensal)"));
     VtReceita::setShareFormats(chartView()->chart());
 }

@@ -5,12 +5,12 @@
 
 TRec_g_Faturamento::TRec_g_Faturamento(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.goalKey = QStringLiteral("REC_01_D"),
+                       {.name = QStringLiteral("Rec_g_Faturamento"),
+                        .caption = QStringLiteral("Gráfico de Faturamento (Diário)"),
+                        .goalKey = QStringLiteral("REC_01_D"),
                         .weekdayLabel = QStringLiteral("Dia da semana:"),
                         .dayField = QStringLiteral("dt1"),
                         .detail = &windowOf<TRec_c_Faturamento>},
                        QStringLiteral("H1"), QStringLiteral("H2")) {
-    setObjectName(QStringLiteral("Rec_g_Faturamento"));
-    setWindowTitle(QStringLiteral("Gráfico de Faturamento (Diário)"));
     Faturamento::setMoneyFormats(chartView()->chart());
 }

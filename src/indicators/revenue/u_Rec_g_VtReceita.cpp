@@ -7,13 +7,13 @@
 
 TRec_g_VtReceita::TRec_g_VtReceita(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.goalKey = QStringLiteral("REC_02_D"),
+                       {.name = QStringLiteral("Rec_g_VtReceita"),
+                        .caption = QStringLiteral("Gráfico do Percentual de Vale Transporte sobre Receita (Diário)"),
+                        .goalKey = QStringLiteral("REC_02_D"),
                         .colourRule = ColourRule::AtOrBelow,
                         .weekdayLabel = QStringLiteral("Dia da semana:"),
                         .detail = &windowOf<TRec_c_VtReceita>},
                        QStringLiteral("I1"), QStringLiteral("I2"), LineRangeFields::Kind::PlainText) {
-    setObjectName(QStringLiteral("Rec_g_VtReceita"));
-    setWindowTitle(QStringLiteral("Gráfico do Percentual de Vale Transporte sobre Receita (Diário)"));
     Dias()->setItemText(PeriodList::WorkingDays, QStringLiteral("Dias Úteis"));
     VtReceita::setShareFormats(chartView()->chart());
 }

@@ -1,8 +1,8 @@
 #include "compr_x_consum.h"
 
 #include "core/Generic.h"
+#include "core/db/query.h"
 #include "framework/chart_window.h"
-#include "indicators/stock/query_lines.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -79,14 +79,7 @@ Inputs::Inputs(TChartWindow* window, QWidget* firstPeriodField, const Keys& keys
     m_items = MaterialRange::add(window, 2,
                                  {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("BitBtn2"),
                                   QStringLiteral("SpeedButton1"), keys.item1, keys.item2});
-    window->carriesRanges(
-        [this] {
-            return CarriedRanges{m_items.first->text(), m_items.last->text(), {}, {}};
-        },
-        [this](const CarriedRanges& ranges) {
-            m_items.first->setText(ranges.first1);
-            m_items.last->setText(ranges.first2);
-        });
+    window->carriesRanges(m_items.first, m_items.last);
     m_warehouses = std::make_unique<WarehouseList>(window, 3, 0, [window, firstPeriodField] {
         window->ClearChart();
         firstPeriodField->setFocus();
@@ -108,7 +101,7 @@ void Inputs::addPeriod(Chart& chart, Query& query, const QString& label,
                        const std::function<QStringList(MovementGroup)>& statement) {
     for (const auto group : {MovementGroup::Purchases, MovementGroup::Consumption}) {
         const bool purchases = group == MovementGroup::Purchases;
-        SeriesGroups::add(chart, purchases, sumOfLines(query, statement(group)), label,
+        SeriesGroups::add(chart, purchases, query.FirstField(statement(group)).AsFloat(), label,
                           purchases ? ChartColours::kGoal : ChartColours::kBad);
     }
 }

@@ -1,9 +1,9 @@
 #include "consumo_veic.h"
 
 #include "core/Generic.h"
+#include "core/db/query.h"
 #include "core/period_list.h"
 #include "indicators/stock/material_range.h"
-#include "indicators/stock/query_lines.h"
 #include "indicators/stock/stock_movements.h"
 
 using Generic::quoted;
@@ -48,7 +48,7 @@ QStringList chartStatement(const QString& company, const QString& warehouse, con
 
 QList<VehicleValue> vehicleValues(Query& query, const QString& company, const QString& warehouse,
                                   const Filter& filter) {
-    openLines(query, chartStatement(company, warehouse, filter));
+    query.Open(chartStatement(company, warehouse, filter));
     QList<VehicleValue> vehicles;
     for (; !query.Eof(); query.Next())
         if (givenVehicle(query.Fields(1).AsString()))

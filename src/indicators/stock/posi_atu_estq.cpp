@@ -1,7 +1,7 @@
 #include "posi_atu_estq.h"
 
 #include "core/Generic.h"
-#include "indicators/stock/query_lines.h"
+#include "core/db/query.h"
 
 using Generic::quoted;
 
@@ -18,7 +18,7 @@ QStringList groupsStatement(const QString& warehouse) {
 }
 
 QStringList groups(Query& query, const QString& warehouse) {
-    openLines(query, groupsStatement(warehouse));
+    query.Open(groupsStatement(warehouse));
     QStringList groups;
     QString previous;
     for (; !query.Eof(); query.Next()) {
@@ -39,7 +39,7 @@ QStringList groupStatement(const QString& warehouse, const QString& group, const
 }
 
 double value(Query& query, const QString& warehouse, const QString& group, const Filter& filter) {
-    return sumOfLines(query, groupStatement(warehouse, group, filter));
+    return query.FirstField(groupStatement(warehouse, group, filter)).AsFloat();
 }
 
 QStringList detailStatement(const QString& warehouse, const QString& group) {

@@ -28,14 +28,7 @@ TEst_g_ConsumoVeic::TEst_g_ConsumoVeic(QWidget* owner)
     const QString vehicles = QStringLiteral("Consulta Veículos");
     addLookupButton<TT_con_veiculo>(m_L1, QStringLiteral("BitBtn2"), vehicles, QStringLiteral("L1"));
     addLookupButton<TT_con_veiculo>(m_L2, QStringLiteral("SpeedButton1"), vehicles, QStringLiteral("L2"));
-    carriesRanges(
-        [this] {
-            return CarriedRanges{m_L1->text(), m_L2->text(), {}, {}};
-        },
-        [this](const CarriedRanges& ranges) {
-            m_L1->setText(ranges.first1);
-            m_L2->setText(ranges.first2);
-        });
+    carriesRanges(m_L1, m_L2);
     m_d1 = addField<TDataEdit>(QStringLiteral("d1"), QStringLiteral("Período Inicial:"), 2, 0, 90);
     m_d2 = addField<TDataEdit>(QStringLiteral("d2"), QStringLiteral("Período Final:"), 2, 1, 90);
     for (TDataEdit* field : {m_d1, m_d2})

@@ -24,11 +24,7 @@ QStringList monthStatement(const QString& company, const QDate& first, const QDa
 }
 
 double value(Query& query, const QString& company, const QDate& first, const QDate& last) {
-    query.Close();
-    query.SQL().Clear();
-    for (const QString& line : monthStatement(company, first, last))
-        query.SQL().Add(line);
-    query.Open();
+    query.Open(monthStatement(company, first, last));
     const qint64 count = query.Fields(0).AsInteger();
     query.Close();
     return static_cast<double>(count);

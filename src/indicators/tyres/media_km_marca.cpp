@@ -17,13 +17,6 @@ QStringList retreadsOfBrand(const QString& select, const QString& company, const
                 QStringLiteral(" AND MR_DAT <=") + sqlDate(last),
             QStringLiteral(" AND P_EM=MR_EMP AND P_NF=MR_PNE"), QStringLiteral(" AND P_MA =") + quoted(brand)};
 }
-
-void setStatement(Query& query, const QStringList& lines) {
-    query.Close();
-    query.SQL().Clear();
-    for (const QString& line : lines)
-        query.SQL().Add(line);
-}
 } // namespace
 
 QStringList titleLines(const QString& from, const QString& to) {
@@ -38,9 +31,8 @@ QStringList brandsStatement(const QString& company, const QDate& first, const QD
 }
 
 QStringList brands(Query& query, const QString& company, const QDate& first, const QDate& last) {
-    setStatement(query, brandsStatement(company, first, last));
     QStringList result;
-    for (query.Open(); !query.Eof(); query.Next())
+    for (query.Open(brandsStatement(company, first, last)); !query.Eof(); query.Next())
         result << query.FieldByName(QStringLiteral("P_MA")).AsString();
     query.Close();
     return result;
@@ -53,8 +45,7 @@ QStringList brandStatement(const QString& company, const QDate& first, const QDa
 }
 
 double value(Query& query, const QString& company, const QDate& first, const QDate& last, const QString& brand) {
-    setStatement(query, brandStatement(company, first, last, brand));
-    query.Open();
+    query.Open(brandStatement(company, first, last, brand));
     const double sum = query.Fields(0).AsFloat();
     const qint64 count = query.Fields(1).AsInteger();
     query.Close();
@@ -73,8 +64,7 @@ QStringList descriptionStatement(const QString& brand) {
 QString description(Query& query, const QString& brand) {
     QString result;
     try {
-        setStatement(query, descriptionStatement(brand));
-        query.Open();
+        query.Open(descriptionStatement(brand));
         result = query.FieldByName(QStringLiteral("M_DE")).AsString();
         query.Close();
     } catch (const DatabaseError&) {

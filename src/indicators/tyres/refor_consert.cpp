@@ -59,11 +59,7 @@ QStringList monthStatement(const QString& company, const QDate& first, const QDa
 
 double value(Query& query, const QString& company, const QDate& first, const QDate& last, Table table,
              const Filter& filter) {
-    query.Close();
-    query.SQL().Clear();
-    for (const QString& line : monthStatement(company, first, last, table, filter))
-        query.SQL().Add(line);
-    query.Open();
+    query.Open(monthStatement(company, first, last, table, filter));
     const double result = query.FieldByName(QStringLiteral("VALOR")).AsFloat();
     query.Close();
     return result;

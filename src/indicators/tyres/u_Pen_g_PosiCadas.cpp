@@ -56,11 +56,7 @@ void TPen_g_PosiCadas::montarClick() {
         chart.title().Add(line);
     chart.foot().Add(footLine());
 
-    m_query1.Close();
-    m_query1.SQL().Clear();
-    for (const QString& line : PosiCadas::countStatement(Generic::companyCode))
-        m_query1.SQL().Add(line);
-    for (m_query1.Open(); !m_query1.Eof(); m_query1.Next()) {
+    for (m_query1.Open(PosiCadas::countStatement(Generic::companyCode)); !m_query1.Eof(); m_query1.Next()) {
         const QString code = m_query1.FieldByName(QStringLiteral("P_CO")).AsString();
         // other codes are counted by the statement but not drawn
         const QString label = pointLabel(code);
