@@ -131,7 +131,7 @@ std::unique_ptr<TChartWindow> openChart(const ChartCase& c, TPrincipal* principa
         daily->Per2()->leave();
     }
     if (!c.section.isEmpty()) {
-        auto* sec = window->findChild<EntryField*>(QStringLiteral("sec"));
+        auto* sec = window->findChild<TEntryField*>(QStringLiteral("sec"));
         sec->setFieldText(c.section);
         sec->leave();
     }

@@ -58,8 +58,8 @@ const char* const kDispatch[8][8] = {
      "TOpe_g_MultTrans", "TOpe_g_ViagSupr", "TOpe_g_EstatOperac"},
     {"TRec_g2_Faturamento", "TRec_g2_VtReceita"},
     {"TFin_g2_PgtoEfetuado", "TFin_g_PgtoConta"},
-    {"TFro_g2_MedKmSemFalha", "TFro_g2_KmPorLt", "TFro_g2_ServExecutados", "TFro_g2_OcorrTacog",
-     "TFro_g2_OcorrPane", "TFro_g_ResumFrota"},
+    {"TFro_g2_MedKmSemFalha", "TFro_g2_KmPorLt", "TFro_g2_ServExecutados", "TFro_g2_OcorrTacog", "TFro_g2_OcorrPane",
+     "TFro_g_ResumFrota"},
     {"TPen_g_ReforConsert", "TPen_g_MediaKmMarca", "TPne_g_CompraPneus", "TPen_g_PosiCadas"},
     {"TCtb_g_ResultPeriodo", "TCtb_g_Comparativo"},
     {"TEst_g_ComprXConsum", "TEst_g_ConsumoVeic", "TEst_g_PosiAtuEstq"},
@@ -77,7 +77,7 @@ public:
 };
 
 // The central area: the stretched background picture behind every control.
-class Canvas : public QWidget {
+class TMenuCanvas : public QWidget {
 public:
     using QWidget::QWidget;
 
@@ -93,7 +93,7 @@ private:
 };
 
 // The menu's vertical line, drawn as a left edge of the menu's colour (a style sheet border does not show on it).
-class MenuLine : public QFrame {
+class TMenuLine : public QFrame {
 public:
     using QFrame::QFrame;
 
@@ -137,7 +137,7 @@ TPrincipal::TPrincipal(QWidget* parent) : QMainWindow(parent), m_query1(&m_db) {
     setWindowTitle(QStringLiteral("Gestão por Indicadores"));
     resize(802, 602);
 
-    m_canvas = new Canvas(this);
+    m_canvas = new TMenuCanvas(this);
     m_canvas->setObjectName(QStringLiteral("Image2"));
     setCentralWidget(m_canvas);
 
@@ -164,7 +164,8 @@ TPrincipal::TPrincipal(QWidget* parent) : QMainWindow(parent), m_query1(&m_db) {
     buildMenu(m_canvas);
     buildIdentificationPanel(m_canvas);
     buildParametersPanel(m_canvas);
-    m_panels[0]->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(QDate::currentDate(), QLocale::LongFormat));
+    m_panels[0]->setText(
+        QLocale(QLocale::Portuguese, QLocale::Brazil).toString(QDate::currentDate(), QLocale::LongFormat));
     installWindowKeys(this, nullptr);
 }
 
@@ -195,13 +196,13 @@ void TPrincipal::buildMenu(QWidget* parent) {
         connect(b, &QToolButton::clicked, this, [this, b] { runGuarded([&] { menu1Click(b); }); });
         m_areas[n] = b;
     }
-    static const QString areaCaptions[kAreaCount] = {
-        u"Operacional"_qs, u"Receita"_qs, u"Financeiro"_qs, u"Frota"_qs, u"Pneus"_qs,
-        u"Contabilidade"_qs, u"Estoque"_qs, u"Folha"_qs, QString()};
+    static const QString areaCaptions[kAreaCount] = {u"Operacional"_qs, u"Receita"_qs, u"Financeiro"_qs,
+                                                     u"Frota"_qs,       u"Pneus"_qs,   u"Contabilidade"_qs,
+                                                     u"Estoque"_qs,     u"Folha"_qs,   QString()};
     for (int n = 0; n < kAreaCount; ++n)
         m_areas[n]->setText(areaCaptions[n]);
 
-    m_ver1 = new MenuLine(parent);
+    m_ver1 = new TMenuLine(parent);
     m_ver1->setObjectName(QStringLiteral("ver1"));
     m_ver1->setGeometry(0, kLineTop, kLineWidth, 0);
     m_ver1->hide();
@@ -481,11 +482,17 @@ void TPrincipal::FormCreate() {
     QApplication::instance()->setProperty("helpFile", QStringLiteral("BI.HLP"));
 }
 
-void TPrincipal::showLicensedCompany(const QString& entry) { setStatusPanel(1, QStringLiteral("Licenciado para ") + entry); }
+void TPrincipal::showLicensedCompany(const QString& entry) {
+    setStatusPanel(1, QStringLiteral("Licenciado para ") + entry);
+}
 
-void TPrincipal::setStatusPanel(int index, const QString& text) { m_panels[index]->setText(text); }
+void TPrincipal::setStatusPanel(int index, const QString& text) {
+    m_panels[index]->setText(text);
+}
 
-QString TPrincipal::statusPanel(int index) const { return m_panels[index]->text(); }
+QString TPrincipal::statusPanel(int index) const {
+    return m_panels[index]->text();
+}
 
 QString TPrincipal::menuCaption(int area, int entry) {
     if (area < 1 || area > kAreaCount || entry < 1 || entry > 8)
@@ -544,8 +551,8 @@ void TPrincipal::setAreasEnabled(bool enabled) {
 bool TPrincipal::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_usu) {
         // focus lost to another window or to a popup comes back to the field: the user has not left it
-        const auto reason = event->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(event)->reason()
-                                                              : Qt::OtherFocusReason;
+        const auto reason =
+            event->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(event)->reason() : Qt::OtherFocusReason;
         if (event->type() == QEvent::FocusOut && !m_inUserExit && reason != Qt::ActiveWindowFocusReason &&
             reason != Qt::PopupFocusReason) {
             // the look-up may show a message box; it must not run again while that box takes the focus
@@ -570,7 +577,8 @@ void TPrincipal::usuExit() {
         return;
     m_query1.Close();
     m_query1.SQL().Clear();
-    m_query1.SQL().Add(QStringLiteral("select * from USUARIOS NOHOLDLOCK WHERE U_COD=") + Generic::quoted(m_usu->text()));
+    m_query1.SQL().Add(QStringLiteral("select * from USUARIOS NOHOLDLOCK WHERE U_COD=") +
+                       Generic::quoted(m_usu->text()));
     m_query1.Open();
     if (m_query1.FieldByName(QStringLiteral("U_COD")).AsString().isEmpty()) {
         m_query1.Close();
@@ -619,7 +627,9 @@ void TPrincipal::LimparClick() {
     m_usu->setFocus();
 }
 
-void TPrincipal::FimClick() { close(); }
+void TPrincipal::FimClick() {
+    close();
+}
 
 void TPrincipal::menu1Click(QToolButton* button) {
     m_currentArea = button->property("tag").toInt();
@@ -680,4 +690,6 @@ void TPrincipal::statusDblClick() {
     m_parametros->raise();
 }
 
-void TPrincipal::para1DblClick() { m_parametros->hide(); }
+void TPrincipal::para1DblClick() {
+    m_parametros->hide();
+}

@@ -31,9 +31,13 @@ const char* kindName(SeriesKind kind) {
     return "";
 }
 
-QString colourName(WinColor colour) { return colorFromWin(colour).name().toUpper(); }
+QString colourName(WinColor colour) {
+    return colorFromWin(colour).name().toUpper();
+}
 
-QString number(double value) { return QString::number(value, 'g', 15); }
+QString number(double value) {
+    return QString::number(value, 'g', 15);
+}
 
 QJsonObject inputs(QWidget* window) {
     QJsonObject out;
@@ -41,7 +45,7 @@ QJsonObject inputs(QWidget* window) {
         const QString name = w->objectName();
         if (name.isEmpty() || w->window() != window)
             continue;
-        if (auto* entry = qobject_cast<EntryField*>(w))
+        if (auto* entry = qobject_cast<TEntryField*>(w))
             out.insert(name, entry->Text());
         else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             if (edit->echoMode() == QLineEdit::Normal && !qobject_cast<QComboBox*>(edit->parentWidget()))
@@ -81,7 +85,9 @@ QJsonObject chartJson(const Chart& chart) {
     return out;
 }
 
-TChartView* chartOf(QWidget* window) { return window->findChild<TChartView*>(QStringLiteral("Chart1")); }
+TChartView* chartOf(QWidget* window) {
+    return window->findChild<TChartView*>(QStringLiteral("Chart1"));
+}
 
 } // namespace
 

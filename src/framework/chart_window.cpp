@@ -230,7 +230,7 @@ QLabel* TChartWindow::labelOf(QWidget* field) const {
 
 QString TChartWindow::text(const char* field) const {
     auto* edit = findChild<QLineEdit*>(QString::fromLatin1(field));
-    if (auto* entry = qobject_cast<EntryField*>(edit))
+    if (auto* entry = qobject_cast<TEntryField*>(edit))
         return entry->Text();
     return edit ? edit->text() : QString();
 }

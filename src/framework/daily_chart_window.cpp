@@ -24,7 +24,7 @@ TDailyChartWindow::TDailyChartWindow(QWidget* owner, ChartTraits chartTraits)
     m_d1->setObjectName(traits().dayField);
     m_d1->hide();
     for (TDataEdit* field : {m_per1, m_per2})
-        connect(field, &EntryField::exited, this, [this] { runGuarded([this] { Per2Exit(); }); });
+        connect(field, &TEntryField::exited, this, [this] { runGuarded([this] { Per2Exit(); }); });
 }
 
 void TDailyChartWindow::FormActivate() {

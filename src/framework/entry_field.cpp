@@ -21,21 +21,21 @@ QString qtInputMask(const QString& editMask) {
     return parts.size() >= 3 ? parts.at(0) + u';' + parts.at(2) : editMask;
 }
 
-EntryField::EntryField(QWidget* parent) : QLineEdit(parent) {
+TEntryField::TEntryField(QWidget* parent) : QLineEdit(parent) {
     setFrame(true);
 }
 
-void EntryField::setBold(bool bold) {
+void TEntryField::setBold(bool bold) {
     QFont f = font();
     f.setBold(bold);
     setFont(f);
 }
 
-QChar EntryField::digitsOnly(QChar key) {
+QChar TEntryField::digitsOnly(QChar key) {
     return FieldText::digitKey(key);
 }
 
-void EntryField::focusInEvent(QFocusEvent* event) {
+void TEntryField::focusInEvent(QFocusEvent* event) {
     setBold(true);
     QLineEdit::focusInEvent(event);
     // after the mouse press that gave the focus has placed the cursor
@@ -45,14 +45,14 @@ void EntryField::focusInEvent(QFocusEvent* event) {
     });
 }
 
-void EntryField::focusOutEvent(QFocusEvent* event) {
+void TEntryField::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // a message box shown by the leaving step takes the focus itself; that must not leave the field again
     if (!m_leaving && event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
         leave();
 }
 
-bool EntryField::leave() {
+bool TEntryField::leave() {
     if (m_leaving)
         return false;
     m_leaving = true;
@@ -66,7 +66,7 @@ bool EntryField::leave() {
     return ok;
 }
 
-void EntryField::keyPressEvent(QKeyEvent* event) {
+void TEntryField::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->ignore(); // not typed into the field; the window decides what Esc does
         return;
@@ -93,7 +93,7 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-TDataEdit::TDataEdit(QWidget* parent) : EntryField(parent) {
+TDataEdit::TDataEdit(QWidget* parent) : TEntryField(parent) {
     setInputMask(qtInputMask(QStringLiteral("99/99/9999;1; ")));
     setText(kEmpty);
     resize(80, 23);
@@ -122,7 +122,7 @@ bool TDataEdit::normalise() {
     return true;
 }
 
-TTextEdit::TTextEdit(QWidget* parent) : EntryField(parent) {
+TTextEdit::TTextEdit(QWidget* parent) : TEntryField(parent) {
     resize(80, 23);
 }
 
@@ -136,7 +136,7 @@ bool TTextEdit::normalise() {
     return true;
 }
 
-TCurrencyEdit::TCurrencyEdit(QWidget* parent) : EntryField(parent) {
+TCurrencyEdit::TCurrencyEdit(QWidget* parent) : TEntryField(parent) {
     setAlignment(Qt::AlignRight);
     resize(100, 23);
     ValueToText();
@@ -179,7 +179,7 @@ bool TCurrencyEdit::normalise() {
     return true;
 }
 
-MonthEdit::MonthEdit(QWidget* parent) : EntryField(parent) {
+TMonthEdit::TMonthEdit(QWidget* parent) : TEntryField(parent) {
     setInputMask(qtInputMask(QStringLiteral("99/9999;1; ")));
     setText(kEmpty);
 }

@@ -8,10 +8,10 @@ QString qtInputMask(const QString& editMask);
 
 // What the three entry fields share: bold and select-all on entering, a key filter, and a leaving step that
 // normalises the text before the window's own exit handler (the `exited` signal) runs.
-class EntryField : public QLineEdit {
+class TEntryField : public QLineEdit {
     Q_OBJECT
 public:
-    explicit EntryField(QWidget* parent = nullptr);
+    explicit TEntryField(QWidget* parent = nullptr);
 
     int Tag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
@@ -47,7 +47,7 @@ private:
 
 // Date field "99/99/9999": completes day-only and day-month entries with today's month and year, validates the date
 // by the display date format, expands two-digit years, and fills an empty field with today when Tag is 0.
-class TDataEdit : public EntryField {
+class TDataEdit : public TEntryField {
     Q_OBJECT
 public:
     explicit TDataEdit(QWidget* parent = nullptr);
@@ -64,7 +64,7 @@ protected:
 
 // Code field: Tag 0 takes digits only; on leaving the text is trimmed and padded with zeros to MaxLength (on the
 // right when Tag is negative).
-class TTextEdit : public EntryField {
+class TTextEdit : public TEntryField {
     Q_OBJECT
 public:
     explicit TTextEdit(QWidget* parent = nullptr);
@@ -75,7 +75,7 @@ protected:
 };
 
 // Amount field holding a number shown with DisplayFormat.
-class TCurrencyEdit : public EntryField {
+class TCurrencyEdit : public TEntryField {
     Q_OBJECT
 public:
     explicit TCurrencyEdit(QWidget* parent = nullptr);
@@ -98,10 +98,10 @@ private:
 };
 
 // Month field "99/9999" of the monthly chart windows; the window's exit handler checks it.
-class MonthEdit : public EntryField {
+class TMonthEdit : public TEntryField {
     Q_OBJECT
 public:
-    explicit MonthEdit(QWidget* parent = nullptr);
+    explicit TMonthEdit(QWidget* parent = nullptr);
     QString Text() const override { return displayText(); }
     static inline const QString kEmpty = QStringLiteral("  /    ");
 

@@ -16,7 +16,7 @@ namespace {
 int yyyymm(const QString& month) {
     return (month.mid(3, 4) + month.left(2)).toInt();
 }
-bool isFilled(const MonthEdit* field) {
+bool isFilled(const TMonthEdit* field) {
     return field->Text().trimmed() != u"/";
 }
 
@@ -32,10 +32,10 @@ TDataEdit* hiddenDate(TDataEdit*& field, QWidget* window, const QString& name) {
 } // namespace
 
 TMonthlyChartWindow::TMonthlyChartWindow(QWidget* owner, ChartTraits traits) : TChartWindow(owner, std::move(traits)) {
-    m_d1 = addField<MonthEdit>(QStringLiteral("d1"), QStringLiteral("Período Inicial:"), 1, 0, 70);
-    m_d2 = addField<MonthEdit>(QStringLiteral("d2"), QStringLiteral("Período Final:"), 1, 1, 70);
-    for (MonthEdit* field : {m_d1, m_d2})
-        connect(field, &EntryField::exited, this, [this, field] { runGuarded([&] { d1Exit(field); }); });
+    m_d1 = addField<TMonthEdit>(QStringLiteral("d1"), QStringLiteral("Período Inicial:"), 1, 0, 70);
+    m_d2 = addField<TMonthEdit>(QStringLiteral("d2"), QStringLiteral("Período Final:"), 1, 1, 70);
+    for (TMonthEdit* field : {m_d1, m_d2})
+        connect(field, &TEntryField::exited, this, [this, field] { runGuarded([&] { d1Exit(field); }); });
 }
 
 void TMonthlyChartWindow::FormActivate() {
@@ -47,7 +47,7 @@ void TMonthlyChartWindow::FormActivate() {
     m_d1->setFocus();
 }
 
-bool acceptMonth(MonthEdit* field) {
+bool acceptMonth(TMonthEdit* field) {
     const QString currentYear = formatDate(QDate::currentDate(), Generic::displayDateFormat()).mid(6, 4);
     const FieldText::MonthEntry entry = FieldText::checkedMonth(field->Text(), currentYear);
     switch (entry.result) {
@@ -64,12 +64,12 @@ bool acceptMonth(MonthEdit* field) {
         Messages::show(QStringLiteral("Indique o ano de Competência corretamente"));
         break;
     }
-    field->setText(MonthEdit::kEmpty);
+    field->setText(TMonthEdit::kEmpty);
     FieldExit::rejected(field);
     return false;
 }
 
-void TMonthlyChartWindow::d1Exit(MonthEdit* field) {
+void TMonthlyChartWindow::d1Exit(TMonthEdit* field) {
     m_montar->setEnabled(false);
     if (!acceptMonth(field))
         return;
@@ -77,7 +77,7 @@ void TMonthlyChartWindow::d1Exit(MonthEdit* field) {
         Messages::show(QStringLiteral("Competência Final menor que a Inicial."));
         // a warning, not a refusal: with the end month kept, a build is still possible
         if (traits().emptiesEndMonthWhenReversed)
-            m_d2->setText(MonthEdit::kEmpty);
+            m_d2->setText(TMonthEdit::kEmpty);
         m_d2->setFocus();
     }
     if (isFilled(m_d1) && isFilled(m_d2))
@@ -128,8 +128,8 @@ QString TMonthlyChartWindow::chosenLastDay() const {
 }
 
 void TMonthlyChartWindow::clearPeriodFields() {
-    m_d1->setText(MonthEdit::kEmpty);
-    m_d2->setText(MonthEdit::kEmpty);
+    m_d1->setText(TMonthEdit::kEmpty);
+    m_d2->setText(TMonthEdit::kEmpty);
 }
 
 QWidget* TMonthlyChartWindow::firstPeriodField() const {

@@ -2,13 +2,13 @@
 
 #include "framework/chart_window.h"
 
-class MonthEdit;
+class TMonthEdit;
 class TDataEdit;
 
 // The month check of a month field ("mm/yyyy") being left: a one-digit month gets its leading zero and an empty year
 // becomes the current year; a month outside 01 to 12 or a year without four digits is refused with its message, and
 // the field is emptied and keeps the focus. False for a refused or empty field.
-bool acceptMonth(MonthEdit* field);
+bool acceptMonth(TMonthEdit* field);
 
 // A chart of one point per month from `d1` to `d2` ("mm/yyyy"). A click on a month opens the indicator's daily
 // window for that month with the ranges its filter carries, or, for an indicator without one, its detail window
@@ -20,10 +20,10 @@ public:
 
     void FormActivate() override;
     // The month check, when `d1` or `d2` is left.
-    virtual void d1Exit(MonthEdit* field);
+    virtual void d1Exit(TMonthEdit* field);
 
-    MonthEdit* d1() const { return m_d1; }
-    MonthEdit* d2() const { return m_d2; }
+    TMonthEdit* d1() const { return m_d1; }
+    TMonthEdit* d2() const { return m_d2; }
     // The first and last day of the month last opened in the detail window, as shown ("dd/mm/yyyy").
     QString chosenFirstDay() const;
     QString chosenLastDay() const;
@@ -41,8 +41,8 @@ protected:
     static QDate lastDay(const QString& entry);
 
 private:
-    MonthEdit* m_d1 = nullptr;
-    MonthEdit* m_d2 = nullptr;
+    TMonthEdit* m_d1 = nullptr;
+    TMonthEdit* m_d2 = nullptr;
     TDataEdit* m_dt1 = nullptr;
     TDataEdit* m_dt2 = nullptr;
 };

@@ -12,8 +12,7 @@ private:
     std::unique_ptr<QWidget> m_window;
     QLineEdit* m_other = nullptr;
 
-    template <typename Field>
-    Field* makeField() {
+    template <typename Field> Field* makeField() {
         m_window = std::make_unique<QWidget>();
         auto* field = new Field(m_window.get());
         m_other = new QLineEdit(m_window.get());
@@ -69,7 +68,7 @@ private slots:
         MessageRecorder recorder;
         auto* field = makeField<TDataEdit>();
         field->setTag(tag);
-        QSignalSpy exits(field, &EntryField::exited);
+        QSignalSpy exits(field, &TEntryField::exited);
         field->setFieldText(typed);
         m_other->setFocus(); // leaving by focus runs the same step as the automation's leave()
         QCOMPARE(field->Text(), expected);
@@ -118,7 +117,7 @@ private slots:
         auto* field = makeField<TTextEdit>();
         field->setMaxLength(3);
         field->setTag(tag);
-        QSignalSpy exits(field, &EntryField::exited);
+        QSignalSpy exits(field, &TEntryField::exited);
         field->setText(typed);
         QVERIFY(field->leave());
         QCOMPARE(field->text(), expected);
@@ -141,12 +140,18 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("comma is the decimal separator") << "12,5" << "12.5" << 12.5 << "12.50" << 0;
-        QTest::newRow("grouping") << "1234" << "1234" << 1234.0 << "1,234.00" << 0;
-        QTest::newRow("negative") << "-1234" << "-1234" << -1234.0 << "(1,234.00)" << 0;
-        QTest::newRow("letters dropped") << "1x5" << "15" << 15.0 << "15.00" << 0;
-        QTest::newRow("lone minus keeps the value") << "-" << "-" << 7.0 << "7.00" << 1;
-        QTest::newRow("two separators keep the value") << "1.2.3" << "1.2.3" << 7.0 << "7.00" << 1;
+        QTest::newRow("comma is the decimal separator") << "12,5"
+                                                        << "12.5" << 12.5 << "12.50" << 0;
+        QTest::newRow("grouping") << "1234"
+                                  << "1234" << 1234.0 << "1,234.00" << 0;
+        QTest::newRow("negative") << "-1234"
+                                  << "-1234" << -1234.0 << "(1,234.00)" << 0;
+        QTest::newRow("letters dropped") << "1x5"
+                                         << "15" << 15.0 << "15.00" << 0;
+        QTest::newRow("lone minus keeps the value") << "-"
+                                                    << "-" << 7.0 << "7.00" << 1;
+        QTest::newRow("two separators keep the value") << "1.2.3"
+                                                       << "1.2.3" << 7.0 << "7.00" << 1;
     }
     void amountField() {
         QFETCH(QString, typed);
@@ -178,7 +183,8 @@ private slots:
         const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
         QTest::newRow("cut at the limit") << "xxxxx" + grin << "xxxxx";
         QTest::newRow("within the limit") << "ab" + grin << "ab" + grin;
-        QTest::newRow("lone low half") << grin.mid(1) + "ab" << "ab";
+        QTest::newRow("lone low half") << grin.mid(1) + "ab"
+                                       << "ab";
     }
     void lengthLimitKeepsWholeCharacters() {
         QFETCH(QString, typed);

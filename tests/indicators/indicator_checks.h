@@ -181,7 +181,7 @@ inline QString pickWithLookup(QWidget* window, const QString& button, const QStr
 // Types the text as the export command's --set does, and leaves the field with Tab.
 inline void enter(QLineEdit* edit, const QString& text) {
     edit->setFocus(Qt::TabFocusReason);
-    if (auto* entry = qobject_cast<EntryField*>(edit))
+    if (auto* entry = qobject_cast<TEntryField*>(edit))
         entry->setFieldText(text);
     else
         edit->setText(text);
@@ -189,12 +189,12 @@ inline void enter(QLineEdit* edit, const QString& text) {
     QApplication::sendEvent(edit, &tab);
 }
 
-// Sets the period fields to the generated demo data's months (the first field of a kind gets the start, the others the end; the
-// two dates fall on the same weekday, as the statistics window asks).
+// Sets the period fields to the generated demo data's months (the first field of a kind gets the start, the others the
+// end; the two dates fall on the same weekday, as the statistics window asks).
 inline void setPeriod(QWidget* window) {
-    QList<EntryField*> months, dates;
-    for (EntryField* f : window->findChildren<EntryField*>())
-        if (f->isEnabled() && qobject_cast<MonthEdit*>(f))
+    QList<TEntryField*> months, dates;
+    for (TEntryField* f : window->findChildren<TEntryField*>())
+        if (f->isEnabled() && qobject_cast<TMonthEdit*>(f))
             months << f;
         else if (f->isEnabled() && qobject_cast<TDataEdit*>(f))
             dates << f;

@@ -94,8 +94,8 @@ private slots:
         companies->setCurrentIndex(1);
         emit companies->activated(1);
         QCOMPARE(Generic::companyCode.value(), companies->currentText().left(3));
-        QCOMPARE(w->d1()->Text(), MonthEdit::kEmpty);
-        QCOMPARE(w->d2()->Text(), MonthEdit::kEmpty);
+        QCOMPARE(w->d1()->Text(), TMonthEdit::kEmpty);
+        QCOMPARE(w->d2()->Text(), TMonthEdit::kEmpty);
         QVERIFY(!w->montarButton()->isEnabled());
         QCOMPARE(bars(w.get()).Count(), 0);
         QVERIFY(companies->hasFocus());

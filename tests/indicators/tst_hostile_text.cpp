@@ -65,9 +65,9 @@ class TestHostileText : public IndicatorSuite {
     static QList<QLineEdit*> textFields(QWidget* window) {
         QList<QLineEdit*> fields;
         for (QLineEdit* edit : window->findChildren<QLineEdit*>()) {
-            if (qobject_cast<TDataEdit*>(edit) || qobject_cast<MonthEdit*>(edit) || qobject_cast<TCurrencyEdit*>(edit) ||
-                qobject_cast<QComboBox*>(edit->parentWidget()) || !edit->isEnabled() || edit->isReadOnly() ||
-                edit->objectName().isEmpty())
+            if (qobject_cast<TDataEdit*>(edit) || qobject_cast<TMonthEdit*>(edit) ||
+                qobject_cast<TCurrencyEdit*>(edit) || qobject_cast<QComboBox*>(edit->parentWidget()) ||
+                !edit->isEnabled() || edit->isReadOnly() || edit->objectName().isEmpty())
                 continue;
             fields << edit;
         }

@@ -16,10 +16,10 @@ class TestOperationalRecords : public IndicatorSuite {
 private:
     const std::uint32_t good = ChartColours::kGood, bad = ChartColours::kBad;
 
-    std::unique_ptr<RecordsChartWindow> open(const QString& windowClass) {
+    std::unique_ptr<TRecordsChartWindow> open(const QString& windowClass) {
         Generic::companyCode = QStringLiteral("001");
-        std::unique_ptr<RecordsChartWindow> w(
-            static_cast<RecordsChartWindow*>(WindowRegistry::create(windowClass, m_principal.get())));
+        std::unique_ptr<TRecordsChartWindow> w(
+            static_cast<TRecordsChartWindow*>(WindowRegistry::create(windowClass, m_principal.get())));
         if (!showActive(w.get()))
             qFatal("window not active");
         return w;
@@ -191,7 +191,7 @@ private slots:
         type(w.get(), u"d1"_s, u"05/2024"_s);
         type(w.get(), u"d2"_s, u"03/2024"_s);
         QCOMPARE(recorder.texts(), QStringList{u"Competência Final menor que a Inicial."_s});
-        QCOMPARE(w->d2()->Text(), keepsEnd ? u"03/2024"_s : MonthEdit::kEmpty);
+        QCOMPARE(w->d2()->Text(), keepsEnd ? u"03/2024"_s : TMonthEdit::kEmpty);
         QCOMPARE(w->montarButton()->isEnabled(), keepsEnd);
         if (keepsEnd) {
             QTest::mouseClick(w->montarButton(), Qt::LeftButton);
@@ -435,8 +435,8 @@ private slots:
         w->companies()->setCurrentIndex(w->companies()->findText(u"002"_s, Qt::MatchStartsWith));
         w->todas_as_empresasClick();
         QCOMPARE(Generic::companyCode.value(), u"002"_s);
-        QCOMPARE(w->d1()->Text(), MonthEdit::kEmpty);
-        QCOMPARE(w->d2()->Text(), MonthEdit::kEmpty);
+        QCOMPARE(w->d1()->Text(), TMonthEdit::kEmpty);
+        QCOMPARE(w->d2()->Text(), TMonthEdit::kEmpty);
         QVERIFY(!w->montarButton()->isEnabled());
         QCOMPARE(bars(w.get()).Count(), 0);
         QCOMPARE(shown(w.get(), bound) == typed, !emptied);

@@ -86,7 +86,7 @@ private slots:
         type(w.get(), u"d1"_qs, u"05/2024"_qs);
         type(w.get(), u"d2"_qs, u"03/2024"_qs);
         QCOMPARE(recorder.texts(), QStringList{u"Competência Final menor que a Inicial."_qs});
-        QCOMPARE(w->d2()->Text(), MonthEdit::kEmpty);
+        QCOMPARE(w->d2()->Text(), TMonthEdit::kEmpty);
         QVERIFY(!w->montarButton()->isEnabled());
     }
 

@@ -79,7 +79,7 @@ int TCtb_g_Comparativo::checkedClasses() const {
     return checked;
 }
 
-void TCtb_g_Comparativo::d1Exit(MonthEdit* field) {
+void TCtb_g_Comparativo::d1Exit(TMonthEdit* field) {
     m_montar->setEnabled(false);
     if (checkedClasses() > 1) {
         m_detalhes->setEnabled(true);

@@ -17,7 +17,7 @@ public:
     explicit TCtb_g_Comparativo(QWidget* owner);
 
     // The field and class check: on leaving `d1` or `d2`, and with `field` null on a click of a class box.
-    void d1Exit(MonthEdit* field) override;
+    void d1Exit(TMonthEdit* field) override;
     void montarClick() override;
     void tipo1Click() override;
     void detalhesClick();

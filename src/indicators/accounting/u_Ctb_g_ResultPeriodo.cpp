@@ -21,8 +21,8 @@ TCtb_g_ResultPeriodo::TCtb_g_ResultPeriodo(QWidget* owner) : TChartWindow(owner,
     setObjectName(QStringLiteral("Ctb_g_ResultPeriodo"));
     setWindowTitle(QStringLiteral("Gráfico do Resultado por Período"));
     metasButton()->setEnabled(false);
-    m_d1 = addField<MonthEdit>(QStringLiteral("d1"), QStringLiteral("Exercício:"), 1, 0, 70);
-    connect(m_d1, &EntryField::exited, this, [this] { runGuarded([this] { d1Exit(); }); });
+    m_d1 = addField<TMonthEdit>(QStringLiteral("d1"), QStringLiteral("Exercício:"), 1, 0, 70);
+    connect(m_d1, &TEntryField::exited, this, [this] { runGuarded([this] { d1Exit(); }); });
 }
 
 void TCtb_g_ResultPeriodo::FormActivate() {
@@ -85,7 +85,7 @@ void TCtb_g_ResultPeriodo::drillDown(const QString& month) {
 }
 
 void TCtb_g_ResultPeriodo::clearPeriodFields() {
-    m_d1->setText(MonthEdit::kEmpty);
+    m_d1->setText(TMonthEdit::kEmpty);
 }
 
 QWidget* TCtb_g_ResultPeriodo::firstPeriodField() const {

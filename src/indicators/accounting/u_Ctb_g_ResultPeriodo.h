@@ -3,7 +3,7 @@
 #include "framework/chart_window.h"
 #include "framework/open_instance.h"
 
-class MonthEdit;
+class TMonthEdit;
 
 // The balance of the five account classes from the start of the year to the end of one month ("Exercício:"); a
 // click lists the accounting entries of that month.
@@ -17,7 +17,7 @@ public:
     void montarClick() override;
     void Chart1ClickSeries(int seriesIndex, int valueIndex) override;
 
-    MonthEdit* d1() const { return m_d1; }
+    TMonthEdit* d1() const { return m_d1; }
 
 protected:
     // One month, no period list and no goals: the build adds one value per class itself.
@@ -30,7 +30,7 @@ protected:
     QWidget* firstPeriodField() const override;
 
 private:
-    MonthEdit* m_d1 = nullptr;
+    TMonthEdit* m_d1 = nullptr;
     QString m_builtMonth;      // "mm/yyyy" of the chart shown
     QString m_chartOfAccounts; // of the company the chart was built for
 };

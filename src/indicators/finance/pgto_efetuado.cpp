@@ -86,7 +86,7 @@ AccountRangeFields::AccountRangeFields(TChartWindow* window, const QString& key1
     window->addLookupButton<TT_con_despesa>(m_L1, QStringLiteral("SpeedButton2"), hint, key1);
     window->addLookupButton<TT_con_despesa>(m_L2, QStringLiteral("SpeedButton3"), hint, key2);
     for (TTextEdit* field : {m_L1, m_L2})
-        QObject::connect(field, &EntryField::exited, window, [this, field] { runGuarded([&] { L1Exit(field); }); });
+        QObject::connect(field, &TEntryField::exited, window, [this, field] { runGuarded([&] { L1Exit(field); }); });
     window->carriesRanges(m_L1, m_L2);
 }
 

@@ -19,7 +19,7 @@ TFin_g_PgtoConta::TFin_g_PgtoConta(QWidget* owner) : TChartWindow(owner, {.detai
     m_per1 = addField<TDataEdit>(QStringLiteral("Per1"), QStringLiteral("Período Inicial:"), 1, 0, 90);
     m_per2 = addField<TDataEdit>(QStringLiteral("Per2"), QStringLiteral("Período Final:"), 1, 1, 90);
     for (TDataEdit* field : {m_per1, m_per2})
-        connect(field, &EntryField::exited, this, [this] { runGuarded([this] { Per1Exit(); }); });
+        connect(field, &TEntryField::exited, this, [this] { runGuarded([this] { Per1Exit(); }); });
 
     QWidget* inputs = inputGrid()->parentWidget();
     m_receita = new QRadioButton(QStringLiteral("Receitas"), inputs);

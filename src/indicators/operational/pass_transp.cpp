@@ -129,7 +129,7 @@ FilterFields::FilterFields(TChartWindow* window, const QString& line1Key, const 
     m_sec = window->addCodeField(QStringLiteral("sec"), QStringLiteral("Seção:"), 2, 2, 2);
     m_vehicles = TripSheets::addVehicleRange(window, 3, 0, vehicle1Key, vehicle2Key);
     m_pagantes = window->addCheckBox(QStringLiteral("pagantes"), QStringLiteral("Somente Pagantes"), 3, 2);
-    QObject::connect(m_sec, &EntryField::exited, window, [this] { secExit(); });
+    QObject::connect(m_sec, &TEntryField::exited, window, [this] { secExit(); });
     QObject::connect(m_pagantes, &QCheckBox::clicked, window, [this] { secExit(); });
     TripSheets::carryOver(window, m_lines);
 }

@@ -44,19 +44,19 @@ QString unlessEmptyMask(const QString& shown) {
 }
 } // namespace Records
 
-RecordsChartWindow::RecordsChartWindow(QWidget* owner, const QString& name, const QString& title, ChartTraits traits)
+TRecordsChartWindow::TRecordsChartWindow(QWidget* owner, const QString& name, const QString& title, ChartTraits traits)
     : TMonthlyChartWindow(owner, std::move(traits)) {
     setObjectName(name);
     setWindowTitle(title);
 }
 
-void RecordsChartWindow::FormActivate() {
+void TRecordsChartWindow::FormActivate() {
     TMonthlyChartWindow::FormActivate();
     for (QLineEdit* field : m_bounds)
         field->clear();
 }
 
-void RecordsChartWindow::todas_as_empresasClick() {
+void TRecordsChartWindow::todas_as_empresasClick() {
     TMonthlyChartWindow::todas_as_empresasClick();
     clearPeriodFields();
     if (m_companyChoice == CompanyChoice::EmptiesBounds)
@@ -64,29 +64,29 @@ void RecordsChartWindow::todas_as_empresasClick() {
             field->clear();
 }
 
-void RecordsChartWindow::addBounds(const QList<QLineEdit*>& fields, CompanyChoice companyChoice) {
+void TRecordsChartWindow::addBounds(const QList<QLineEdit*>& fields, CompanyChoice companyChoice) {
     m_bounds += fields;
     m_companyChoice = companyChoice;
 }
 
-void RecordsChartWindow::carriesRange(const RangeFields& range) {
+void TRecordsChartWindow::carriesRange(const RangeFields& range) {
     carriesRanges(range.first, range.last);
 }
 
-QString RecordsChartWindow::shownText(const QLineEdit* field) {
+QString TRecordsChartWindow::shownText(const QLineEdit* field) {
     return field->inputMask().isEmpty() ? field->text() : field->displayText();
 }
 
-QLineEdit* RecordsChartWindow::addMaskedField(const QString& name, const QString& label, const QString& mask, int row,
-                                              int column) {
+QLineEdit* TRecordsChartWindow::addMaskedField(const QString& name, const QString& label, const QString& mask, int row,
+                                               int column) {
     auto* field = addField<QLineEdit>(name, label, row, column, 70);
     field->setInputMask(qtInputMask(mask));
     return field;
 }
 
-RecordsChartWindow::RangeFields RecordsChartWindow::addDriverRange(int row, const QString& firstKey,
-                                                                   const QString& lastKey, const QString& firstButton,
-                                                                   const QString& lastButton) {
+TRecordsChartWindow::RangeFields TRecordsChartWindow::addDriverRange(int row, const QString& firstKey,
+                                                                     const QString& lastKey, const QString& firstButton,
+                                                                     const QString& lastButton) {
     TTextEdit* first = addCodeField(QStringLiteral("mot1"), QStringLiteral("Motorista Inicial:"), 6, row, 0);
     TTextEdit* last = addCodeField(QStringLiteral("mot2"), QStringLiteral("Motorista Final:"), 6, row, 1);
     addLookupButton<TT_con_funcionario>(first, firstButton, QStringLiteral("Consulta Motoristas"), firstKey);
@@ -94,8 +94,8 @@ RecordsChartWindow::RangeFields RecordsChartWindow::addDriverRange(int row, cons
     return {first, last};
 }
 
-RecordsChartWindow::RangeFields RecordsChartWindow::addVehicleRange(int row, const QString& firstKey,
-                                                                    const QString& lastKey, const QString& mask) {
+TRecordsChartWindow::RangeFields TRecordsChartWindow::addVehicleRange(int row, const QString& firstKey,
+                                                                      const QString& lastKey, const QString& mask) {
     const auto field = [&](const QString& name, const QString& label, int column) {
         return mask.isEmpty() ? addPlainField(name, label, 8, row, column)
                               : addMaskedField(name, label, mask, row, column);
@@ -108,33 +108,33 @@ RecordsChartWindow::RangeFields RecordsChartWindow::addVehicleRange(int row, con
     return {first, last};
 }
 
-QString RecordsChartWindow::periodLine() const {
+QString TRecordsChartWindow::periodLine() const {
     return QStringLiteral("No período de ") + d1()->Text() + QStringLiteral(" a ") + d2()->Text();
 }
 
-double RecordsChartWindow::entryValue(const QString& entry) {
+double TRecordsChartWindow::entryValue(const QString& entry) {
     m_query1.Open(Records::monthStatement(Generic::companyCode, firstDay(entry), lastDay(entry), selection()));
     const double value = m_query1.Fields(0).AsFloat();
     m_query1.Close();
     return value;
 }
 
-QStringList RecordsChartWindow::detailStatement() const {
+QStringList TRecordsChartWindow::detailStatement() const {
     return Records::detailStatement(Generic::companyCode, PeriodList::entryDate(chosenFirstDay()),
                                     PeriodList::entryDate(chosenLastDay()), selection());
 }
 
-RecordsDetailWindow::RecordsDetailWindow(QWidget* owner, const RecordsChartWindow* chart, RecordsDetail detail)
+TRecordsDetailWindow::TRecordsDetailWindow(QWidget* owner, const TRecordsChartWindow* chart, RecordsDetail detail)
     : TDetailWindow(owner, std::move(detail.columns)), m_chart(chart), m_captionText(std::move(detail.captionText)) {
     setObjectName(detail.name);
     setWindowTitle(detail.title);
 }
 
-QString RecordsDetailWindow::caption() const {
+QString TRecordsDetailWindow::caption() const {
     return m_captionText + m_chart->chosenFirstDay() + QStringLiteral(" a ") + m_chart->chosenLastDay();
 }
 
-QStringList RecordsDetailWindow::baseStatement() const {
+QStringList TRecordsDetailWindow::baseStatement() const {
     return m_chart->detailStatement();
 }
 

@@ -54,11 +54,11 @@ QString unlessEmptyMask(const QString& shown);
 // A monthly chart of one table's records (counted or summed per month) with no daily level: a click on a month
 // keeps its first and last day (`chosenFirstDay`, `chosenLastDay`) and lists that month's records. The chart and its
 // detail read the same selection from the indicator's filter.
-class RecordsChartWindow : public TMonthlyChartWindow {
+class TRecordsChartWindow : public TMonthlyChartWindow {
     Q_OBJECT
 public:
     // A window of object name `name` and caption `title`.
-    RecordsChartWindow(QWidget* owner, const QString& name, const QString& title, ChartTraits traits);
+    TRecordsChartWindow(QWidget* owner, const QString& name, const QString& title, ChartTraits traits);
 
     void FormActivate() override;
     void todas_as_empresasClick() override;
@@ -113,19 +113,19 @@ struct RecordsDetail {
     QList<GridColumn> columns;
 };
 
-// The records behind one month of a RecordsChartWindow, read with that window's filters as they are when the
+// The records behind one month of a TRecordsChartWindow, read with that window's filters as they are when the
 // listing runs.
-class RecordsDetailWindow : public TDetailWindow {
+class TRecordsDetailWindow : public TDetailWindow {
     Q_OBJECT
 public:
-    RecordsDetailWindow(QWidget* owner, const RecordsChartWindow* chart, RecordsDetail detail);
+    TRecordsDetailWindow(QWidget* owner, const TRecordsChartWindow* chart, RecordsDetail detail);
 
 protected:
     QString caption() const override;
     QStringList baseStatement() const override;
 
 private:
-    const RecordsChartWindow* m_chart;
+    const TRecordsChartWindow* m_chart;
     QString m_captionText;
 };
 

@@ -3,7 +3,7 @@
 #include "indicators/operational/u_Ope_g_AcidTran.h"
 
 TOpe_c_AcidTran::TOpe_c_AcidTran(QWidget* owner)
-    : RecordsDetailWindow(
+    : TRecordsDetailWindow(
           owner, TOpe_g_AcidTran::instance(),
           {.name = QStringLiteral("Ope_c_AcidTran"),
            .title = QStringLiteral("Consulta Acidentes de Trânsito"),

@@ -4,7 +4,7 @@
 
 // The description has no order of its own: a click on its title changes nothing.
 TOpe_c_AvarVeic::TOpe_c_AvarVeic(QWidget* owner)
-    : RecordsDetailWindow(
+    : TRecordsDetailWindow(
           owner, TOpe_g_AvarVeic::instance(),
           {.name = QStringLiteral("Ope_c_AvarVeic"),
            .title = QStringLiteral("Consulta Avarias em Veículos"),

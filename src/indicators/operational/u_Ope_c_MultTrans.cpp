@@ -3,7 +3,7 @@
 #include "indicators/operational/u_Ope_g_MultTrans.h"
 
 TOpe_c_MultTrans::TOpe_c_MultTrans(QWidget* owner)
-    : RecordsDetailWindow(
+    : TRecordsDetailWindow(
           owner, TOpe_g_MultTrans::instance(),
           {.name = QStringLiteral("Ope_c_MultTrans"),
            .title = QStringLiteral("Consulta das Multas de Trânsito"),

@@ -35,7 +35,7 @@ GridColumn punishmentColumn() {
 } // namespace
 
 TOpe_c_OcorrDiscipl::TOpe_c_OcorrDiscipl(QWidget* owner)
-    : RecordsDetailWindow(
+    : TRecordsDetailWindow(
           owner, TOpe_g_OcorrDiscipl::instance(),
           {.name = QStringLiteral("Ope_c_OcorrDiscipl"),
            .title = QStringLiteral("Consulta de Ocorrencias Disciplinares"),

@@ -3,7 +3,7 @@
 #include "indicators/operational/u_Ope_g_ViagSupr.h"
 
 TOpe_c_ViagSupr::TOpe_c_ViagSupr(QWidget* owner)
-    : RecordsDetailWindow(
+    : TRecordsDetailWindow(
           owner, TOpe_g_ViagSupr::instance(),
           {.name = QStringLiteral("Ope_c_ViagSupr"),
            .title = QStringLiteral("Consulta das Viagens Suprimidas"),

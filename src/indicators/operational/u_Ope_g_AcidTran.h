@@ -8,7 +8,7 @@ class QComboBox;
 
 // Traffic accidents per month, of one situation and one responsibility or of all; a click on a month lists its
 // accidents.
-class TOpe_g_AcidTran : public RecordsChartWindow, public OpenInstance<TOpe_g_AcidTran> {
+class TOpe_g_AcidTran : public TRecordsChartWindow, public OpenInstance<TOpe_g_AcidTran> {
     Q_OBJECT
 public:
     explicit TOpe_g_AcidTran(QWidget* owner);

@@ -5,7 +5,7 @@
 #include "indicators/operational/records_chart.h"
 
 // Vehicle damage records per month, for ranges of drivers and vehicles; a click on a month lists its records.
-class TOpe_g_AvarVeic : public RecordsChartWindow, public OpenInstance<TOpe_g_AvarVeic> {
+class TOpe_g_AvarVeic : public TRecordsChartWindow, public OpenInstance<TOpe_g_AvarVeic> {
     Q_OBJECT
 public:
     explicit TOpe_g_AvarVeic(QWidget* owner);

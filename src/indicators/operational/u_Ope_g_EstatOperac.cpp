@@ -113,7 +113,7 @@ void TOpe_g_EstatOperac::addPeriodRow(int period) {
     }
     for (TDataEdit* field : {first, last}) {
         field->setFixedWidth(74);
-        connect(field, &EntryField::exited, this, guardedSlot(this, &TOpe_g_EstatOperac::d1Exit));
+        connect(field, &TEntryField::exited, this, guardedSlot(this, &TOpe_g_EstatOperac::d1Exit));
     }
     layout->addWidget(first);
     layout->addWidget(new QLabel(QStringLiteral("a"), cell));

@@ -5,7 +5,7 @@
 #include "indicators/operational/records_chart.h"
 
 // Traffic fines per month, for ranges of drivers and licence plates; a click on a month lists its fines.
-class TOpe_g_MultTrans : public RecordsChartWindow, public OpenInstance<TOpe_g_MultTrans> {
+class TOpe_g_MultTrans : public TRecordsChartWindow, public OpenInstance<TOpe_g_MultTrans> {
     Q_OBJECT
 public:
     explicit TOpe_g_MultTrans(QWidget* owner);

@@ -8,7 +8,7 @@ class QComboBox;
 
 // Disciplinary occurrences per month, for a range of infraction codes and one kind of punishment or all; a click on
 // a month lists its occurrences.
-class TOpe_g_OcorrDiscipl : public RecordsChartWindow, public OpenInstance<TOpe_g_OcorrDiscipl> {
+class TOpe_g_OcorrDiscipl : public TRecordsChartWindow, public OpenInstance<TOpe_g_OcorrDiscipl> {
     Q_OBJECT
 public:
     explicit TOpe_g_OcorrDiscipl(QWidget* owner);

@@ -6,7 +6,7 @@
 
 // Trips suppressed per month, summed, for ranges of vehicles, drivers and breakdown reasons; a click on a month
 // lists its suppressions.
-class TOpe_g_ViagSupr : public RecordsChartWindow, public OpenInstance<TOpe_g_ViagSupr> {
+class TOpe_g_ViagSupr : public TRecordsChartWindow, public OpenInstance<TOpe_g_ViagSupr> {
     Q_OBJECT
 public:
     explicit TOpe_g_ViagSupr(QWidget* owner);

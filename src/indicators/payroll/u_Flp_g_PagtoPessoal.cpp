@@ -41,7 +41,7 @@ void TFlp_g_PagtoPessoal::FormActivate() {
     d1()->setFocus();
 }
 
-void TFlp_g_PagtoPessoal::d1Exit(MonthEdit* field) {
+void TFlp_g_PagtoPessoal::d1Exit(TMonthEdit* field) {
     TMonthlyChartWindow::d1Exit(field);
     if (m_verbas->currentIndex() < 0)
         m_montar->setEnabled(false);

@@ -15,7 +15,7 @@ public:
 
     void FormActivate() override;
     // The month check, which also needs an amount chosen in `verbas`.
-    void d1Exit(MonthEdit* field) override;
+    void d1Exit(TMonthEdit* field) override;
     void verbasClick();
     void montarClick() override;
     void Chart1ClickSeries(int seriesIndex, int valueIndex) override;

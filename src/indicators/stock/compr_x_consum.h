@@ -79,9 +79,9 @@ private:
 // The monthly or the daily chart (`Base` is TMonthlyChartWindow or TDailyChartWindow) without what tells them
 // apart, their periods: the inputs, the two groups of series with one point per period, which the window's build
 // adds itself (no goals, so no entry values), and a click on a point of either group opening the point's period.
-template <class Base> class ChartWindow : public Base {
+template <class Base> class TGroupsWindow : public Base {
 public:
-    ChartWindow(QWidget* owner, ChartTraits traits, const Inputs::Keys& keys)
+    TGroupsWindow(QWidget* owner, ChartTraits traits, const Inputs::Keys& keys)
         : Base(owner, std::move(traits)), m_inputs(this, this->firstPeriodField(), keys) {}
 
     // The chart-type buttons set the consumption group like the purchases.

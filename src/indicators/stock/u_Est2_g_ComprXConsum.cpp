@@ -6,9 +6,9 @@
 #include "indicators/stock/u_Est_c_ComprXConsum.h"
 
 TEst2_g_ComprXConsum::TEst2_g_ComprXConsum(QWidget* owner)
-    : ChartWindow(owner,
-                  {.dropsEntriesWithoutValue = true, .checksPeriodOnActivation = false, .weekdayLabel = QString()},
-                  {QStringLiteral("B1"), QStringLiteral("B2")}) {
+    : TGroupsWindow(owner,
+                    {.dropsEntriesWithoutValue = true, .checksPeriodOnActivation = false, .weekdayLabel = QString()},
+                    {QStringLiteral("B1"), QStringLiteral("B2")}) {
     setObjectName(QStringLiteral("Est2_g_ComprXConsum"));
     setWindowTitle(QStringLiteral("Gráfico das Compras X Consumo de Peças"));
 }

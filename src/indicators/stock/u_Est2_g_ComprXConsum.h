@@ -6,7 +6,7 @@
 
 // Purchases against consumption of one warehouse per day, opened from a month of the monthly chart; a click on a
 // day lists that day's entries or exits.
-class TEst2_g_ComprXConsum : public ComprXConsum::ChartWindow<TDailyChartWindow>,
+class TEst2_g_ComprXConsum : public ComprXConsum::TGroupsWindow<TDailyChartWindow>,
                              public OpenInstance<TEst2_g_ComprXConsum> {
     Q_OBJECT
 public:

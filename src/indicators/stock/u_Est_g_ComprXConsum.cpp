@@ -5,8 +5,8 @@
 #include "indicators/stock/u_Est2_g_ComprXConsum.h"
 
 TEst_g_ComprXConsum::TEst_g_ComprXConsum(QWidget* owner)
-    : ChartWindow(owner, {.emptiesEndMonthWhenReversed = true, .daily = &dailyWindowOf<TEst2_g_ComprXConsum>},
-                  {QStringLiteral("A1"), QStringLiteral("A2")}) {
+    : TGroupsWindow(owner, {.emptiesEndMonthWhenReversed = true, .daily = &dailyWindowOf<TEst2_g_ComprXConsum>},
+                    {QStringLiteral("A1"), QStringLiteral("A2")}) {
     setObjectName(QStringLiteral("Est_g_ComprXConsum"));
     setWindowTitle(QStringLiteral("Gráfico das Compras X Consumo de Peças"));
 }

@@ -5,7 +5,7 @@
 #include "indicators/stock/compr_x_consum.h"
 
 // Purchases against consumption of one warehouse per month; a click on a month opens its days.
-class TEst_g_ComprXConsum : public ComprXConsum::ChartWindow<TMonthlyChartWindow>,
+class TEst_g_ComprXConsum : public ComprXConsum::TGroupsWindow<TMonthlyChartWindow>,
                             public OpenInstance<TEst_g_ComprXConsum> {
     Q_OBJECT
 public:

@@ -32,7 +32,7 @@ TEst_g_ConsumoVeic::TEst_g_ConsumoVeic(QWidget* owner)
     m_d1 = addField<TDataEdit>(QStringLiteral("d1"), QStringLiteral("Período Inicial:"), 2, 0, 90);
     m_d2 = addField<TDataEdit>(QStringLiteral("d2"), QStringLiteral("Período Final:"), 2, 1, 90);
     for (TDataEdit* field : {m_d1, m_d2})
-        connect(field, &EntryField::exited, this, [this] { runGuarded([this] { L2Exit(); }); });
+        connect(field, &TEntryField::exited, this, [this] { runGuarded([this] { L2Exit(); }); });
     m_items = MaterialRange::add(this, 3,
                                  {QStringLiteral("mat1"), QStringLiteral("mat2"), QStringLiteral("SpeedButton2"),
                                   QStringLiteral("SpeedButton3"), QStringLiteral("C1"), QStringLiteral("C2")});

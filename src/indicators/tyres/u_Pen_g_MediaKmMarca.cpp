@@ -19,7 +19,7 @@ TPen_g_MediaKmMarca::TPen_g_MediaKmMarca(QWidget* owner)
     m_per1 = addField<TDataEdit>(QStringLiteral("Per1"), QStringLiteral("Período Inicial:"), 1, 0, 90);
     m_per2 = addField<TDataEdit>(QStringLiteral("Per2"), QStringLiteral("Período Final:"), 1, 1, 90);
     for (TDataEdit* field : {m_per1, m_per2})
-        connect(field, &EntryField::exited, this, [this] { runGuarded([this] { Per2Exit(); }); });
+        connect(field, &TEntryField::exited, this, [this] { runGuarded([this] { Per2Exit(); }); });
 
     // "Legenda" sits in the button bar (the bar "&Montar Gráfico" is in), before its closing stretch
     QWidget* toolbar = montarButton()->parentWidget();
