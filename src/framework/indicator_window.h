@@ -5,6 +5,7 @@
 #include "framework/monthly_chart_window.h"
 #include "framework/open_instance.h"
 
+#include <type_traits>
 #include <utility>
 
 // A chart window whose inputs, title lines and entry value an indicator declares, so that the window class itself
@@ -49,4 +50,16 @@ struct NoFields {
     struct Filter {};
     explicit NoFields(TChartWindow* /*window*/) {}
     Filter value() const { return {}; }
+};
+
+// A declaration put together from an indicator's functions: `Fields` the inputs (whose `value()` is the filter),
+// `titles(period, filter)` the title lines and `valueOf(query, company, first, last, filter)` the value.
+template <class InputFields, auto titles, auto valueOf> struct IndicatorDeclaration {
+    using Fields = InputFields;
+    using Filter = std::remove_cvref_t<decltype(std::declval<const Fields&>().value())>;
+    static QStringList titleLines(const PeriodShown& period, const Filter& filter) { return titles(period, filter); }
+    static double value(Query& query, const QString& company, const QDate& first, const QDate& last,
+                        const Filter& filter) {
+        return valueOf(query, company, first, last, filter);
+    }
 };

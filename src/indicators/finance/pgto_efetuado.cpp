@@ -64,18 +64,17 @@ QStringList rangeTitles(const Filter& filter) {
     return {QStringLiteral("Da Conta ") + filter.account1 + QStringLiteral(" a ") + filter.account2};
 }
 
-QStringList Month::titleLines(const PeriodShown& period, const Filter& filter) {
+QStringList monthTitles(const PeriodShown& period, const Filter& filter) {
     return QStringList{QStringLiteral("PAGAMENTOS EFETUADOS NO PERÍODO DE ") + period.from + QStringLiteral(" a ") +
                        period.to} +
            rangeTitles(filter);
 }
 
-double Month::value(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter) {
+double monthValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter) {
     return sumOf(query, monthStatement(company, first, last, filter));
 }
 
-double Day::value(Query& query, const QString& company, const QDate& first, const QDate& /*last*/,
-                  const Filter& filter) {
+double dayValue(Query& query, const QString& company, const QDate& first, const QDate& /*last*/, const Filter& filter) {
     return sumOf(query, dayStatement(company, first, filter));
 }
 

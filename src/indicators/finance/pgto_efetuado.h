@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/chart_traits.h"
+#include "framework/indicator_window.h"
 
 #include <QDate>
 #include <QStringList>
@@ -50,18 +50,14 @@ private:
 };
 
 // The payments of a month under "PAGAMENTOS EFETUADOS NO PERÍODO DE …" and the account range.
-struct Month {
-    using Fields = AccountRangeFields;
-    using Filter = PgtoEfetuado::Filter;
-    static QStringList titleLines(const PeriodShown& period, const Filter& filter);
-    static double value(Query& query, const QString& company, const QDate& first, const QDate& last,
-                        const Filter& filter);
-};
+QStringList monthTitles(const PeriodShown& period, const Filter& filter);
+double monthValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
 
 // The payments of a day (`first`), under the same title lines as a month's.
-struct Day : Month {
-    static double value(Query& query, const QString& company, const QDate& first, const QDate& last,
-                        const Filter& filter);
-};
+double dayValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
+
+// The declarations of the monthly and daily windows.
+using Month = IndicatorDeclaration<AccountRangeFields, monthTitles, monthValue>;
+using Day = IndicatorDeclaration<AccountRangeFields, monthTitles, dayValue>;
 
 } // namespace PgtoEfetuado

@@ -45,17 +45,17 @@ QStringList detailStatement(const QString& company, const QDate& day) {
             QStringLiteral(" AND B_DAT=") + sqlDate(day)};
 }
 
-QStringList Declaration::titleLines(const PeriodShown& period, const Filter& /*filter*/) {
+QStringList titleLines(const PeriodShown& period, const NoFields::Filter& /*filter*/) {
     return periodTitles(QStringLiteral("MÉDIAS DE KM SEM FALHA"), period);
 }
 
-double Month::value(Query& query, const QString& company, const QDate& first, const QDate& last,
-                    const Filter& /*filter*/) {
+double monthValue(Query& query, const QString& company, const QDate& first, const QDate& last,
+                  const NoFields::Filter& /*filter*/) {
     return kmPerOccurrence(query, monthStatements(company, first, last));
 }
 
-double Day::value(Query& query, const QString& company, const QDate& first, const QDate& /*last*/,
-                  const Filter& /*filter*/) {
+double dayValue(Query& query, const QString& company, const QDate& first, const QDate& /*last*/,
+                const NoFields::Filter& /*filter*/) {
     return kmPerOccurrence(query, dayStatements(company, first));
 }
 

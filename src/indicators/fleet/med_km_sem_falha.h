@@ -24,21 +24,16 @@ double kmPerOccurrence(Query& query, const Statements& statements);
 // The occurrences of one day, before the detail's order line.
 QStringList detailStatement(const QString& company, const QDate& day);
 
+// "MÉDIAS DE KM SEM FALHA" and the period.
+QStringList titleLines(const PeriodShown& period, const NoFields::Filter& filter);
+double monthValue(Query& query, const QString& company, const QDate& first, const QDate& last,
+                  const NoFields::Filter& filter);
+// `first` and `last` are the same day
+double dayValue(Query& query, const QString& company, const QDate& first, const QDate& last,
+                const NoFields::Filter& filter);
+
 // The monthly and daily windows, without inputs.
-struct Declaration {
-    using Fields = NoFields;
-    using Filter = Fields::Filter;
-    // "MÉDIAS DE KM SEM FALHA" and the period.
-    static QStringList titleLines(const PeriodShown& period, const Filter& filter);
-};
-struct Month : Declaration {
-    static double value(Query& query, const QString& company, const QDate& first, const QDate& last,
-                        const Filter& filter);
-};
-struct Day : Declaration {
-    // `first` and `last` are the same day
-    static double value(Query& query, const QString& company, const QDate& first, const QDate& last,
-                        const Filter& filter);
-};
+using Month = IndicatorDeclaration<NoFields, titleLines, monthValue>;
+using Day = IndicatorDeclaration<NoFields, titleLines, dayValue>;
 
 } // namespace MedKmSemFalha

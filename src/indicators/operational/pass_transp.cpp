@@ -153,25 +153,24 @@ Filter FilterFields::value() const {
                   .payingOnly = m_pagantes->isChecked()};
 }
 
-QStringList Month::titleLines(const PeriodShown& period, const Filter& filter) {
+QStringList monthTitles(const PeriodShown& period, const Filter& filter) {
     QString title = periodTitle(period);
     if (filter.payingOnly)
         title += QStringLiteral(" (somente pagantes)");
     return QStringList{title} + rangeTitles(filter);
 }
 
-double Month::value(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter) {
+double monthValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter) {
     return static_cast<double>(passengers(query, company, first, last, false, filter));
 }
 
-QStringList Day::titleLines(const PeriodShown& period, const Filter& filter) {
+QStringList dayTitles(const PeriodShown& period, const Filter& filter) {
     return QStringList{periodTitle(period),
                        QStringLiteral("Dia da Semana ( ") + period.weekday + QStringLiteral(" )")} +
            rangeTitles(filter);
 }
 
-double Day::value(Query& query, const QString& company, const QDate& first, const QDate& /*last*/,
-                  const Filter& filter) {
+double dayValue(Query& query, const QString& company, const QDate& first, const QDate& /*last*/, const Filter& filter) {
     return static_cast<double>(passengers(query, company, first, first, true, filter));
 }
 

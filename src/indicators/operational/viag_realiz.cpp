@@ -57,22 +57,21 @@ Filter FilterFields::value() const {
     return Filter{m_lines.first->text(), m_lines.last->text()};
 }
 
-QStringList Month::titleLines(const PeriodShown& period, const Filter& filter) {
+QStringList monthTitles(const PeriodShown& period, const Filter& filter) {
     return QStringList{periodTitle(period)} + rangeTitles(filter);
 }
 
-double Month::value(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter) {
+double monthValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter) {
     return query.FirstField(monthStatement(company, first, last, filter)).AsFloat();
 }
 
-QStringList Day::titleLines(const PeriodShown& period, const Filter& filter) {
+QStringList dayTitles(const PeriodShown& period, const Filter& filter) {
     return QStringList{periodTitle(period),
                        QStringLiteral("Dia da Semana ( ") + period.weekday + QStringLiteral(" )")} +
            rangeTitles(filter);
 }
 
-double Day::value(Query& query, const QString& company, const QDate& first, const QDate& /*last*/,
-                  const Filter& filter) {
+double dayValue(Query& query, const QString& company, const QDate& first, const QDate& /*last*/, const Filter& filter) {
     return query.FirstField(dayStatement(company, first, filter)).AsFloat();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/chart_traits.h"
+#include "framework/indicator_window.h"
 #include "indicators/operational/trip_sheets.h"
 
 #include <QDate>
@@ -39,19 +39,15 @@ private:
 };
 
 // The trips of a month, as a number with fractions.
-struct Month {
-    using Fields = FilterFields;
-    using Filter = ViagRealiz::Filter;
-    static QStringList titleLines(const PeriodShown& period, const Filter& filter);
-    static double value(Query& query, const QString& company, const QDate& first, const QDate& last,
-                        const Filter& filter);
-};
+QStringList monthTitles(const PeriodShown& period, const Filter& filter);
+double monthValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
 
 // The trips of a day (`first`) from the same inputs as a month's; the title names the weekday chosen.
-struct Day : Month {
-    static QStringList titleLines(const PeriodShown& period, const Filter& filter);
-    static double value(Query& query, const QString& company, const QDate& first, const QDate& last,
-                        const Filter& filter);
-};
+QStringList dayTitles(const PeriodShown& period, const Filter& filter);
+double dayValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
+
+// The declarations of the monthly and daily windows.
+using Month = IndicatorDeclaration<FilterFields, monthTitles, monthValue>;
+using Day = IndicatorDeclaration<FilterFields, dayTitles, dayValue>;
 
 } // namespace ViagRealiz

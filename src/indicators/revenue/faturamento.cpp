@@ -81,22 +81,21 @@ void setMoneyFormats(Chart& chart) {
     chart.setAxisValueFormat(QStringLiteral("#,#0.00"));
 }
 
-QStringList Month::titleLines(const PeriodShown& period, const Filter& filter) {
+QStringList monthTitles(const PeriodShown& period, const Filter& filter) {
     return QStringList{periodTitle(period)} + lineTitles(filter);
 }
 
-double Month::value(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter) {
+double monthValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter) {
     return FixedPoint::toDouble(Faturamento::value(query, company, Days::month(first, last), filter));
 }
 
-QStringList Day::titleLines(const PeriodShown& period, const Filter& filter) {
+QStringList dayTitles(const PeriodShown& period, const Filter& filter) {
     return QStringList{periodTitle(period),
                        QStringLiteral("Dia da Semana ( ") + period.weekday + QStringLiteral(" )")} +
            lineTitles(filter);
 }
 
-double Day::value(Query& query, const QString& company, const QDate& first, const QDate& /*last*/,
-                  const Filter& filter) {
+double dayValue(Query& query, const QString& company, const QDate& first, const QDate& /*last*/, const Filter& filter) {
     return FixedPoint::toDouble(Faturamento::value(query, company, Days::day(first), filter));
 }
 

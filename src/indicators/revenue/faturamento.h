@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/chart_traits.h"
+#include "framework/indicator_window.h"
 #include "indicators/revenue/revenue_entries.h"
 
 class Chart;
@@ -33,19 +33,15 @@ std::int64_t sheetRevenue(Query& query, const QString& company, const QDate& she
 void setMoneyFormats(Chart& chart);
 
 // The net revenue of a month.
-struct Month {
-    using Fields = LineRangeFields;
-    using Filter = Faturamento::Filter;
-    static QStringList titleLines(const PeriodShown& period, const Filter& filter);
-    static double value(Query& query, const QString& company, const QDate& first, const QDate& last,
-                        const Filter& filter);
-};
+QStringList monthTitles(const PeriodShown& period, const Filter& filter);
+double monthValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
 
 // The net revenue of a day (`first`) from the same inputs as a month's; the title names the weekday chosen.
-struct Day : Month {
-    static QStringList titleLines(const PeriodShown& period, const Filter& filter);
-    static double value(Query& query, const QString& company, const QDate& first, const QDate& last,
-                        const Filter& filter);
-};
+QStringList dayTitles(const PeriodShown& period, const Filter& filter);
+double dayValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
+
+// The declarations of the monthly and daily windows.
+using Month = IndicatorDeclaration<LineRangeFields, monthTitles, monthValue>;
+using Day = IndicatorDeclaration<LineRangeFields, dayTitles, dayValue>;
 
 } // namespace Faturamento

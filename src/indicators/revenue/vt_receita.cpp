@@ -67,18 +67,17 @@ void setShareFormats(Chart& chart) {
     chart.setAxisValueFormat(QStringLiteral("#,#0.#"));
 }
 
-QStringList Month::titleLines(const PeriodShown& period, const Filter& filter) {
+QStringList monthTitles(const PeriodShown& period, const Filter& filter) {
     return QStringList{QStringLiteral("PERCENTUAL DE VALE TRANSPORTE S/RECEITA"),
                        QStringLiteral("No período de ") + period.from + QStringLiteral(" a ") + period.to} +
            lineTitles(filter);
 }
 
-double Month::value(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter) {
+double monthValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter) {
     return FixedPoint::toDouble(VtReceita::value(query, company, Days::month(first, last), filter));
 }
 
-double Day::value(Query& query, const QString& company, const QDate& first, const QDate& /*last*/,
-                  const Filter& filter) {
+double dayValue(Query& query, const QString& company, const QDate& first, const QDate& /*last*/, const Filter& filter) {
     return FixedPoint::toDouble(VtReceita::value(query, company, Days::day(first), filter));
 }
 

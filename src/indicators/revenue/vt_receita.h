@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/chart_traits.h"
+#include "framework/indicator_window.h"
 #include "indicators/revenue/revenue_entries.h"
 
 class Chart;
@@ -41,18 +41,14 @@ std::int64_t shareOf(std::int64_t part, std::int64_t whole);
 void setShareFormats(Chart& chart);
 
 // The voucher share of a month.
-struct Month {
-    using Fields = LineRangeFields;
-    using Filter = VtReceita::Filter;
-    static QStringList titleLines(const PeriodShown& period, const Filter& filter);
-    static double value(Query& query, const QString& company, const QDate& first, const QDate& last,
-                        const Filter& filter);
-};
+QStringList monthTitles(const PeriodShown& period, const Filter& filter);
+double monthValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
 
 // The voucher share of a day (`first`), under the same title lines as a month's.
-struct Day : Month {
-    static double value(Query& query, const QString& company, const QDate& first, const QDate& last,
-                        const Filter& filter);
-};
+double dayValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
+
+// The declarations of the monthly and daily windows.
+using Month = IndicatorDeclaration<LineRangeFields, monthTitles, monthValue>;
+using Day = IndicatorDeclaration<LineRangeFields, monthTitles, dayValue>;
 
 } // namespace VtReceita
