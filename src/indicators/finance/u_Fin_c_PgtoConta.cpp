@@ -7,11 +7,16 @@
 #include "indicators/finance/u_Fin_g_PgtoConta.h"
 
 TFin_c_PgtoConta::TFin_c_PgtoConta(QWidget* owner)
-    : TDetailWindow(owner, {cashBookColumn(QStringLiteral("M_DAT"), QStringLiteral("DATA"), 81, Qt::AlignHCenter),
-                            cashBookColumn(QStringLiteral("M_BAN"), QStringLiteral("BANCO"), 63, Qt::AlignHCenter),
-                            cashBookColumn(QStringLiteral("M_DOC"), QStringLiteral("DOCUMENTO"), 96, Qt::AlignHCenter),
-                            cashBookColumn(QStringLiteral("M_DES"), QStringLiteral("DESCRIÇÃO"), 354, Qt::AlignLeft),
-                            cashBookColumn(QStringLiteral("M_VAL"), QStringLiteral("VALOR"), 100, Qt::AlignRight)}) {
+    : TDetailWindow(owner, {cashBookColumn(QStringLiteral("M_DAT"), QStringLiteral("DATA"), 81, Qt::AlignHCenter,
+                                           QStringLiteral(" ORDER BY M_EMP,M_DAT")),
+                            cashBookColumn(QStringLiteral("M_BAN"), QStringLiteral("BANCO"), 63, Qt::AlignHCenter,
+                                           QStringLiteral(" ORDER BY M_EMP,M_BAN")),
+                            cashBookColumn(QStringLiteral("M_DOC"), QStringLiteral("DOCUMENTO"), 96, Qt::AlignHCenter,
+                                           QStringLiteral(" ORDER BY M_EMP,M_DOC")),
+                            cashBookColumn(QStringLiteral("M_DES"), QStringLiteral("DESCRIÇÃO"), 354, Qt::AlignLeft,
+                                           QStringLiteral(" ORDER BY M_EMP,M_DES")),
+                            cashBookColumn(QStringLiteral("M_VAL"), QStringLiteral("VALOR"), 100, Qt::AlignRight,
+                                           QStringLiteral(" ORDER BY M_EMP,M_VAL"))}) {
     setObjectName(QStringLiteral("Fin_c_PgtoConta"));
     setWindowTitle(QStringLiteral("Movimento Financeiro por Conta"));
     setOpeningSize(733, 564);

@@ -65,8 +65,10 @@ QList<MonthValue> monthValues(Query& query, const QString& company, const QStrin
 }
 
 QStringList detailStatement(const QString& company, const QString& month) {
-    return {QStringLiteral("SELECT F_EMP,F_ANO,F_MES,F_CCU,F_COD,FP_NOM,F_TPR,F_TPR-F_TDE AS LIQUIDO,"
-                           "F_BIN+F_BIA AS BASE FROM FOLMOVIM,FOLFUNCI NOHOLDLOCK WHERE"),
+    // clang-format off
+    const QString select = QStringLiteral("SELECT F_EMP,F_ANO,F_MES,F_CCU,F_COD,FP_NOM,F_TPR,F_TPR-F_TDE AS LIQUIDO,F_BIN+F_BIA AS BASE FROM FOLMOVIM,FOLFUNCI NOHOLDLOCK WHERE");
+    // clang-format on
+    return {select,
             QStringLiteral(" F_EMP=") + quoted(company),
             QStringLiteral(" AND F_ANO=") + quoted(month.mid(3, 4)),
             QStringLiteral(" AND F_MES=") + quoted(month.left(2)),

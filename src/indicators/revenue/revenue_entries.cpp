@@ -22,7 +22,15 @@ QString sumLine(const QString& company, const Days& days, bool spaced) {
 }
 
 QString sectionCondition(Section section) {
-    return QStringLiteral(" AND R_SEC=S_COD AND S_TIP=") + QString::number(static_cast<int>(section));
+    switch (section) {
+    case Section::Revenue:
+        return QStringLiteral(" AND R_SEC=S_COD AND S_TIP=0");
+    case Section::Deduction:
+        return QStringLiteral(" AND R_SEC=S_COD AND S_TIP=1");
+    case Section::Voucher:
+        break;
+    }
+    return QStringLiteral(" AND R_SEC=S_COD AND S_TIP=2");
 }
 
 QStringList controlStatement(const QString& company, const Days& days, const LineRange& lines) {
