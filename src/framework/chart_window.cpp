@@ -228,13 +228,6 @@ QLabel* TChartWindow::labelOf(QWidget* field) const {
     return nullptr;
 }
 
-QString TChartWindow::text(const char* field) const {
-    auto* edit = findChild<QLineEdit*>(QString::fromLatin1(field));
-    if (auto* entry = qobject_cast<TEntryField*>(edit))
-        return entry->Text();
-    return edit ? edit->text() : QString();
-}
-
 TTextEdit* TChartWindow::addCodeField(const QString& name, const QString& label, int maxLength, int row, int column) {
     auto* field = addField<TTextEdit>(name, label, row, column, 60);
     field->setMaxLength(maxLength);

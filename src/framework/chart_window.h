@@ -103,7 +103,6 @@ protected:
 
     QString footLine() const { return m_traits.footLine; }
     QLabel* labelOf(QWidget* field) const;
-    QString text(const char* field) const;
 
     // Shows a window modally with this window as owner, frees it when it closes, and puts back the company (and
     // warehouse) code this window works on, which the window may have changed.

@@ -40,15 +40,7 @@ private:
 // The line range L1-L2 of both test windows, carried from the monthly window into the daily one.
 void carryLines(TChartWindow* w) {
     TTextEdit* first = w->addCodeField(u"L1"_qs, u"Linha Inicial:"_qs, 3, 2, 0);
-    TTextEdit* last = w->addCodeField(u"L2"_qs, u"Linha Final:"_qs, 3, 2, 1);
-    w->carriesRanges(
-        [first, last] {
-            return CarriedRanges{first->text(), last->text(), {}, {}};
-        },
-        [first, last](const CarriedRanges& r) {
-            first->setText(r.first1);
-            last->setText(r.first2);
-        });
+    w->carriesRanges(first, w->addCodeField(u"L2"_qs, u"Linha Final:"_qs, 3, 2, 1));
 }
 
 class TTest_g : public TDailyChartWindow, public OpenInstance<TTest_g> {

@@ -131,7 +131,7 @@ FilterFields::FilterFields(TChartWindow* window, const QString& line1Key, const 
     m_pagantes = window->addCheckBox(QStringLiteral("pagantes"), QStringLiteral("Somente Pagantes"), 3, 2);
     QObject::connect(m_sec, &TEntryField::exited, window, [this] { secExit(); });
     QObject::connect(m_pagantes, &QCheckBox::clicked, window, [this] { secExit(); });
-    TripSheets::carryOver(window, m_lines);
+    window->carriesRanges(m_lines.first, m_lines.last);
 }
 
 void FilterFields::secExit() {

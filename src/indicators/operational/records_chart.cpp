@@ -44,11 +44,8 @@ QString unlessEmptyMask(const QString& shown) {
 }
 } // namespace Records
 
-TRecordsChartWindow::TRecordsChartWindow(QWidget* owner, const QString& name, const QString& title, ChartTraits traits)
-    : TMonthlyChartWindow(owner, std::move(traits)) {
-    setObjectName(name);
-    setWindowTitle(title);
-}
+TRecordsChartWindow::TRecordsChartWindow(QWidget* owner, ChartTraits traits)
+    : TMonthlyChartWindow(owner, std::move(traits)) {}
 
 void TRecordsChartWindow::FormActivate() {
     TMonthlyChartWindow::FormActivate();

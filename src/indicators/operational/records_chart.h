@@ -57,8 +57,7 @@ QString unlessEmptyMask(const QString& shown);
 class TRecordsChartWindow : public TMonthlyChartWindow {
     Q_OBJECT
 public:
-    // A window of object name `name` and caption `title`.
-    TRecordsChartWindow(QWidget* owner, const QString& name, const QString& title, ChartTraits traits);
+    TRecordsChartWindow(QWidget* owner, ChartTraits traits);
 
     void FormActivate() override;
     void todas_as_empresasClick() override;

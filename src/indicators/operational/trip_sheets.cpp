@@ -22,10 +22,6 @@ LineRange addLineRange(TChartWindow* window, const QString& firstName, const QSt
     return range;
 }
 
-void carryOver(TChartWindow* window, const LineRange& range) {
-    window->carriesRanges(range.first, range.last);
-}
-
 VehicleRange addVehicleRange(TChartWindow* window, int row, int column, const QString& firstKey,
                              const QString& lastKey) {
     VehicleRange range;

@@ -22,8 +22,6 @@ struct LineRange {
 };
 LineRange addLineRange(TChartWindow* window, const QString& firstName, const QString& lastName, int row, int column,
                        const QString& firstKey, const QString& lastKey);
-// Hands the line range on to the daily window of a month (and empties it when a monthly window opens).
-void carryOver(TChartWindow* window, const LineRange& range);
 
 // Two vehicle codes of 6 characters, `c1` at (row, column) and `c2` beside it, each with a vehicle lookup.
 struct VehicleRange {

@@ -10,13 +10,13 @@ const QString kAll = QStringLiteral("<todos>");
 } // namespace
 
 TOpe_g_AcidTran::TOpe_g_AcidTran(QWidget* owner)
-    : TRecordsChartWindow(owner, QStringLiteral("Ope_g_AcidTran"),
-                          QStringLiteral("Gráfico de Acidentes de Trânsito (Mensal)"),
-                          {.goalKey = QStringLiteral("OPE_03_M"),
-                           .goalsAsIntegers = true,
-                           .colourRule = ColourRule::AtOrBelow,
-                           .emptiesEndMonthWhenReversed = true,
-                           .detail = &windowOf<TOpe_c_AcidTran>}) {
+    : TRecordsChartWindow(owner, {.name = QStringLiteral("Ope_g_AcidTran"),
+                                  .caption = QStringLiteral("Gráfico de Acidentes de Trânsito (Mensal)"),
+                                  .goalKey = QStringLiteral("OPE_03_M"),
+                                  .goalsAsIntegers = true,
+                                  .colourRule = ColourRule::AtOrBelow,
+                                  .emptiesEndMonthWhenReversed = true,
+                                  .detail = &windowOf<TOpe_c_AcidTran>}) {
     // the driver bounds are offered with their lookups but narrow neither the chart nor the detail
     addDriverRange(2, QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("SpeedButton1"),
                    QStringLiteral("BitBtn2"));

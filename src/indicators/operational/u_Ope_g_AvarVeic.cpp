@@ -3,13 +3,13 @@
 #include "indicators/operational/u_Ope_c_AvarVeic.h"
 
 TOpe_g_AvarVeic::TOpe_g_AvarVeic(QWidget* owner)
-    : TRecordsChartWindow(owner, QStringLiteral("Ope_g_AvarVeic"),
-                          QStringLiteral("Gráfico de Avarias em Veículo (Mensal)"),
-                          {.goalKey = QStringLiteral("OPE_05_M"),
-                           .goalsAsIntegers = true,
-                           .colourRule = ColourRule::AtOrBelow,
-                           .emptiesEndMonthWhenReversed = true,
-                           .detail = &windowOf<TOpe_c_AvarVeic>}) {
+    : TRecordsChartWindow(owner, {.name = QStringLiteral("Ope_g_AvarVeic"),
+                                  .caption = QStringLiteral("Gráfico de Avarias em Veículo (Mensal)"),
+                                  .goalKey = QStringLiteral("OPE_05_M"),
+                                  .goalsAsIntegers = true,
+                                  .colourRule = ColourRule::AtOrBelow,
+                                  .emptiesEndMonthWhenReversed = true,
+                                  .detail = &windowOf<TOpe_c_AvarVeic>}) {
     m_drivers = addDriverRange(2, QStringLiteral("B1"), QStringLiteral("B2"));
     m_vehicles = addVehicleRange(3, QStringLiteral("A1"), QStringLiteral("A2"));
     addBounds({m_drivers.first, m_drivers.last, m_vehicles.first, m_vehicles.last});

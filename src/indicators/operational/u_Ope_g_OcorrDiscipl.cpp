@@ -13,13 +13,13 @@ const char* const kPunishmentTitles[] = {"Somente Advertências Verbais", "Somen
 } // namespace
 
 TOpe_g_OcorrDiscipl::TOpe_g_OcorrDiscipl(QWidget* owner)
-    : TRecordsChartWindow(owner, QStringLiteral("Ope_g_OcorrDiscipl"),
-                          QStringLiteral("Gráfico das Ocorrências Disciplinares (Mensal)"),
-                          {.goalKey = QStringLiteral("OPE_04_M"),
-                           .goalsAsIntegers = true,
-                           .colourRule = ColourRule::AtOrBelow,
-                           .emptiesEndMonthWhenReversed = true,
-                           .detail = &windowOf<TOpe_c_OcorrDiscipl>}) {
+    : TRecordsChartWindow(owner, {.name = QStringLiteral("Ope_g_OcorrDiscipl"),
+                                  .caption = QStringLiteral("Gráfico das Ocorrências Disciplinares (Mensal)"),
+                                  .goalKey = QStringLiteral("OPE_04_M"),
+                                  .goalsAsIntegers = true,
+                                  .colourRule = ColourRule::AtOrBelow,
+                                  .emptiesEndMonthWhenReversed = true,
+                                  .detail = &windowOf<TOpe_c_OcorrDiscipl>}) {
     const QString code = QStringLiteral("99-99");
     m_infractions = {addMaskedField(QStringLiteral("L1"), QStringLiteral("Ocorrência Inicial:"), code, 2, 0),
                      addMaskedField(QStringLiteral("L2"), QStringLiteral("Ocorrência Final:"), code, 2, 1)};

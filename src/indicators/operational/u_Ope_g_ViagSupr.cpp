@@ -5,11 +5,11 @@
 #include "indicators/operational/u_Ope_c_ViagSupr.h"
 
 TOpe_g_ViagSupr::TOpe_g_ViagSupr(QWidget* owner)
-    : TRecordsChartWindow(owner, QStringLiteral("Ope_g_ViagSupr"),
-                          QStringLiteral("Gráfico das Viagens Suprimidas (Mensal)"),
-                          {.goalKey = QStringLiteral("OPE_07_M"),
-                           .colourRule = ColourRule::AtOrBelow,
-                           .detail = &windowOf<TOpe_c_ViagSupr>}) {
+    : TRecordsChartWindow(owner, {.name = QStringLiteral("Ope_g_ViagSupr"),
+                                  .caption = QStringLiteral("Gráfico das Viagens Suprimidas (Mensal)"),
+                                  .goalKey = QStringLiteral("OPE_07_M"),
+                                  .colourRule = ColourRule::AtOrBelow,
+                                  .detail = &windowOf<TOpe_c_ViagSupr>}) {
     m_vehicles = addVehicleRange(2, QStringLiteral("C1"), QStringLiteral("C2"));
     m_drivers = addDriverRange(3, QStringLiteral("D1"), QStringLiteral("D2"));
     m_reasons = {addCodeField(QStringLiteral("L1"), QStringLiteral("Ocorrência Inicial:"), 3, 2, 2),

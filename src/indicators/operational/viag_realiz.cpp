@@ -50,7 +50,7 @@ QStringList rangeTitles(const Filter& filter) {
 
 FilterFields::FilterFields(TChartWindow* window, const QString& key1, const QString& key2)
     : m_lines(TripSheets::addLineRange(window, QStringLiteral("L1"), QStringLiteral("L2"), 2, 0, key1, key2)) {
-    TripSheets::carryOver(window, m_lines);
+    window->carriesRanges(m_lines.first, m_lines.last);
 }
 
 Filter FilterFields::value() const {
