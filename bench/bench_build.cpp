@@ -29,6 +29,8 @@
 #include <cmath>
 #include <iostream>
 
+using namespace gi;
+
 namespace {
 
 using Bench::ChartCase;
@@ -102,13 +104,13 @@ QString aggregateStatement(const ChartCase& c, Backend backend) {
         return QStringLiteral("SELECT %1 AS K, %2 FROM %3 WHERE %4_EMP=%5 AND %1>='%6' AND %1<='%7'%8 GROUP BY %1")
             .arg(d, sums, QString::fromLatin1(table), QString::fromLatin1(prefix), company, first, last, filter);
     };
-    const QString month = backend == Backend::Sqlite       ? QStringLiteral("substr(%1,1,7)")
-                          : backend == Backend::PostgreSql ? QStringLiteral("date_trunc('month',%1)")
-                                                           : QStringLiteral("EXTRACT(YEAR FROM %1)*100+EXTRACT(MONTH FROM %1)");
-    const QString control = byDay("CONTROLE", "C", "C_DAT",
-                                  c.windowClass.startsWith(u"TRec") ? QStringLiteral("SUM(C_VAL) AS S")
-                                                                    : QStringLiteral("SUM(C_SEQ) AS S"),
-                                  {});
+    const QString month = backend == Backend::Sqlite ? QStringLiteral("substr(%1,1,7)")
+                          : backend == Backend::PostgreSql
+                              ? QStringLiteral("date_trunc('month',%1)")
+                              : QStringLiteral("EXTRACT(YEAR FROM %1)*100+EXTRACT(MONTH FROM %1)");
+    const QString control = byDay(
+        "CONTROLE", "C", "C_DAT",
+        c.windowClass.startsWith(u"TRec") ? QStringLiteral("SUM(C_VAL) AS S") : QStringLiteral("SUM(C_SEQ) AS S"), {});
     if (c.windowClass.startsWith(u"TRec")) {
         // revenue less deductions, by the type of each entry's section, and the control amount apart
         const QString entries =
@@ -174,8 +176,7 @@ QList<double> valuesOfAggregate(const ChartCase& c, const QList<QList<double>>& 
 }
 
 // Runs `work` with the chart's statements sent one by one, each waiting for its answer, as with batching off.
-template <typename Work>
-auto sequentially(Work&& work) {
+template <typename Work> auto sequentially(Work&& work) {
     Connection& db = g_principal->db();
     const ConnectionSettings settings = db.settings();
     ConnectionSettings oneByOne = settings;

@@ -11,6 +11,8 @@
 
 #include <cmath>
 
+using namespace gi;
+
 namespace {
 
 const QSize kImageSize(1600, 1000);

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace gi;
+
 static void BM_FormatMoney(benchmark::State& state) {
     double v = 1234567.891;
     const QString mask = QStringLiteral("#,##0.00");

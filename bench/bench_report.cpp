@@ -104,9 +104,9 @@ QString verdict(bool met) {
 }
 
 const QStringList kCharts = {
-    u"passageiros.m24"_qs,  u"passageiros-secao.m24"_qs,  u"passageiros-pagantes.m24"_qs,  u"km-litro.m24"_qs,
-    u"faturamento.m24"_qs,  u"passageiros.d365"_qs,       u"passageiros-secao.d365"_qs,
-    u"passageiros-pagantes.d365"_qs, u"km-litro.d365"_qs, u"faturamento.d365"_qs};
+    u"passageiros.m24"_qs, u"passageiros-secao.m24"_qs, u"passageiros-pagantes.m24"_qs, u"km-litro.m24"_qs,
+    u"faturamento.m24"_qs, u"passageiros.d365"_qs,      u"passageiros-secao.d365"_qs,   u"passageiros-pagantes.d365"_qs,
+    u"km-litro.d365"_qs,   u"faturamento.d365"_qs};
 
 QString chartTitle(const QString& item) {
     static const QMap<QString, QString> titles = {{u"passageiros"_qs, u"Passengers, trip sheets"_qs},
@@ -233,13 +233,13 @@ QString report(const QMap<QString, QString>& meta, const QList<int>& rttsUs) {
     s << "Firebird's protocol has no pipeline: a batch is shared among the program's connection and the extra "
          "connections opened at login (`Conexoes_extras`, 4 here), each sending its share one statement after "
          "another. Budget: at least 3 × faster than one by one at 5 ms.\n\n";
-    relayRows(kRelayFirebird, [](const QString&, int us, const Measured& batched, const Measured& oneByOne,
-                                 const Measured&) {
-        if (us != 5000)
-            return QString();
-        return batched && oneByOne ? QStringLiteral("≥ 3 × faster: ") + verdict(oneByOne->ms >= 3 * batched->ms)
-                                   : QStringLiteral("not measured");
-    });
+    relayRows(
+        kRelayFirebird, [](const QString&, int us, const Measured& batched, const Measured& oneByOne, const Measured&) {
+            if (us != 5000)
+                return QString();
+            return batched && oneByOne ? QStringLiteral("≥ 3 × faster: ") + verdict(oneByOne->ms >= 3 * batched->ms)
+                                       : QStringLiteral("not measured");
+        });
 
     s << "\n### Start-up, detail grid, memory, export\n\n";
     s << "| What | Measured | Budget |\n|---|---:|---|\n";

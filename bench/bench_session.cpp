@@ -29,6 +29,8 @@
 #include <map>
 #include <sstream>
 
+using namespace gi;
+
 namespace {
 
 std::string g_self;

@@ -35,6 +35,8 @@
 #include <cstdio>
 #include <iostream>
 
+using namespace gi;
+
 extern char** environ;
 
 namespace Bench {

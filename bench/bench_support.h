@@ -87,7 +87,7 @@ struct ListingRange {
     QString company;
     QDate from, to;
 };
-ListingRange listingOf(Connection& db, QDate from, int rows);
+ListingRange listingOf(gi::Connection& db, QDate from, int rows);
 // Opens the listing, shows it, scrolls it to its last row as a user drags the scroll bar down, and paints it.
 // Returns the number of rows listed.
 int openAndScrollToEnd(TripSheetListing* listing);

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <stdexcept>
 
+using namespace gi;
+
 namespace {
 
 const QString kDisplayFormat = QStringLiteral(",0.00;(,0.00)");

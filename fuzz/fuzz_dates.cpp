@@ -7,6 +7,8 @@
 #include "core/formats.h"
 #include "core/period_list.h"
 
+using namespace gi;
+
 namespace {
 
 const QString kFormat = QStringLiteral("dd/mm/yyyy");

@@ -6,6 +6,8 @@
 
 #include <QStringDecoder>
 
+using namespace gi;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = inputBytes(data, size);
     try {

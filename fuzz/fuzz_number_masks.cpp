@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+using namespace gi;
+
 namespace {
 
 struct ProgramMask {

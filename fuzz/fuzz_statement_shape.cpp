@@ -5,6 +5,8 @@
 
 #include "core/db/statement_shape.h"
 
+using namespace gi;
+
 namespace {
 
 // The template with each $N replaced by value N quoted as a statement quotes it; quoted text left in the template

@@ -22,6 +22,8 @@
 #include <csignal>
 #include <unistd.h>
 
+using namespace gi;
+
 namespace {
 
 // No error escapes into the event loop: whatever a handler let through is shown in the standard error box.
@@ -53,14 +55,15 @@ QString defaultConfigPath() {
 
 namespace {
 
-const char* const kUsage = "Uso: gestao-indicadores [--config ARQUIVO]\n"
-                           "     gestao-indicadores export [opções]   (gestao-indicadores export --help)\n"
-                           "\n"
-                           "  --config ARQUIVO   arquivo de configuração; sem ele, o programa procura\n"
-                           "                     gestao-indicadores.INI ao lado do executável, depois em\n"
-                           "                     $XDG_CONFIG_HOME/gestao-indicadores/ e em /etc/xdg/gestao-indicadores/\n"
-                           "  --version          mostra a versão\n"
-                           "  --help             mostra esta ajuda\n";
+const char* const kUsage =
+    "Uso: gestao-indicadores [--config ARQUIVO]\n"
+    "     gestao-indicadores export [opções]   (gestao-indicadores export --help)\n"
+    "\n"
+    "  --config ARQUIVO   arquivo de configuração; sem ele, o programa procura\n"
+    "                     gestao-indicadores.INI ao lado do executável, depois em\n"
+    "                     $XDG_CONFIG_HOME/gestao-indicadores/ e em /etc/xdg/gestao-indicadores/\n"
+    "  --version          mostra a versão\n"
+    "  --help             mostra esta ajuda\n";
 
 // The value of --config, empty when it is not given; false when it is given without a value.
 bool configArgument(const QStringList& args, QString& path) {
@@ -89,8 +92,7 @@ QString offerDemo(const QStringList& lookedAt) {
     progress.setMinimumDuration(0);
     progress.setMinimumWidth(420);
     progress.show();
-    const QString failure =
-        DemoSetup::create(generator, database, config, [] { QCoreApplication::processEvents(); });
+    const QString failure = DemoSetup::create(generator, database, config, [] { QCoreApplication::processEvents(); });
     progress.close();
     if (!failure.isEmpty()) {
         Messages::show(failure);
@@ -160,8 +162,8 @@ int runApplication(int argc, char** argv) {
     endOnTermination(); // the database client may have taken the signals while connecting
     if (principal.terminateRequested())
         return 1;
-    QApplication::setStyle(new ProgramStyle(principal.skinEnabled() ? QStyleFactory::create(QStringLiteral("Fusion"))
-                                                                    : nullptr));
+    QApplication::setStyle(
+        new ProgramStyle(principal.skinEnabled() ? QStyleFactory::create(QStringLiteral("Fusion")) : nullptr));
     principal.centreOnScreen();
     principal.show();
     return QApplication::exec();

@@ -19,14 +19,16 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QTextStream>
 #include <QToolButton>
 
 #include <cstdio>
+
+using namespace gi;
 
 namespace {
 
@@ -55,8 +57,7 @@ private:
     void execute(const Command& command);
     void fail(int code, const QString& message);
     QWidget* current() const { return m_stack.last(); }
-    template <typename T>
-    T* control(const QString& name);
+    template <typename T> T* control(const QString& name);
     void identify(const QString& user);
     void openWindow(const QString& className);
     void chooseCompany(const QString& code);
@@ -87,11 +88,11 @@ void Automation::fail(int code, const QString& message) {
     m_stop = true;
 }
 
-template <typename T>
-T* Automation::control(const QString& name) {
+template <typename T> T* Automation::control(const QString& name) {
     T* found = current()->findChild<T*>(name);
     if (!found)
-        fail(kBadArguments, QStringLiteral("Controle \"%1\" não encontrado em %2").arg(name, current()->metaObject()->className()));
+        fail(kBadArguments,
+             QStringLiteral("Controle \"%1\" não encontrado em %2").arg(name, current()->metaObject()->className()));
     else if (!found->isEnabled())
         fail(kBadArguments, QStringLiteral("Controle \"%1\" está desabilitado").arg(name));
     return m_stop ? nullptr : found;
@@ -385,8 +386,8 @@ void Automation::snapshot(const QString& path) {
         fail(kBadArguments, QStringLiteral("Não foi possível gravar %1").arg(path));
 }
 
-const QStringList kValueOptions = {"--config", "--user", "--window", "--company",   "--set",
-                                   "--click",  "--point", "--out",   "--snapshot", "--trace-sql"};
+const QStringList kValueOptions = {"--config", "--user",  "--window", "--company",  "--set",
+                                   "--click",  "--point", "--out",    "--snapshot", "--trace-sql"};
 const QStringList kFlagOptions = {"--close", "--password-stdin"};
 
 } // namespace

@@ -34,6 +34,8 @@
 #include <algorithm>
 #include <climits>
 
+using namespace gi;
+
 using namespace MenuLayout;
 
 namespace {

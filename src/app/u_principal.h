@@ -38,7 +38,7 @@ public:
     // Places the window in the middle of its screen.
     void centreOnScreen();
 
-    Connection& db() override { return m_db; }
+    gi::Connection& db() override { return m_db; }
     QListWidget* meses() const override { return m_meses; }
     QComboBox* companies() const override { return m_companies; }
     QComboBox* warehouses() const override { return m_warehouses; }
@@ -82,8 +82,8 @@ private:
     void hideMenu();
     void setAreasEnabled(bool enabled);
 
-    Connection m_db;
-    Query m_query1;
+    gi::Connection m_db;
+    gi::Query m_query1;
     bool m_terminate = false;
     bool m_skin = false;
     bool m_activated = false;
@@ -105,8 +105,8 @@ private:
     QTableWidget* m_para1 = nullptr;
     QListWidget* m_meses = nullptr;
     QLabel* m_panels[2] = {nullptr, nullptr};
-    std::array<QToolButton*, MenuLayout::kAreaCount> m_areas{};
-    std::array<QToolButton*, MenuLayout::kEntryCount> m_entries{};
-    std::array<QFrame*, MenuLayout::kEntryCount> m_connectors{};
+    std::array<QToolButton*, gi::MenuLayout::kAreaCount> m_areas{};
+    std::array<QToolButton*, gi::MenuLayout::kEntryCount> m_entries{};
+    std::array<QFrame*, gi::MenuLayout::kEntryCount> m_connectors{};
     QFrame* m_ver1 = nullptr;
 };

@@ -12,6 +12,8 @@
 #include <QJsonArray>
 #include <QRadioButton>
 
+using namespace gi;
+
 namespace WindowSnapshot {
 namespace {
 

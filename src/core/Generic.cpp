@@ -3,9 +3,13 @@
 #include "formats.h"
 #include "ini_file.h"
 
+namespace gi {
+
 namespace Generic {
 
-BoundedText::BoundedText(qsizetype maxLength, QString initial) : m_maxLength(maxLength) { *this = initial; }
+BoundedText::BoundedText(qsizetype maxLength, QString initial) : m_maxLength(maxLength) {
+    *this = initial;
+}
 
 BoundedText& BoundedText::operator=(const QString& text) {
     m_text = text.left(m_maxLength);
@@ -23,11 +27,19 @@ QString g_displayDateFormat = QString::fromLatin1(kDefaultDateFormat);
 QString g_configFilePath;
 } // namespace
 
-QString displayDateFormat() { return g_displayDateFormat; }
-void setDisplayDateFormat(const QString& format) { g_displayDateFormat = format; }
+QString displayDateFormat() {
+    return g_displayDateFormat;
+}
+void setDisplayDateFormat(const QString& format) {
+    g_displayDateFormat = format;
+}
 
-QString configFilePath() { return g_configFilePath; }
-void setConfigFilePath(const QString& path) { g_configFilePath = path; }
+QString configFilePath() {
+    return g_configFilePath;
+}
+void setConfigFilePath(const QString& path) {
+    g_configFilePath = path;
+}
 
 void resetGlobals() {
     databaseDateFormat = QString::fromLatin1(kDefaultDateFormat);
@@ -86,7 +98,9 @@ QString ZeroPadLeft(const QString& text, qsizetype length) {
     return trimmed.rightJustified(length, u'0');
 }
 
-QString SpacePadRight(const QString& text, qsizetype length) { return text.trimmed().leftJustified(length, u' '); }
+QString SpacePadRight(const QString& text, qsizetype length) {
+    return text.trimmed().leftJustified(length, u' ');
+}
 
 QString FormatMoneyPadded(double value, qsizetype length) {
     return formatNumber(value, QStringLiteral("#,##0.00")).rightJustified(length, u' ');
@@ -100,8 +114,14 @@ QString ReadIniString(const QString& section, const QString& key) {
     return IniFile(configFilePath()).value(section, key);
 }
 
-QString sqlDate(const QDate& date) { return quoted(formatDate(date, databaseDateFormat)); }
+QString sqlDate(const QDate& date) {
+    return quoted(formatDate(date, databaseDateFormat));
+}
 
-QString sqlNumber(double value) { return QString::number(value, 'g', 15); }
+QString sqlNumber(double value) {
+    return QString::number(value, 'g', 15);
+}
 
 } // namespace Generic
+
+} // namespace gi

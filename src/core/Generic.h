@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QString>
 
+namespace gi {
+
 // Process-wide globals and small text/date helpers shared by every window.
 namespace Generic {
 
@@ -63,3 +65,5 @@ QString sqlDate(const QDate& date);
 QString sqlNumber(double value);
 
 } // namespace Generic
+
+} // namespace gi

@@ -3,6 +3,8 @@
 #include "core/Generic.h"
 #include "core/formats.h"
 
+namespace gi {
+
 namespace FieldText {
 
 namespace {
@@ -87,3 +89,5 @@ std::optional<double> amountValue(const QString& text) {
 }
 
 } // namespace FieldText
+
+} // namespace gi

@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace gi {
+
 // The text steps of the entry fields, apart from the widgets: what a key lets through and what leaving a field
 // makes of its text. The fields call them, and so can anything that checks them without a screen.
 namespace FieldText {
@@ -35,3 +37,5 @@ MonthEntry checkedMonth(const QString& text, const QString& currentYear);
 std::optional<double> amountValue(const QString& text);
 
 } // namespace FieldText
+
+} // namespace gi

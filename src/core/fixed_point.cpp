@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+namespace gi {
+
 namespace FixedPoint {
 
 namespace {
@@ -45,7 +47,9 @@ std::int64_t fromDouble(double value) {
     return value < 0 ? -units : units;
 }
 
-double toDouble(std::int64_t units) { return static_cast<double>(units) / kScale; }
+double toDouble(std::int64_t units) {
+    return static_cast<double>(units) / kScale;
+}
 
 std::int64_t ratio(std::int64_t a, std::int64_t b) {
     if (a <= 0 || b <= 0)
@@ -60,3 +64,5 @@ std::int64_t ratio(std::int64_t a, std::int64_t b) {
 }
 
 } // namespace FixedPoint
+
+} // namespace gi

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+namespace gi {
+
 // Goals and money sums are held as 64-bit integers in units of 1/10000.
 namespace FixedPoint {
 
@@ -22,3 +24,5 @@ double toDouble(std::int64_t units);
 std::int64_t ratio(std::int64_t a, std::int64_t b);
 
 } // namespace FixedPoint
+
+} // namespace gi

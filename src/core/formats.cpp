@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 
+namespace gi {
+
 namespace {
 
 // Appends a non-negative number with at least `width` digits (zeros in front).
@@ -304,3 +306,5 @@ QString csvField(const QString& text) {
     escaped.replace(u'"', QStringLiteral("\"\""));
     return u'"' + escaped + u'"';
 }
+
+} // namespace gi

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace gi {
+
 // Delphi-style date formats: d, dd, m, mm (month), mmm and mmmm (the month's short and full Portuguese name: "mar",
 // "março"), yy, yyyy, case-insensitive, any other character literal.
 QString formatDate(const QDate& date, const QString& format);
@@ -25,3 +27,5 @@ QString formatNumber(double value, const QString& mask);
 // A field of a CSV line: quoted, with quotes doubled, when it holds a comma, a quote or a line break; a text that a
 // spreadsheet would run as a formula (first "=", "+", "-", "@", tab or carriage return) gets an apostrophe in front.
 QString csvField(const QString& text);
+
+} // namespace gi

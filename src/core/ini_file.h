@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+namespace gi {
+
 // A configuration file read with Windows INI rules: section and key names are case-insensitive, values are
 // trimmed (a matching pair of surrounding quotes is removed), lines starting with ";" are comments, the first
 // occurrence of a key wins. The file is read as UTF-8, or as Windows-1252 when it is not valid UTF-8.
@@ -25,3 +27,5 @@ private:
     bool m_exists = false;
     QHash<QString, QHash<QString, QString>> m_sections; // lower-cased section → lower-cased key → value
 };
+
+} // namespace gi

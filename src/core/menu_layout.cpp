@@ -1,5 +1,7 @@
 #include "menu_layout.h"
 
+namespace gi {
+
 namespace MenuLayout {
 
 AreaButtons areaButtons(int windowWidth) {
@@ -29,3 +31,5 @@ OpenMenu openMenu(int areaLeft, int areaWidth, const std::array<bool, kEntryCoun
 }
 
 } // namespace MenuLayout
+
+} // namespace gi

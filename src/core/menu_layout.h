@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace gi {
+
 // Arithmetic of the indicator menu: area buttons across the top, a vertical line under the clicked area, one
 // connector and one indicator button per menu entry.
 namespace MenuLayout {
@@ -40,7 +42,13 @@ struct OpenMenu {
 // Where the menu of the area button at (left, width) opens; `visible[k]` tells which entries have a caption.
 OpenMenu openMenu(int areaLeft, int areaWidth, const std::array<bool, kEntryCount>& visible);
 
-inline constexpr int entryTop(int k) { return kEntryTop + k * kEntryStep; }
-inline constexpr int connectorTop(int k) { return kConnectorTop + k * kEntryStep; }
+inline constexpr int entryTop(int k) {
+    return kEntryTop + k * kEntryStep;
+}
+inline constexpr int connectorTop(int k) {
+    return kConnectorTop + k * kEntryStep;
+}
 
 } // namespace MenuLayout
+
+} // namespace gi

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <random>
 
+namespace gi {
+
 namespace PeriodList {
 
 QStringList daily(const QDate& from, const QDate& to, int weekdayEntry) {
@@ -169,3 +171,5 @@ std::uint32_t GoalLine::colour(qsizetype k, double value, ColourRule rule) const
     const bool good = rule == ColourRule::AtOrBelow ? g >= v : v > g;
     return good ? ChartColours::kGood : ChartColours::kBad;
 }
+
+} // namespace gi

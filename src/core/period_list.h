@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace gi {
+
 class Query;
 
 // The dates a chart is built over, written in the display date format, and the goal line the points are coloured
@@ -74,3 +76,5 @@ private:
     Goal m_goal;
     std::int64_t m_step = 0;
 };
+
+} // namespace gi

@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+using namespace gi;
+
 namespace {
 
 void saveImage(TChartView* view) {

@@ -17,6 +17,8 @@
 
 #ifdef GI_HAVE_SVG
 #include <QSvgGenerator>
+
+using namespace gi;
 #endif
 
 QPrinter& defaultPrinter() {

@@ -3,7 +3,9 @@
 #include <QSize>
 #include <QString>
 
+namespace gi {
 class Chart;
+} // namespace gi
 class QPrinter;
 class QWidget;
 
@@ -12,18 +14,18 @@ QPrinter& defaultPrinter();
 
 // Prints the chart on one landscape page of `printer`, then puts the printer's previous orientation back.
 // False when the printer cannot be opened (none installed, or printing refused).
-bool printLandscape(const Chart& chart, QPrinter& printer);
+bool printLandscape(const gi::Chart& chart, QPrinter& printer);
 
 // What "Imprimir" does: a print preview of the landscape page on `printer`, from which the user prints; when the
 // printer has nowhere to print to (no printer installed), offers to save the page as a PDF file instead.
-void printChart(const Chart& chart, QPrinter& printer, QWidget* parent);
+void printChart(const gi::Chart& chart, QPrinter& printer, QWidget* parent);
 
 // Writes the chart to a file of the kind its suffix names: .png (at twice `size`, for a sharp picture), .pdf (one
 // landscape page) or .svg; false for any other suffix or when the file cannot be written.
-bool saveChartFile(const Chart& chart, const QString& path, const QSize& size);
+bool saveChartFile(const gi::Chart& chart, const QString& path, const QSize& size);
 bool isChartFileSuffix(const QString& suffix);
 
 // Writes the chart as an SVG drawing of `size` pixels; false when this build has no SVG support or the file
 // cannot be written.
-bool exportChartSvg(const Chart& chart, const QString& path, const QSize& size);
+bool exportChartSvg(const gi::Chart& chart, const QString& path, const QSize& size);
 bool chartSvgSupported();

@@ -30,7 +30,7 @@ struct ChartTraits {
     // The `M_TIP` of the goal row in METAS; empty for a chart without goals.
     QString goalKey;
     bool goalsAsIntegers = false;
-    ColourRule colourRule = ColourRule::Above;
+    gi::ColourRule colourRule = gi::ColourRule::Above;
     // Entries whose value is 0 or less get no point and do not move along the goal line. Off by default: a chart
     // draws every entry of its period unless it says otherwise.
     bool dropsEntriesWithoutValue = false;

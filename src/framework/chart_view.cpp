@@ -11,6 +11,8 @@
 
 #include <utility>
 
+using namespace gi;
+
 TChartView::TChartView(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

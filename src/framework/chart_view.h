@@ -17,23 +17,23 @@ class TChartView : public QWidget {
 public:
     explicit TChartView(QWidget* parent = nullptr);
 
-    Chart& chart() { return m_chart; }
-    const Chart& chart() const { return m_chart; }
+    gi::Chart& chart() { return m_chart; }
+    const gi::Chart& chart() const { return m_chart; }
 
     // Prints the chart on one landscape page of the default printer, through a print preview; without a printer,
     // offers to save that page as a PDF file.
     void PrintLandscape();
 
     // Where the chart is drawn at the view's present size.
-    const ChartLayout& chartLayout();
+    const gi::ChartLayout& chartLayout();
 
     QSize sizeHint() const override { return {640, 400}; }
 
     // Tells which points a click drills down from (series index, point index); none while unset.
     void setDrillDownTest(std::function<bool(int seriesIndex, int valueIndex)> test);
     // The point under the mouse and its tooltip text (label and value in the series' value format).
-    std::optional<PointHit> hoveredPoint() const { return m_hovered; }
-    QString pointTip(const PointHit& hit) const;
+    std::optional<gi::PointHit> hoveredPoint() const { return m_hovered; }
+    QString pointTip(const gi::PointHit& hit) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,12 +45,12 @@ protected:
 
 private:
     void invalidate();
-    void hover(const std::optional<PointHit>& hit, const QPoint& globalPosition);
-    bool drillsDown(const PointHit& hit) const;
+    void hover(const std::optional<gi::PointHit>& hit, const QPoint& globalPosition);
+    bool drillsDown(const gi::PointHit& hit) const;
 
-    Chart m_chart;
-    std::optional<ChartLayout> m_layout;
-    std::optional<PointHit> m_pressed;
-    std::optional<PointHit> m_hovered;
+    gi::Chart m_chart;
+    std::optional<gi::ChartLayout> m_layout;
+    std::optional<gi::PointHit> m_pressed;
+    std::optional<gi::PointHit> m_hovered;
     std::function<bool(int, int)> m_drillDownTest;
 };

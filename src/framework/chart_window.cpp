@@ -25,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+using namespace gi;
+
 namespace {
 
 // Glyphs of the tool bar buttons, drawn in code.

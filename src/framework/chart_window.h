@@ -19,7 +19,9 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+namespace gi {
 class Series;
+} // namespace gi
 class TChartView;
 class TDataEdit;
 class TTextEdit;
@@ -61,8 +63,8 @@ public:
 
     // Building blocks for the inputs of GroupBox1: a labelled control at (row, column pair) of its grid.
     QGridLayout* inputGrid() const { return m_inputGrid; }
-    template <typename Field>
-    Field* addField(const QString& name, const QString& label, int row, int column, int width = 80);
+    template <typename Control>
+    Control* addField(const QString& name, const QString& label, int row, int column, int width = 80);
     TTextEdit* addCodeField(const QString& name, const QString& label, int maxLength, int row, int column);
     QLineEdit* addPlainField(const QString& name, const QString& label, int maxLength, int row, int column);
     QCheckBox* addCheckBox(const QString& name, const QString& caption, int row, int column);
@@ -115,7 +117,7 @@ protected:
     // Values every entry once with its statements (and the goal's, when `withGoal`) recorded and answered empty,
     // and sends what was recorded together; until the returned scope ends, the build's statements are answered
     // from that batch. Nothing is gathered when the window says no (batchesEntries).
-    BatchScope gatherEntries(const QStringList& entries, bool withGoal);
+    gi::BatchScope gatherEntries(const QStringList& entries, bool withGoal);
 
     // Adds a value point built from a period entry: to the first four series in `colour`, to the pie in a random
     // colour. A click on it drills down into that entry.
@@ -132,7 +134,7 @@ protected:
     void done(int result) override;
     virtual void FormCloseQuery();
 
-    Query m_query1;
+    gi::Query m_query1;
     QPushButton* m_montar = nullptr;
     QComboBox* m_companies = nullptr;
 
@@ -155,16 +157,16 @@ private:
     QStringList m_pieEntries;
 };
 
-template <typename Field>
-Field* TChartWindow::addField(const QString& name, const QString& label, int row, int column, int width) {
+template <typename Control>
+Control* TChartWindow::addField(const QString& name, const QString& label, int row, int column, int width) {
     // the field sits in a cell of its own, so that a lookup button can stand right beside it
     auto* cell = new QWidget(m_inputs);
     auto* cellLayout = new QHBoxLayout(cell);
     cellLayout->setContentsMargins(0, 0, 0, 0);
     cellLayout->setSpacing(2);
-    auto* field = new Field(cell);
+    auto* field = new Control(cell);
     field->setObjectName(name);
-    if constexpr (std::is_base_of_v<QComboBox, Field>) {
+    if constexpr (std::is_base_of_v<QComboBox, Control>) {
         // a list is at least `width` wide and grows to its longest entry, so that no entry is cut
         field->setMinimumWidth(width);
         field->setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -2,6 +2,8 @@
 
 #include "core/Generic.h"
 
+using namespace gi;
+
 using Generic::quoted;
 
 namespace {

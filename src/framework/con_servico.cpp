@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QRadioButton>
 
+using namespace gi;
+
 using Generic::quoted;
 
 namespace {

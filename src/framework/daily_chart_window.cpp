@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QPushButton>
 
+using namespace gi;
+
 TDailyChartWindow::TDailyChartWindow(QWidget* owner, ChartTraits chartTraits)
     : TChartWindow(owner, std::move(chartTraits)) {
     const QString& weekdayLabel = traits().weekdayLabel;

@@ -36,8 +36,8 @@ protected:
     void clearPeriodFields() override;
     QWidget* firstPeriodField() const override;
     // An entry is one day: its first and last day.
-    static QDate firstDay(const QString& entry) { return PeriodList::entryDate(entry); }
-    static QDate lastDay(const QString& entry) { return PeriodList::entryDate(entry); }
+    static QDate firstDay(const QString& entry) { return gi::PeriodList::entryDate(entry); }
+    static QDate lastDay(const QString& entry) { return gi::PeriodList::entryDate(entry); }
 
 private:
     TDataEdit* m_per1 = nullptr;

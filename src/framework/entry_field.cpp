@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QTimer>
 
+using namespace gi;
+
 namespace {
 QDate g_today;
 QDate today() {

@@ -4,6 +4,8 @@
 #include "core/db/query_model.h"
 #include "core/formats.h"
 
+using namespace gi;
+
 GridModel::GridModel(QueryTableModel* source, QList<GridColumn> columns, QObject* parent)
     : QAbstractTableModel(parent), m_source(source), m_columns(std::move(columns)) {
     connect(m_source, &QAbstractItemModel::modelAboutToBeReset, this, [this] {

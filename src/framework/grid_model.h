@@ -5,7 +5,9 @@
 
 #include <functional>
 
+namespace gi {
 class QueryTableModel;
+} // namespace gi
 
 // One column of a record grid: a field of the listing, or a text computed from the row.
 struct GridColumn {
@@ -25,7 +27,7 @@ struct GridColumn {
 class GridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    GridModel(QueryTableModel* source, QList<GridColumn> columns, QObject* parent = nullptr);
+    GridModel(gi::QueryTableModel* source, QList<GridColumn> columns, QObject* parent = nullptr);
 
     const QList<GridColumn>& columns() const { return m_columns; }
     QSqlRecord record(int row) const;
@@ -42,7 +44,7 @@ public:
 private:
     void mapColumns();
 
-    QueryTableModel* m_source;
+    gi::QueryTableModel* m_source;
     bool m_resetting = false;
     QList<GridColumn> m_columns;
     QList<int> m_sourceColumn;

@@ -19,6 +19,8 @@
 #include <QTableView>
 #include <QTextStream>
 
+using namespace gi;
+
 // Column titles painted in their own colours, centred.
 class TitleHeader : public QHeaderView {
 public:

@@ -5,7 +5,9 @@
 
 #include <QDialog>
 
+namespace gi {
 class QueryTableModel;
+} // namespace gi
 class QTableView;
 class TitleHeader;
 
@@ -60,17 +62,17 @@ protected:
     // Widens every column to its title and to the rows listed; the widths given for the columns are minimums.
     void fitColumns();
     const QList<GridColumn>& columns() const { return m_gridModel->columns(); }
-    Connection& connection() const;
+    gi::Connection& connection() const;
 
     QTableView* m_grid = nullptr;
 
 private:
     void showContextMenu(const QPoint& pos);
 
-    QueryTableModel* m_model = nullptr; // owned by the grid model
+    gi::QueryTableModel* m_model = nullptr; // owned by the grid model
     GridModel* m_gridModel = nullptr;
     TitleHeader* m_header = nullptr;
-    SqlLines m_sql;
+    gi::SqlLines m_sql;
     int m_orderedColumn = -1;
     bool m_activated = false;
     bool m_fitted = false;

@@ -14,12 +14,12 @@
 // standard error box and the window stays as it was. A statement the handler passed over is told once, in one
 // warning after it. Returns whether the handler finished.
 template <typename F> bool runGuarded(F&& handler) {
-    PassedOver::Collector passedOver;
+    gi::PassedOver::Collector passedOver;
     bool finished = false;
     try {
         std::forward<F>(handler)();
         finished = true;
-    } catch (const DatabaseError& e) {
+    } catch (const gi::DatabaseError& e) {
         Messages::error(e.message());
     } catch (const std::exception& e) {
         Messages::error(QString::fromUtf8(e.what())); // our own messages are UTF-8

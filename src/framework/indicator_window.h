@@ -33,7 +33,7 @@ public:
 protected:
     QStringList titleLines() const override { return Declaration::titleLines(this->periodShown(), filter()); }
     double entryValue(const QString& entry) override {
-        return Declaration::value(this->m_query1, Generic::companyCode, Base::firstDay(entry), Base::lastDay(entry),
+        return Declaration::value(this->m_query1, gi::Generic::companyCode, Base::firstDay(entry), Base::lastDay(entry),
                                   filter());
     }
 
@@ -58,7 +58,7 @@ template <class InputFields, auto titles, auto valueOf> struct IndicatorDeclarat
     using Fields = InputFields;
     using Filter = std::remove_cvref_t<decltype(std::declval<const Fields&>().value())>;
     static QStringList titleLines(const PeriodShown& period, const Filter& filter) { return titles(period, filter); }
-    static double value(Query& query, const QString& company, const QDate& first, const QDate& last,
+    static double value(gi::Query& query, const QString& company, const QDate& first, const QDate& last,
                         const Filter& filter) {
         return valueOf(query, company, first, last, filter);
     }

@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+using namespace gi;
+
 TLookupWindow::TLookupWindow(QWidget* owner, const QString& caption, int clientWidth, QList<GridColumn> columns,
                              QList<LookupCaller> callers, QString keyColumn)
     : TGridWindow(owner, std::move(columns)), m_callers(std::move(callers)), m_keyColumn(std::move(keyColumn)) {

@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QPushButton>
 
+using namespace gi;
+
 namespace {
 int yyyymm(const QString& month) {
     return (month.mid(3, 4) + month.left(2)).toInt();

@@ -1,6 +1,8 @@
 #pragma once
 
+namespace gi {
 class Connection;
+} // namespace gi
 class QComboBox;
 class QListWidget;
 class QString;
@@ -13,7 +15,7 @@ public:
     // The session the program runs in (the main window), or null before it exists.
     static Session* current() { return s_current; }
 
-    virtual Connection& db() = 0;
+    virtual gi::Connection& db() = 0;
     // The hidden period list "meses": the dates or month ends of the chart on screen.
     virtual QListWidget* meses() const = 0;
     virtual QComboBox* companies() const = 0;

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+using namespace gi;
+
 TEditar_Metas::TEditar_Metas(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Editar_Metas"));

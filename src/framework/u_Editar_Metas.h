@@ -23,7 +23,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    Query m_query1;
+    gi::Query m_query1;
     bool m_activated = false;
     TCurrencyEdit* m_EMetAt = nullptr;
     TCurrencyEdit* m_EMetFin = nullptr;

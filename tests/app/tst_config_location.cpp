@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace gi;
+
 // Where the configuration is looked for, and the demo set-up offered when there is none.
 class TestConfigLocation : public QObject {
     Q_OBJECT
@@ -42,10 +44,14 @@ private slots:
         QTest::newRow("beside the executable first") << QStringList{beside, user, system} << "" << beside << 1;
         QTest::newRow("then the user's folder") << QStringList{user, system} << "" << user << 2;
         QTest::newRow("then the system's folder") << QStringList{system} << "" << system << 3;
-        QTest::newRow("--config wins") << QStringList{beside, user, u"other.INI"_qs} << "other.INI" << "other.INI" << 1;
-        QTest::newRow("--config missing") << QStringList{beside} << "other.INI" << "" << 1;
-        QTest::newRow("none") << QStringList{} << "" << "" << 3;
-        QTest::newRow("a folder is not a file") << QStringList{beside + u"/x"_qs} << "" << "" << 3;
+        QTest::newRow("--config wins") << QStringList{beside, user, u"other.INI"_qs} << "other.INI"
+                                       << "other.INI" << 1;
+        QTest::newRow("--config missing") << QStringList{beside} << "other.INI"
+                                          << "" << 1;
+        QTest::newRow("none") << QStringList{} << ""
+                              << "" << 3;
+        QTest::newRow("a folder is not a file") << QStringList{beside + u"/x"_qs} << ""
+                                                << "" << 3;
     }
     void searchOrder() {
         QFETCH(QStringList, present);
@@ -93,9 +99,8 @@ private slots:
 
     void demoSetupReportsAFailingGenerator() {
         const QString config = userConfigPath();
-        const QString failure =
-            DemoSetup::create(QStringLiteral(GI_DEMO_GENERATOR), path(u"data/demo.db"_qs), config, {},
-                              {u"--scale"_qs, u"0"_qs});
+        const QString failure = DemoSetup::create(QStringLiteral(GI_DEMO_GENERATOR), path(u"data/demo.db"_qs), config,
+                                                  {}, {u"--scale"_qs, u"0"_qs});
         QVERIFY(failure.startsWith(u"O gerador do banco de demonstração falhou:"_qs));
         QVERIFY(failure.contains(u"--scale"_qs)); // the generator's own words
         QVERIFY(!QFile::exists(config));

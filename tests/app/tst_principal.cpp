@@ -1,5 +1,5 @@
-#include "core/Generic.h"
 #include "app/u_principal.h"
+#include "core/Generic.h"
 #include "core/db/sql_trace.h"
 #include "framework/guard.h"
 #include "test_database.h"
@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+
+using namespace gi;
 
 class TestPrincipal : public QObject {
     Q_OBJECT
@@ -32,7 +34,8 @@ private:
     }
     static QString standardIni(const QString& extra = {}) {
         return QStringLiteral("[Mascaras]\nData_gravacao=yyyy-mm-dd\n[DataBase]\nProtocolo=sqlite-3\n"
-                              "Banco_de_Dados=%DB%\n") + extra;
+                              "Banco_de_Dados=%DB%\n") +
+               extra;
     }
     std::unique_ptr<TPrincipal> start(const QString& ini) {
         Generic::setConfigFilePath(writeIni(ini));
@@ -78,22 +81,23 @@ private slots:
         QTest::newRow("blank port") << db + "Porta=\n" << QStringList() << false << "dd/mm/yyyy" << 0 << false;
         QTest::newRow("port 3050") << db + "Porta=3050\n" << QStringList() << false << "dd/mm/yyyy" << 3050 << false;
         QTest::newRow("port not a number")
-            << db + "Porta=30x\n" << QStringList{"'030x' não é um valor inteiro válido."} << false << "dd/mm/yyyy" << 0
-            << false;
+            << db + "Porta=30x\n"
+            << QStringList{"'030x' não é um valor inteiro válido."} << false << "dd/mm/yyyy" << 0 << false;
         QTest::newRow("long recording format") << "[Mascaras]\nData_gravacao=yyyy-mm-dd hh:nn:ss\n" + db
                                                << QStringList() << false << "yyyy-mm-dd " << 0 << false;
-        QTest::newRow("blank recording format") << "[Mascaras]\nData_gravacao=   \n" + db << QStringList() << false
-                                                << "dd/mm/yyyy" << 0 << false;
+        QTest::newRow("blank recording format")
+            << "[Mascaras]\nData_gravacao=   \n" + db << QStringList() << false << "dd/mm/yyyy" << 0 << false;
         QTest::newRow("skin 1") << "[Mascaras]\nSkin=1\n" + db << QStringList() << false << "dd/mm/yyyy" << 0 << true;
         QTest::newRow("skin 2") << "[Mascaras]\nSkin=2\n" + db << QStringList() << false << "dd/mm/yyyy" << 0 << false;
         QTest::newRow("skin yes") << "[Mascaras]\nSkin=yes\n" + db << QStringList() << false << "dd/mm/yyyy" << 0
                                   << false;
         QTest::newRow("unreachable server")
             << "[DataBase]\nProtocolo=postgresql-15\nHost=127.0.0.1\nPorta=1\nBanco_de_Dados=x\n"
-            << QStringList{"Falha em estabelecer conexão com o Servidor de Dados."} << true << "dd/mm/yyyy" << 1 << false;
-        QTest::newRow("unknown protocol")
-            << "[DataBase]\nProtocolo=oracle-9\nBanco_de_Dados=x\n"
-            << QStringList{"Falha em estabelecer conexão com o Servidor de Dados."} << true << "dd/mm/yyyy" << 0 << false;
+            << QStringList{"Falha em estabelecer conexão com o Servidor de Dados."} << true << "dd/mm/yyyy" << 1
+            << false;
+        QTest::newRow("unknown protocol") << "[DataBase]\nProtocolo=oracle-9\nBanco_de_Dados=x\n"
+                                          << QStringList{"Falha em estabelecer conexão com o Servidor de Dados."}
+                                          << true << "dd/mm/yyyy" << 0 << false;
     }
     void configuration() {
         QFETCH(QString, ini);
@@ -230,8 +234,8 @@ private slots:
         empty.load(QStringLiteral("CREATE TABLE CTBEMPR2 (E_CO VARCHAR(3), E_NO VARCHAR(40));\n"
                                   "CREATE TABLE ESTALMOX (A_CO VARCHAR(3), A_NO VARCHAR(40));\n"));
         MessageRecorder recorder;
-        Generic::setConfigFilePath(writeIni("[DataBase]\nProtocolo=sqlite-3\nBanco_de_Dados=" +
-                                            empty.settings().database + "\n"));
+        Generic::setConfigFilePath(
+            writeIni("[DataBase]\nProtocolo=sqlite-3\nBanco_de_Dados=" + empty.settings().database + "\n"));
         TPrincipal w;
         runGuarded([&] { w.FormCreate(); });
         QVERIFY(w.terminateRequested());
@@ -271,27 +275,34 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<bool>("identified");
-        QTest::newRow("valid") << "GERENTE" << "1234" << QStringList() << true;
-        QTest::newRow("leading zeros typed") << "GERENTE" << "001234" << QStringList() << true;
-        QTest::newRow("all zeros typed") << "GERENTE" << "0000001234" << QStringList() << true;
-        QTest::newRow("wrong password") << "GERENTE" << "4321" << QStringList{"Senha do Usuário não confere"} << false;
-        QTest::newRow("unknown user") << "NINGUEM" << "1234"
-                                      << QStringList{"Usuário não localizado !", "Informe o login do Usuário"}
+        QTest::newRow("valid") << "GERENTE"
+                               << "1234" << QStringList() << true;
+        QTest::newRow("leading zeros typed") << "GERENTE"
+                                             << "001234" << QStringList() << true;
+        QTest::newRow("all zeros typed") << "GERENTE"
+                                         << "0000001234" << QStringList() << true;
+        QTest::newRow("wrong password") << "GERENTE"
+                                        << "4321" << QStringList{"Senha do Usuário não confere"} << false;
+        QTest::newRow("unknown user") << "NINGUEM"
+                                      << "1234" << QStringList{"Usuário não localizado !", "Informe o login do Usuário"}
                                       << false;
-        QTest::newRow("not released N") << "BLOQ" << "1234"
+        QTest::newRow("not released N") << "BLOQ"
+                                        << "1234"
                                         << QStringList{"Usuário não encontra-se liberado para acesso",
                                                        "Informe o login do Usuário"}
                                         << false;
-        QTest::newRow("not released empty") << "VAZIO" << "1234"
-                                            << QStringList{"Usuário não encontra-se liberado para acesso",
-                                                           "Informe o login do Usuário"}
-                                            << false;
-        QTest::newRow("not released lower s") << "MINUSC" << "1234"
-                                              << QStringList{"Usuário não encontra-se liberado para acesso",
-                                                             "Informe o login do Usuário"}
-                                              << false;
-        QTest::newRow("quote in code") << "O'BRIEN" << "abc12" << QStringList() << true;
-        QTest::newRow("blank code") << "   " << "1234" << QStringList{"Informe o login do Usuário"} << false;
+        QTest::newRow("not released empty")
+            << "VAZIO"
+            << "1234" << QStringList{"Usuário não encontra-se liberado para acesso", "Informe o login do Usuário"}
+            << false;
+        QTest::newRow("not released lower s")
+            << "MINUSC"
+            << "1234" << QStringList{"Usuário não encontra-se liberado para acesso", "Informe o login do Usuário"}
+            << false;
+        QTest::newRow("quote in code") << "O'BRIEN"
+                                       << "abc12" << QStringList() << true;
+        QTest::newRow("blank code") << "   "
+                                    << "1234" << QStringList{"Informe o login do Usuário"} << false;
     }
     void identification() {
         QFETCH(QString, user);

@@ -6,6 +6,8 @@
 #include <limits>
 #include <stdexcept>
 
+using namespace gi;
+
 class TestFormats : public QObject {
     Q_OBJECT
 private slots:
@@ -74,26 +76,46 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QDate>("expected");
-        QTest::newRow("display") << "dd/mm/yyyy" << "05/03/2024" << QDate(2024, 3, 5);
-        QTest::newRow("iso") << "yyyy-mm-dd" << "2024-03-05" << QDate(2024, 3, 5);
-        QTest::newRow("american") << "mm/dd/yyyy" << "03/05/2024" << QDate(2024, 3, 5);
-        QTest::newRow("dotted") << "dd.mm.yyyy" << "29.02.2024" << QDate(2024, 2, 29);
-        QTest::newRow("31 april") << "dd/mm/yyyy" << "31/04/2024" << QDate();
-        QTest::newRow("29 february common year") << "dd/mm/yyyy" << "29/02/2023" << QDate();
-        QTest::newRow("month 13") << "dd/mm/yyyy" << "01/13/2024" << QDate();
-        QTest::newRow("day 0") << "dd/mm/yyyy" << "00/01/2024" << QDate();
-        QTest::newRow("empty mask") << "dd/mm/yyyy" << "  /  /    " << QDate();
-        QTest::newRow("missing year") << "dd/mm/yyyy" << "05/03" << QDate();
-        QTest::newRow("letters") << "dd/mm/yyyy" << "05/ab/2024" << QDate();
-        QTest::newRow("two-digit year") << "dd/mm/yyyy" << "05/03/24" << QDate(2024, 3, 5);
-        QTest::newRow("one-digit day and month") << "dd/mm/yyyy" << "1/3/2024" << QDate(2024, 3, 1);
-        QTest::newRow("blanks in the mask") << "dd/mm/yyyy" << "1 /3 /2024" << QDate(2024, 3, 1);
-        QTest::newRow("blanks around the separators") << "dd/mm/yyyy" << "01 / 3/2024" << QDate(2024, 3, 1);
-        QTest::newRow("blanks alone") << "dd/mm/yyyy" << "1 3 2024" << QDate(2024, 3, 1);
-        QTest::newRow("two separators") << "dd/mm/yyyy" << "1//3/2024" << QDate();
-        QTest::newRow("separator first") << "dd/mm/yyyy" << "/1/3/2024" << QDate();
-        QTest::newRow("separator last") << "dd/mm/yyyy" << "1/3/" << QDate();
-        QTest::newRow("four numbers") << "dd/mm/yyyy" << "1/3/2024/5" << QDate();
+        QTest::newRow("display") << "dd/mm/yyyy"
+                                 << "05/03/2024" << QDate(2024, 3, 5);
+        QTest::newRow("iso") << "yyyy-mm-dd"
+                             << "2024-03-05" << QDate(2024, 3, 5);
+        QTest::newRow("american") << "mm/dd/yyyy"
+                                  << "03/05/2024" << QDate(2024, 3, 5);
+        QTest::newRow("dotted") << "dd.mm.yyyy"
+                                << "29.02.2024" << QDate(2024, 2, 29);
+        QTest::newRow("31 april") << "dd/mm/yyyy"
+                                  << "31/04/2024" << QDate();
+        QTest::newRow("29 february common year") << "dd/mm/yyyy"
+                                                 << "29/02/2023" << QDate();
+        QTest::newRow("month 13") << "dd/mm/yyyy"
+                                  << "01/13/2024" << QDate();
+        QTest::newRow("day 0") << "dd/mm/yyyy"
+                               << "00/01/2024" << QDate();
+        QTest::newRow("empty mask") << "dd/mm/yyyy"
+                                    << "  /  /    " << QDate();
+        QTest::newRow("missing year") << "dd/mm/yyyy"
+                                      << "05/03" << QDate();
+        QTest::newRow("letters") << "dd/mm/yyyy"
+                                 << "05/ab/2024" << QDate();
+        QTest::newRow("two-digit year") << "dd/mm/yyyy"
+                                        << "05/03/24" << QDate(2024, 3, 5);
+        QTest::newRow("one-digit day and month") << "dd/mm/yyyy"
+                                                 << "1/3/2024" << QDate(2024, 3, 1);
+        QTest::newRow("blanks in the mask") << "dd/mm/yyyy"
+                                            << "1 /3 /2024" << QDate(2024, 3, 1);
+        QTest::newRow("blanks around the separators") << "dd/mm/yyyy"
+                                                      << "01 / 3/2024" << QDate(2024, 3, 1);
+        QTest::newRow("blanks alone") << "dd/mm/yyyy"
+                                      << "1 3 2024" << QDate(2024, 3, 1);
+        QTest::newRow("two separators") << "dd/mm/yyyy"
+                                        << "1//3/2024" << QDate();
+        QTest::newRow("separator first") << "dd/mm/yyyy"
+                                         << "/1/3/2024" << QDate();
+        QTest::newRow("separator last") << "dd/mm/yyyy"
+                                        << "1/3/" << QDate();
+        QTest::newRow("four numbers") << "dd/mm/yyyy"
+                                      << "1/3/2024/5" << QDate();
     }
     void parseDates() {
         QFETCH(QString, format);
@@ -142,18 +164,30 @@ private slots:
     void csvFields_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("field");
-        QTest::newRow("plain") << "ABC" << "ABC";
-        QTest::newRow("comma") << "a,b" << "\"a,b\"";
-        QTest::newRow("quote") << "a\"b" << "\"a\"\"b\"";
-        QTest::newRow("formula") << "=HYPERLINK(\"x\")" << "\"'=HYPERLINK(\"\"x\"\")\"";
-        QTest::newRow("plus") << "+55 11 5555" << "\"'+55 11 5555\"";
-        QTest::newRow("minus text") << "-2+3" << "\"'-2+3\"";
-        QTest::newRow("at") << "@SUM(A1)" << "\"'@SUM(A1)\"";
-        QTest::newRow("tab") << "\tx" << "\"'\tx\"";
-        QTest::newRow("negative number") << "-1234.50" << "-1234.50";
-        QTest::newRow("negative grouped number") << "-1,234.50" << "\"-1,234.50\"";
-        QTest::newRow("signed percentage") << "-12.5 %" << "-12.5 %";
-        QTest::newRow("date") << "01/02/2024" << "01/02/2024";
+        QTest::newRow("plain") << "ABC"
+                               << "ABC";
+        QTest::newRow("comma") << "a,b"
+                               << "\"a,b\"";
+        QTest::newRow("quote") << "a\"b"
+                               << "\"a\"\"b\"";
+        QTest::newRow("formula") << "=HYPERLINK(\"x\")"
+                                 << "\"'=HYPERLINK(\"\"x\"\")\"";
+        QTest::newRow("plus") << "+55 11 5555"
+                              << "\"'+55 11 5555\"";
+        QTest::newRow("minus text") << "-2+3"
+                                    << "\"'-2+3\"";
+        QTest::newRow("at") << "@SUM(A1)"
+                            << "\"'@SUM(A1)\"";
+        QTest::newRow("tab") << "\tx"
+                             << "\"'\tx\"";
+        QTest::newRow("negative number") << "-1234.50"
+                                         << "-1234.50";
+        QTest::newRow("negative grouped number") << "-1,234.50"
+                                                 << "\"-1,234.50\"";
+        QTest::newRow("signed percentage") << "-12.5 %"
+                                           << "-12.5 %";
+        QTest::newRow("date") << "01/02/2024"
+                              << "01/02/2024";
     }
     void csvFields() {
         QFETCH(QString, text);

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace gi;
+
 using namespace Generic;
 
 class TestGeneric : public QObject {
@@ -24,18 +26,24 @@ private slots:
     void quotedDoublesQuoteCharacters_data() {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("plain") << "ABC" << "'ABC'";
-        QTest::newRow("empty") << "" << "''";
-        QTest::newRow("apostrophe") << "O'Brien" << "'O''Brien'";
-        QTest::newRow("injection") << "' OR '1'='1" << "''' OR ''1''=''1'";
+        QTest::newRow("plain") << "ABC"
+                               << "'ABC'";
+        QTest::newRow("empty") << ""
+                               << "''";
+        QTest::newRow("apostrophe") << "O'Brien"
+                                    << "'O''Brien'";
+        QTest::newRow("injection") << "' OR '1'='1"
+                                   << "''' OR ''1''=''1'";
         const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80"); // U+1F600, a surrogate pair
         const QString high = grin.left(1);
         const QString low = grin.mid(1);
         const QString replaced(QChar(QChar::ReplacementCharacter));
         QTest::newRow("whole pair kept") << "ab" + grin << "'ab" + grin + "'";
         QTest::newRow("high half before the closing quote") << "ab" + high << "'ab" + replaced + "'";
-        QTest::newRow("high half then a quote") << high + "' OR 1--" << "'" + replaced + "'' OR 1--'";
-        QTest::newRow("low half alone") << low + "x" << "'" + replaced + "x'";
+        QTest::newRow("high half then a quote") << high + "' OR 1--"
+                                                << "'" + replaced + "'' OR 1--'";
+        QTest::newRow("low half alone") << low + "x"
+                                        << "'" + replaced + "x'";
         QTest::newRow("two high halves then a pair") << high + high + grin << "'" + replaced + replaced + grin + "'";
     }
     void quotedDoublesQuoteCharacters() {
@@ -48,14 +56,21 @@ private slots:
         QTest::addColumn<QString>("displayFormat");
         QTest::addColumn<QString>("month");
         QTest::addColumn<QDate>("expected");
-        QTest::newRow("leap february") << "dd/mm/yyyy" << "02/2024" << QDate(2024, 2, 29);
-        QTest::newRow("common february") << "dd/mm/yyyy" << "02/2023" << QDate(2023, 2, 28);
-        QTest::newRow("april") << "dd/mm/yyyy" << "04/2023" << QDate(2023, 4, 30);
-        QTest::newRow("december") << "dd/mm/yyyy" << "12/2023" << QDate(2023, 12, 31);
-        QTest::newRow("not a month") << "dd/mm/yyyy" << "13/2023" << QDate();
-        QTest::newRow("empty") << "dd/mm/yyyy" << "  /    " << QDate();
+        QTest::newRow("leap february") << "dd/mm/yyyy"
+                                       << "02/2024" << QDate(2024, 2, 29);
+        QTest::newRow("common february") << "dd/mm/yyyy"
+                                         << "02/2023" << QDate(2023, 2, 28);
+        QTest::newRow("april") << "dd/mm/yyyy"
+                               << "04/2023" << QDate(2023, 4, 30);
+        QTest::newRow("december") << "dd/mm/yyyy"
+                                  << "12/2023" << QDate(2023, 12, 31);
+        QTest::newRow("not a month") << "dd/mm/yyyy"
+                                     << "13/2023" << QDate();
+        QTest::newRow("empty") << "dd/mm/yyyy"
+                               << "  /    " << QDate();
         // the text is read as a date in the display format, so a month-first format reads "01/02/2023" as 2 January
-        QTest::newRow("month-first display") << "mm/dd/yyyy" << "02/2023" << QDate(2023, 1, 31);
+        QTest::newRow("month-first display") << "mm/dd/yyyy"
+                                             << "02/2023" << QDate(2023, 1, 31);
     }
     void lastDayOfMonth() {
         QFETCH(QString, displayFormat);
@@ -70,11 +85,16 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("length");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("zero pad trims and pads") << "zero" << "  12  " << 10 << "0000000012";
-        QTest::newRow("zero pad keeps a longer text") << "zero" << " ABCDEFGHIJKL " << 10 << "ABCDEFGHIJKL";
-        QTest::newRow("zero pad of blanks") << "zero" << "   " << 3 << "000";
-        QTest::newRow("space pad trims and pads") << "space" << " 7 " << 3 << "7  ";
-        QTest::newRow("space pad keeps a longer text") << "space" << "ABCD" << 2 << "ABCD";
+        QTest::newRow("zero pad trims and pads") << "zero"
+                                                 << "  12  " << 10 << "0000000012";
+        QTest::newRow("zero pad keeps a longer text") << "zero"
+                                                      << " ABCDEFGHIJKL " << 10 << "ABCDEFGHIJKL";
+        QTest::newRow("zero pad of blanks") << "zero"
+                                            << "   " << 3 << "000";
+        QTest::newRow("space pad trims and pads") << "space"
+                                                  << " 7 " << 3 << "7  ";
+        QTest::newRow("space pad keeps a longer text") << "space"
+                                                       << "ABCD" << 2 << "ABCD";
     }
     void padding() {
         QFETCH(QString, routine);

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <utility>
 
+using namespace gi;
+
 class TestPeriodList : public QObject {
     Q_OBJECT
 private slots:
@@ -17,8 +19,8 @@ private slots:
         QTest::addColumn<int>("weekday");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("working days") << int(PeriodList::WorkingDays)
-                                      << QStringList{"01/03/2024", "04/03/2024", "05/03/2024", "06/03/2024",
-                                                     "07/03/2024", "08/03/2024"};
+                                      << QStringList{"01/03/2024", "04/03/2024", "05/03/2024",
+                                                     "06/03/2024", "07/03/2024", "08/03/2024"};
         QTest::newRow("sundays") << int(PeriodList::Sunday) << QStringList{"03/03/2024", "10/03/2024"};
         QTest::newRow("saturdays") << int(PeriodList::Saturday) << QStringList{"02/03/2024", "09/03/2024"};
         QTest::newRow("wednesdays") << 4 << QStringList{"06/03/2024"};
@@ -44,8 +46,7 @@ private slots:
         QCOMPARE(PeriodList::entryDate(months.last()), QDate(2024, 2, 29));
         QCOMPARE(PeriodList::monthlyLabel(months.first()), QStringLiteral("11/2023"));
         QVERIFY(PeriodList::monthly(QStringLiteral("05/2024"), QStringLiteral("03/2024")).isEmpty());
-        QCOMPARE(PeriodList::monthly(QStringLiteral("12/2023"), QStringLiteral("12/2023")),
-                 QStringList{"31/12/2023"});
+        QCOMPARE(PeriodList::monthly(QStringLiteral("12/2023"), QStringLiteral("12/2023")), QStringList{"31/12/2023"});
         // a year below 1000 stays in its own century
         QCOMPARE(PeriodList::monthly(QStringLiteral("12/0042"), QStringLiteral("01/0043")),
                  QStringList({"31/12/0042", "31/01/0043"}));
@@ -57,8 +58,8 @@ private slots:
         QTest::addColumn<int>("entries");
         QTest::addColumn<qlonglong>("step");
         QTest::addColumn<QList<qlonglong>>("line");
-        QTest::newRow("100 to 80 over 4") << 100.0 << 80.0 << 4 << 50000LL
-                                          << QList<qlonglong>{950000, 900000, 850000, 800000};
+        QTest::newRow("100 to 80 over 4")
+            << 100.0 << 80.0 << 4 << 50000LL << QList<qlonglong>{950000, 900000, 850000, 800000};
         QTest::newRow("10 to 0 over 3") << 10.0 << 0.0 << 3 << 33333LL << QList<qlonglong>{66667, 33334, 1};
         QTest::newRow("rising goal") << 0.0 << 10.0 << 3 << -33333LL << QList<qlonglong>{33333, 66666, 99999};
         QTest::newRow("half to even") << 0.0003 << 0.0 << 2 << 2LL << QList<qlonglong>{1, -1};
@@ -103,14 +104,14 @@ private slots:
         QTest::addColumn<int>("rule");
         QTest::addColumn<uint>("colour");
         // 0.1 + 0.2 is a hair above 0.3 in binary, 397.66 a hair below: both are on the line
-        QTest::newRow("sum on the line, at or below") << 0.3 << 0.1 + 0.2 << int(ColourRule::AtOrBelow)
-                                                      << uint(ChartColours::kGood);
-        QTest::newRow("sum on the line, above") << 0.3 << 0.1 + 0.2 << int(ColourRule::Above)
-                                                << uint(ChartColours::kBad);
-        QTest::newRow("amount on the line, above") << 397.66 << 397.66 << int(ColourRule::Above)
-                                                   << uint(ChartColours::kBad);
-        QTest::newRow("a fraction of a unit above") << 5.8333 << 35.0 / 6.0 << int(ColourRule::Above)
-                                                    << uint(ChartColours::kGood);
+        QTest::newRow("sum on the line, at or below")
+            << 0.3 << 0.1 + 0.2 << int(ColourRule::AtOrBelow) << uint(ChartColours::kGood);
+        QTest::newRow("sum on the line, above")
+            << 0.3 << 0.1 + 0.2 << int(ColourRule::Above) << uint(ChartColours::kBad);
+        QTest::newRow("amount on the line, above")
+            << 397.66 << 397.66 << int(ColourRule::Above) << uint(ChartColours::kBad);
+        QTest::newRow("a fraction of a unit above")
+            << 5.8333 << 35.0 / 6.0 << int(ColourRule::Above) << uint(ChartColours::kGood);
     }
     void valuesOnTheGoalLineCountAsOnIt() {
         QFETCH(double, goal);
@@ -159,7 +160,8 @@ private slots:
                 const auto x = rgb(c);
                 const double light = 0.299 * x[0] + 0.587 * x[1] + 0.114 * x[2];
                 QVERIFY2(light >= 55 && light <= 195, qPrintable(QString::number(c, 16)));
-                QVERIFY2(apart(c, white) >= 80 && apart(c, grid) >= 45 && apart(c, black) >= 60, qPrintable(QString::number(c, 16)));
+                QVERIFY2(apart(c, white) >= 80 && apart(c, grid) >= 45 && apart(c, black) >= 60,
+                         qPrintable(QString::number(c, 16)));
                 // bars and slices drawn alternately (a month's bar colour, then its slice's) stand apart too
                 if (i > 0)
                     QVERIFY2(apart(c, rgb(before)) >= 90, qPrintable(QString::number(c, 16)));

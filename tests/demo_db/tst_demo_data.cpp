@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace gi;
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -10,6 +10,8 @@
 
 #include <set>
 
+using namespace gi;
+
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -14,6 +14,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 namespace {

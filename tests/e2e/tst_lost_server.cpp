@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <thread>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 // The test run's PostgreSQL server stopped while a chart waits for its answer, and started again: the build ends

@@ -1,5 +1,5 @@
-#include "framework/chart_print.h"
 #include "chart_fixtures.h"
+#include "framework/chart_print.h"
 #include "framework/chart_view.h"
 #include "framework/file_chooser.h"
 #include "framework/messages.h"
@@ -18,6 +18,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace gi;
 
 using namespace ChartFixtures;
 
@@ -218,14 +220,21 @@ private slots:
         QTest::addColumn<QString>("written"); // empty: nothing written
         QTest::addColumn<QByteArray>("head");
         QTest::addColumn<QString>("message");
-        QTest::newRow("png") << "grafico.png" << "grafico.png" << QByteArray("\x89PNG") << "";
-        QTest::newRow("pdf") << "grafico.PDF" << "grafico.PDF" << QByteArray("%PDF") << "";
+        QTest::newRow("png") << "grafico.png"
+                             << "grafico.png" << QByteArray("\x89PNG") << "";
+        QTest::newRow("pdf") << "grafico.PDF"
+                             << "grafico.PDF" << QByteArray("%PDF") << "";
         if (chartSvgSupported())
-            QTest::newRow("svg") << "grafico.svg" << "grafico.svg" << QByteArray("<?xml") << "";
-        QTest::newRow("no suffix is a png") << "grafico" << "grafico.png" << QByteArray("\x89PNG") << "";
-        QTest::newRow("cancelled") << "" << "" << QByteArray() << "";
-        QTest::newRow("unknown kind") << "grafico.jpg" << "" << QByteArray() << "Formato de imagem desconhecido";
-        QTest::newRow("folder missing") << "nada/grafico.png" << "" << QByteArray() << "Não foi possível gravar";
+            QTest::newRow("svg") << "grafico.svg"
+                                 << "grafico.svg" << QByteArray("<?xml") << "";
+        QTest::newRow("no suffix is a png") << "grafico"
+                                            << "grafico.png" << QByteArray("\x89PNG") << "";
+        QTest::newRow("cancelled") << ""
+                                   << "" << QByteArray() << "";
+        QTest::newRow("unknown kind") << "grafico.jpg"
+                                      << "" << QByteArray() << "Formato de imagem desconhecido";
+        QTest::newRow("folder missing") << "nada/grafico.png"
+                                        << "" << QByteArray() << "Não foi possível gravar";
     }
     void saveImageFromTheContextMenu() {
         QFETCH(QString, name);

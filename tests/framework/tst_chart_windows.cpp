@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+using namespace gi;
+
 using Generic::quoted;
 using Generic::sqlDate;
 

@@ -6,15 +6,17 @@
 #include <QClipboard>
 #include <QSignalSpy>
 
+using namespace gi;
+
 class TestEntryFields : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<QWidget> m_window;
     QLineEdit* m_other = nullptr;
 
-    template <typename Field> Field* makeField() {
+    template <typename Control> Control* makeField() {
         m_window = std::make_unique<QWidget>();
-        auto* field = new Field(m_window.get());
+        auto* field = new Control(m_window.get());
         m_other = new QLineEdit(m_window.get());
         m_other->move(0, 40);
         if (!showActive(m_window.get()))

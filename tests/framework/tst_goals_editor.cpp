@@ -1,5 +1,5 @@
-#include "framework/entry_field.h"
 #include "core/period_list.h"
+#include "framework/entry_field.h"
 #include "framework/u_Editar_Metas.h"
 #include "ui_support.h"
 
@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 
 #include <stdexcept>
+
+using namespace gi;
 
 class TestGoalsEditor : public QObject {
     Q_OBJECT
@@ -79,7 +81,7 @@ private slots:
         QCOMPARE(saved.current, 1500.75);
         QCOMPARE(saved.future, 1200.0);
         QCOMPARE(stored("002", "OPE_01_M").current, 10.0); // another company's row is untouched
-        QCOMPARE(stored("001", "OPE_02_M").current, 30.0);  // and another key's
+        QCOMPARE(stored("001", "OPE_02_M").current, 30.0); // and another key's
 
         // the chart windows read the same row
         Query q(&m_principal->db());

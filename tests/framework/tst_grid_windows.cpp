@@ -18,6 +18,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+using namespace gi;
+
 // A detail listing of the lines table: code, description and a computed column.
 class LinesDetail : public TDetailWindow {
 public:

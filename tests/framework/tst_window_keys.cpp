@@ -13,6 +13,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+using namespace gi;
+
 // A grid over the company table whose given widths are far too narrow for its titles and names.
 class TNarrow_c : public TDetailWindow {
     Q_OBJECT
@@ -77,23 +79,40 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("outcome"); // closed, clicked, stays, or the control the focus moved on to
 
-        QTest::newRow("login: Enter on Seguir") << "principal" << "Seguir" << int(Qt::Key_Return) << "clicked";
-        QTest::newRow("login: keypad Enter on Limpar") << "principal" << "Limpar" << int(Qt::Key_Enter) << "clicked";
-        QTest::newRow("login: Enter in the user code") << "principal" << "usu" << int(Qt::Key_Return) << "sen";
-        QTest::newRow("login: Esc") << "principal" << "sen" << int(Qt::Key_Escape) << "stays";
-        QTest::newRow("chart: Enter on Montar") << "chart" << "montar" << int(Qt::Key_Return) << "clicked";
-        QTest::newRow("chart: Enter on Metas") << "chart" << "BitBtn1" << int(Qt::Key_Return) << "clicked";
-        QTest::newRow("chart: Enter on a chart type") << "chart" << "tipo1" << int(Qt::Key_Return) << "clicked";
-        QTest::newRow("chart: Enter in the first month") << "chart" << "d1" << int(Qt::Key_Return) << "d2";
-        QTest::newRow("chart: Esc in a month") << "chart" << "d1" << int(Qt::Key_Escape) << "stays";
-        QTest::newRow("chart: Esc on a button") << "chart" << "BitBtn1" << int(Qt::Key_Escape) << "stays";
-        QTest::newRow("detail: Esc") << "detail" << "DBGrid1" << int(Qt::Key_Escape) << "closed";
-        QTest::newRow("detail: Enter on Retorna") << "detail" << "BitBtn2" << int(Qt::Key_Return) << "closed";
-        QTest::newRow("lookup: Esc") << "lookup" << "DBGrid1" << int(Qt::Key_Escape) << "closed";
-        QTest::newRow("lookup: Enter on Retorna") << "lookup" << "BitBtn2" << int(Qt::Key_Return) << "closed";
-        QTest::newRow("goals: Esc in a goal") << "goals" << "EMetAt" << int(Qt::Key_Escape) << "closed";
-        QTest::newRow("goals: Enter in a goal") << "goals" << "EMetAt" << int(Qt::Key_Return) << "EMetFin";
-        QTest::newRow("goals: Enter on Alterar") << "goals" << "Alterar" << int(Qt::Key_Return) << "closed";
+        QTest::newRow("login: Enter on Seguir") << "principal"
+                                                << "Seguir" << int(Qt::Key_Return) << "clicked";
+        QTest::newRow("login: keypad Enter on Limpar") << "principal"
+                                                       << "Limpar" << int(Qt::Key_Enter) << "clicked";
+        QTest::newRow("login: Enter in the user code") << "principal"
+                                                       << "usu" << int(Qt::Key_Return) << "sen";
+        QTest::newRow("login: Esc") << "principal"
+                                    << "sen" << int(Qt::Key_Escape) << "stays";
+        QTest::newRow("chart: Enter on Montar") << "chart"
+                                                << "montar" << int(Qt::Key_Return) << "clicked";
+        QTest::newRow("chart: Enter on Metas") << "chart"
+                                               << "BitBtn1" << int(Qt::Key_Return) << "clicked";
+        QTest::newRow("chart: Enter on a chart type") << "chart"
+                                                      << "tipo1" << int(Qt::Key_Return) << "clicked";
+        QTest::newRow("chart: Enter in the first month") << "chart"
+                                                         << "d1" << int(Qt::Key_Return) << "d2";
+        QTest::newRow("chart: Esc in a month") << "chart"
+                                               << "d1" << int(Qt::Key_Escape) << "stays";
+        QTest::newRow("chart: Esc on a button") << "chart"
+                                                << "BitBtn1" << int(Qt::Key_Escape) << "stays";
+        QTest::newRow("detail: Esc") << "detail"
+                                     << "DBGrid1" << int(Qt::Key_Escape) << "closed";
+        QTest::newRow("detail: Enter on Retorna") << "detail"
+                                                  << "BitBtn2" << int(Qt::Key_Return) << "closed";
+        QTest::newRow("lookup: Esc") << "lookup"
+                                     << "DBGrid1" << int(Qt::Key_Escape) << "closed";
+        QTest::newRow("lookup: Enter on Retorna") << "lookup"
+                                                  << "BitBtn2" << int(Qt::Key_Return) << "closed";
+        QTest::newRow("goals: Esc in a goal") << "goals"
+                                              << "EMetAt" << int(Qt::Key_Escape) << "closed";
+        QTest::newRow("goals: Enter in a goal") << "goals"
+                                                << "EMetAt" << int(Qt::Key_Return) << "EMetFin";
+        QTest::newRow("goals: Enter on Alterar") << "goals"
+                                                 << "Alterar" << int(Qt::Key_Return) << "closed";
     }
     void keys() {
         QFETCH(QString, kind);
@@ -172,9 +191,12 @@ private slots:
     void windowsResize_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("content");
-        QTest::newRow("chart") << "chart" << "Chart1";
-        QTest::newRow("detail") << "detail" << "DBGrid1";
-        QTest::newRow("lookup") << "lookup" << "DBGrid1";
+        QTest::newRow("chart") << "chart"
+                               << "Chart1";
+        QTest::newRow("detail") << "detail"
+                                << "DBGrid1";
+        QTest::newRow("lookup") << "lookup"
+                                << "DBGrid1";
     }
     void windowsResize() {
         QFETCH(QString, kind);

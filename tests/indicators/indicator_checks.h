@@ -38,7 +38,7 @@ protected:
     }
     // A window of the class, opened on the company and active.
     template <typename Window> std::unique_ptr<Window> openWindow(const QString& company = QStringLiteral("001")) {
-        Generic::companyCode = company;
+        gi::Generic::companyCode = company;
         auto w = std::make_unique<Window>(m_principal.get());
         if (!showActive(w.get()))
             qFatal("window not active");
@@ -60,9 +60,9 @@ protected:
     QString traced(const std::function<void()>& run) {
         const QString path = m_dir.filePath(QStringLiteral("trace.sql"));
         QFile::remove(path);
-        SqlTrace::setFile(path);
+        gi::SqlTrace::setFile(path);
         run();
-        SqlTrace::setFile(QString());
+        gi::SqlTrace::setFile(QString());
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
@@ -93,7 +93,7 @@ inline void build(TChartWindow* window, const QString& from, const QString& to) 
     QTest::mouseClick(window->montarButton(), Qt::LeftButton);
 }
 
-inline const Series& bars(const TChartWindow* window) {
+inline const gi::Series& bars(const TChartWindow* window) {
     return window->chartView()->chart().series(1);
 }
 
@@ -127,7 +127,7 @@ inline QStringList labels(const TChartWindow* window) {
 // The labels of every point of one series.
 inline QStringList pointLabels(const TChartWindow* window, int series) {
     QStringList l;
-    const Series& s = window->chartView()->chart().series(series);
+    const gi::Series& s = window->chartView()->chart().series(series);
     for (int i = 0; i < s.Count(); ++i)
         l << s.XLabel(i);
     return l;
@@ -136,7 +136,7 @@ inline QStringList pointLabels(const TChartWindow* window, int series) {
 // The series shown, by index.
 inline QList<int> activeSeries(const TChartWindow* window) {
     QList<int> active;
-    const Chart& chart = window->chartView()->chart();
+    const gi::Chart& chart = window->chartView()->chart();
     for (int i = 0; i < chart.seriesCount(); ++i)
         if (chart.series(i).Active())
             active << i;
@@ -171,7 +171,7 @@ inline QString pickWithLookup(QWidget* window, const QString& button, const QStr
     ModalScript script;
     QString requested;
     script.steps[lookupClass] = [&](QDialog* lookup) {
-        requested = Generic::requestKey;
+        requested = gi::Generic::requestKey;
         child<QPushButton>(lookup, QStringLiteral("BitBtn1"))->click();
     };
     child<QAbstractButton>(window, button)->click();
@@ -209,9 +209,9 @@ inline void setPeriod(QWidget* window) {
 
 // Clicks the first non-zero value point of the chart's first active series, if there is one.
 inline void drillDown(TChartWindow* window) {
-    Chart& chart = window->chartView()->chart();
+    gi::Chart& chart = window->chartView()->chart();
     for (int s = 0; s < chart.seriesCount(); ++s) {
-        const Series& series = chart.series(s);
+        const gi::Series& series = chart.series(s);
         if (!series.Active())
             continue;
         for (int p = 0; p < series.Count(); ++p)
@@ -247,7 +247,7 @@ inline void IndicatorSuite::checkLookupFillsField(const QString& lookupClass, co
     QFETCH(QString, button);
     QFETCH(QString, field);
     QFETCH(QString, key);
-    Generic::companyCode = QStringLiteral("001");
+    gi::Generic::companyCode = QStringLiteral("001");
     std::unique_ptr<QDialog> w(WindowRegistry::create(window, m_principal.get()));
     QCOMPARE(IndicatorChecks::pickWithLookup(w.get(), button, lookupClass), key);
     QCOMPARE(child<QLineEdit>(w.get(), field)->text(), picked);

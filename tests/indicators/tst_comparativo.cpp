@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 class TestComparativo : public IndicatorSuite {

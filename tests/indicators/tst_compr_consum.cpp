@@ -12,6 +12,8 @@
 
 #include <cmath>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 class TestComprConsum : public IndicatorSuite {

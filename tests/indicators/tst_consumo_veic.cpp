@@ -8,6 +8,8 @@
 
 #include <QComboBox>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 class TestConsumoVeic : public IndicatorSuite {

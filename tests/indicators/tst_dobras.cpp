@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 class TestDobras : public IndicatorSuite {

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QToolButton>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 namespace {

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 // Billing on trips.sql and revenue.sql, by the day an entry is billed to (R_DAF). Company 001 in February: fares

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 
+using namespace gi;
+
 // Hostile text in every free-text and code field of every indicator window, found by walking the window's controls
 // so that a new window is covered as soon as it is registered. Each value goes through the field's leaving step,
 // the build, one drill-down per level and the detail grid on generated demo data; every statement traced must keep

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 // Km per litre on fuel.sql. Company 001 on 03/02: vehicle 000101 300 km on 120 litres, 000102 300 km on none; on

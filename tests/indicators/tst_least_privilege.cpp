@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+using namespace gi;
+
 // The program logged in to PostgreSQL as a role that may only read the ERP tables and write goals: every indicator
 // window builds and drills down to its detail under it, and a goals save under a role that may not update METAS
 // fails with a message and leaves the row as it was.
@@ -55,7 +57,8 @@ class TestLeastPrivilege : public IndicatorSuite {
     QString goalRow(const QString& key) const {
         auto connection = m_db->connect();
         Query q(connection.get());
-        q.SQL().Add(QStringLiteral("SELECT M_ATUAL, M_FUTURA FROM METAS WHERE M_EMP = '001' AND M_TIP = '%1'").arg(key));
+        q.SQL().Add(
+            QStringLiteral("SELECT M_ATUAL, M_FUTURA FROM METAS WHERE M_EMP = '001' AND M_TIP = '%1'").arg(key));
         q.Open();
         return q.Eof() ? QString() : q.Fields(0).AsString() + u'|' + q.Fields(1).AsString();
     }

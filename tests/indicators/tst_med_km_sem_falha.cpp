@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 // Average km without failure on km_without_failure.sql: company 001 February 3000 km / 1 occurrence, March 12000 km

@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QListWidget>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 class TestMediaKmMarca : public IndicatorSuite {

@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 // Breakdown occurrences on breakdown_occurrences.sql: company 001 has three on 05/02 (vehicles 000101, 000102,

@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 // Tachograph occurrences on tachograph_occurrences.sql: company 001 has in February 2 (000101) + 3 (000102) on the

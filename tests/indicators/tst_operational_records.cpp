@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QTableView>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 using namespace Qt::StringLiterals;
 

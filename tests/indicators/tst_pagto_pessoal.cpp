@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 class TestPagtoPessoal : public IndicatorSuite {

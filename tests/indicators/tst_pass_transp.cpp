@@ -1,5 +1,5 @@
-#include "framework/chart_view.h"
 #include "core/db/sql_trace.h"
+#include "framework/chart_view.h"
 #include "framework/entry_field.h"
 #include "framework/modal_host.h"
 #include "indicator_checks.h"
@@ -13,6 +13,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+using namespace gi;
 
 using namespace IndicatorChecks;
 

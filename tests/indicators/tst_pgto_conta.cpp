@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 // Movements by account on account_movements.sql, company 001 in February 2024: revenue accounts 1001 (1,000 +

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QTemporaryDir>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 // Payments on payments.sql. Company 001 paid in February 100 (account 5100) + 250.50 (6100) + 1,010.07 (8000), all

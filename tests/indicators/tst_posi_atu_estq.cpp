@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 class TestPosiAtuEstq : public IndicatorSuite {

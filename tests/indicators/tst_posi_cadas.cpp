@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 class TestPosiCadas : public IndicatorSuite {

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 class TestReforConsert : public IndicatorSuite {

@@ -8,6 +8,8 @@
 
 #include <QTemporaryDir>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 class TestResultPeriodo : public IndicatorSuite {

@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 // The fleet summary by age on fleet_age.sql. Active vehicles of company 001 (year made / model year, kind):

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 // Services executed on services_executed.sql: company 001 in March has order 1001 on 05/03 (vehicle 000101, service

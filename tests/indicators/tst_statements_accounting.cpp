@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace gi;
+
 // The statements of the accounting indicators, composed from the company, its chart of accounts and the month or
 // period entry alone. A company with a quote shows that every value is spliced quoted; the year is spliced as typed.
 class TestStatementsAccounting : public QObject {

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace gi;
+
 // The statements of the finance charts and details as text, with dates in the database format "yyyy-mm-dd".
 class TestStatementsFinance : public QObject {
     Q_OBJECT

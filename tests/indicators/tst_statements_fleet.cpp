@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+using namespace gi;
+
 // The statements and title lines of the fleet indicators, composed without a window. Dates go to SQL in the
 // database date format, here year first so that a date in the display format would show.
 namespace {

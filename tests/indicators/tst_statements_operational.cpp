@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace gi;
+
 // The statements of the operational indicators, composed from the filter values alone. Dates are written in the
 // database date format, set here apart from the display format so that a date in the wrong format shows.
 class TestStatementsOperational : public QObject {

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace gi;
+
 // The statements of the payroll indicators, composed from the company, the period entry and what the user chose
 // alone. A company with a quote shows that every value is spliced quoted; the database date format differs from the
 // display one, so a date written the wrong way shows.

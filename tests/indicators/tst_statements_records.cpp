@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace gi;
+
 Q_DECLARE_METATYPE(RecordsSelection)
 
 // The month and detail statements of the records charts (trips suppressed, accidents, disciplinary occurrences,

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace gi;
+
 using RevenueEntries::Days;
 using RevenueEntries::Section;
 

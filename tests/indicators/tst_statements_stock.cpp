@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+using namespace gi;
+
 namespace {
 const QString kNoItem = QStringLiteral("  -  -    "); // an empty material field as it shows
 const QString kEntries = QStringLiteral(" AND (M_TIP = '0' OR M_TIP='1' OR M_TIP='3')");

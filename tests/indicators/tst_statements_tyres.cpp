@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+using namespace gi;
+
 // The statements of the tyre indicators, composed from the company, the period and the filter alone. Dates are
 // written in the database date format, set here apart from the display format so that a date in the wrong format
 // shows; a company with a quote shows that every value is spliced quoted.

@@ -9,6 +9,8 @@
 
 #include <QTemporaryDir>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 // Trips realized on trips.sql and trips_realized.sql. Company 001 made 18 trips in February (line 001: 10,

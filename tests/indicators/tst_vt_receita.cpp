@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+using namespace gi;
+
 using namespace IndicatorChecks;
 
 // Voucher share on trips.sql and vouchers.sql, by the day an entry is billed to. Company 001 in February: fares

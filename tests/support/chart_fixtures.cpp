@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+using namespace gi;
+
 namespace ChartFixtures {
 
 namespace {

@@ -14,7 +14,7 @@ namespace ChartFixtures {
 QList<QColor> distinctColors();
 
 // A chart with one series of `kind` holding `values` (labels "P1", "P2", …) in the distinct colours; only it is active.
-Series& singleSeries(Chart& chart, SeriesKind kind, const QList<double>& values);
+gi::Series& singleSeries(gi::Chart& chart, gi::SeriesKind kind, const QList<double>& values);
 
 // Index into `colors` of the colour whose hue the pixel has, -1 when it has none of them (or too little colour).
 int hueIndex(const QColor& pixel, const QList<QColor>& colors);

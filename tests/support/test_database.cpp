@@ -12,6 +12,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+using namespace gi;
+
 namespace {
 QAtomicInt g_counter;
 
@@ -30,10 +32,13 @@ Backend TestDatabase::backendFromEnvironment() {
     return Backend::Sqlite;
 }
 
-QString TestDatabase::backendName() { return env("GI_TEST_BACKEND", "sqlite"); }
+QString TestDatabase::backendName() {
+    return env("GI_TEST_BACKEND", "sqlite");
+}
 
 TestDatabase::TestDatabase() : m_backend(backendFromEnvironment()) {
-    m_name = QStringLiteral("gi_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(g_counter.fetchAndAddRelaxed(1));
+    m_name =
+        QStringLiteral("gi_test_%1_%2").arg(QCoreApplication::applicationPid()).arg(g_counter.fetchAndAddRelaxed(1));
     switch (m_backend) {
     case Backend::Sqlite: {
         m_settings.protocol = QStringLiteral("sqlite-3");

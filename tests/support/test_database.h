@@ -16,16 +16,16 @@ public:
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;
 
-    static Backend backendFromEnvironment();
+    static gi::Backend backendFromEnvironment();
     static QString backendName();
 
-    Backend backend() const { return m_backend; }
+    gi::Backend backend() const { return m_backend; }
     // Empty when the database is ready; otherwise why it could not be made.
     const QString& error() const { return m_error; }
-    ConnectionSettings settings() const { return m_settings; }
+    gi::ConnectionSettings settings() const { return m_settings; }
 
     // A new connection to this database.
-    std::unique_ptr<Connection> connect() const;
+    std::unique_ptr<gi::Connection> connect() const;
     // Runs a script of statements (see splitSqlScript) on a connection of its own.
     void load(const QString& script) const;
     void loadFile(const QString& path) const;
@@ -35,8 +35,8 @@ public:
 private:
     bool runIsql(const QString& script);
 
-    Backend m_backend;
-    ConnectionSettings m_settings;
+    gi::Backend m_backend;
+    gi::ConnectionSettings m_settings;
     QString m_error;
     QString m_name;
     QTemporaryDir m_dir;

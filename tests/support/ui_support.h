@@ -48,15 +48,14 @@ inline bool showActive(QWidget* window) {
     return QTest::qWaitForWindowActive(window);
 }
 
-template <typename T = QWidget>
-T* child(QObject* parent, const QString& name) {
+template <typename T = QWidget> T* child(QObject* parent, const QString& name) {
     return parent->findChild<T*>(name);
 }
 
 // The main window started on a test database, as the program starts it.
 inline std::unique_ptr<TPrincipal> startPrincipal(const TestDatabase& db, const QString& folder) {
-    Generic::resetGlobals();
-    Generic::setConfigFilePath(db.writeIni(folder));
+    gi::Generic::resetGlobals();
+    gi::Generic::setConfigFilePath(db.writeIni(folder));
     auto principal = std::make_unique<TPrincipal>();
     runGuarded([&] { principal->FormCreate(); });
     return principal;

@@ -14,6 +14,8 @@
 
 #include <stdexcept>
 
+using namespace gi;
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -131,7 +133,8 @@ QString defaultSchemaPath() {
     if (QCoreApplication::instance() != nullptr) {
         // beside the generator in the build folder; in share/ once installed
         const QDir bin(QCoreApplication::applicationDirPath());
-        for (const QString& path : {bin.filePath(u"schema.sql"_s), bin.filePath(u"../share/gestao-indicadores/schema.sql"_s)})
+        for (const QString& path :
+             {bin.filePath(u"schema.sql"_s), bin.filePath(u"../share/gestao-indicadores/schema.sql"_s)})
             if (QFileInfo::exists(path))
                 return QDir::cleanPath(path);
     }

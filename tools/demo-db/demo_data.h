@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+namespace gi {
 class Connection;
+} // namespace gi
 
 // What to generate. The same seed and span always give the same rows, whatever the server.
 struct DemoOptions {
@@ -47,7 +49,7 @@ struct DemoResult {
 // Creates the tables of options.schemaScript on an empty database, fills them and creates the indexes.
 // Database failures raise DatabaseError; a schema that lacks a table or column the generator fills raises
 // std::runtime_error.
-DemoResult generateDemoData(Connection& connection, const DemoOptions& options);
+DemoResult generateDemoData(gi::Connection& connection, const DemoOptions& options);
 
 // schema.sql beside the executable, or in share/gestao-indicadores/ once installed, otherwise the one in the source
 // tree.
@@ -56,7 +58,7 @@ QString defaultSchemaPath();
 QString readSchemaFile(const QString& path);
 
 // The small demo the window and chain suites run on: scale 0.05, `months` complete months up to June 2024.
-DemoResult generateSmallDemo(Connection& connection, int months);
+DemoResult generateSmallDemo(gi::Connection& connection, int months);
 
 // The demo login.
 inline constexpr auto kDemoUser = "DEMO";

@@ -17,6 +17,8 @@
 
 #include <stdexcept>
 
+using namespace gi;
+
 using namespace Qt::StringLiterals;
 
 namespace {

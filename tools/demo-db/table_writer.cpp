@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+using namespace gi;
+
 namespace {
 
 // Commit after this many rows on a server; SQLite takes each unit of work in one transaction.

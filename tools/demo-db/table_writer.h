@@ -70,13 +70,13 @@ class TableWriter;
 // per row.
 class DemoSink {
 public:
-    DemoSink(Connection& connection, const DemoSchema& schema, QString dateFormat);
+    DemoSink(gi::Connection& connection, const DemoSchema& schema, QString dateFormat);
     ~DemoSink();
     DemoSink(const DemoSink&) = delete;
     DemoSink& operator=(const DemoSink&) = delete;
 
-    Connection& connection() { return m_connection; }
-    Backend backend() const { return m_backend; }
+    gi::Connection& connection() { return m_connection; }
+    gi::Backend backend() const { return m_backend; }
     const DemoSchema& schema() const { return m_schema; }
     const QString& dateFormat() const { return m_dateFormat; }
 
@@ -96,9 +96,9 @@ private:
     void ensureTransaction();
     void commit();
 
-    Connection& m_connection;
+    gi::Connection& m_connection;
     const DemoSchema& m_schema;
-    Backend m_backend;
+    gi::Backend m_backend;
     QString m_dateFormat;
     std::vector<TableWriter*> m_writers;
     std::function<void(qint64)> m_progress;

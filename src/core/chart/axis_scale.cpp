@@ -6,6 +6,8 @@
 #include <tuple>
 #include <utility>
 
+namespace gi {
+
 int AxisScale::tickCount() const {
     return static_cast<int>(std::llround((max - min) / step)) + 1;
 }
@@ -71,3 +73,5 @@ AxisScale niceScale(double low, double high, int maxTicks, int decimals) {
         scale.max = scale.min + step;
     return scale;
 }
+
+} // namespace gi

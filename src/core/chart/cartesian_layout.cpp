@@ -9,6 +9,8 @@
 #include <numbers>
 #include <optional>
 
+namespace gi {
+
 namespace ChartLayoutDetail {
 
 namespace {
@@ -577,3 +579,5 @@ void layoutCartesian(const Chart& chart, const DrawPlan& plan, const QRectF& are
 }
 
 } // namespace ChartLayoutDetail
+
+} // namespace gi

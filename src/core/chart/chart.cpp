@@ -1,5 +1,7 @@
 #include "chart.h"
 
+namespace gi {
+
 void TextLines::Clear() {
     if (m_lines.isEmpty())
         return;
@@ -99,3 +101,5 @@ void Chart::clickSeries(int seriesIndex, int valueIndex, Qt::MouseButton button,
 void Chart::notifyChanged() {
     emit changed();
 }
+
+} // namespace gi

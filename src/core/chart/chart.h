@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace gi {
+
 class Chart;
 
 // How the legend lists its entries: one per shown series, or one per point of the only shown series.
@@ -116,3 +118,5 @@ private:
     std::vector<std::optional<double>> m_goalLine;
     bool m_noRecords = false;
 };
+
+} // namespace gi

@@ -1,5 +1,7 @@
 #include "chart_color.h"
 
+namespace gi {
+
 QColor colorFromWin(WinColor color) {
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                   static_cast<int>((color >> 16) & 0xFF));
@@ -17,3 +19,5 @@ QColor blend(const QColor& color, const QColor& other, qreal amount) {
                             static_cast<float>(color.blueF() * keep + other.blueF() * amount),
                             static_cast<float>(color.alphaF() * keep + other.alphaF() * amount));
 }
+
+} // namespace gi

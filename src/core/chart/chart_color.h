@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace gi {
+
 // A colour as the windows give it: a Windows colour value 0x00BBGGRR.
 using WinColor = std::uint32_t;
 
@@ -19,3 +21,5 @@ WinColor winFromColor(const QColor& color);
 
 // `color` blended towards `other` by `amount` (0 keeps `color`, 1 gives `other`).
 QColor blend(const QColor& color, const QColor& other, qreal amount);
+
+} // namespace gi

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+namespace gi {
+
 void paintChartOnPage(const Chart& chart, QPainter& painter, const QRectF& deviceRect, qreal deviceDpi) {
     PainterSaver saver(painter);
     const qreal scale = deviceDpi / kChartLayoutDpi;
@@ -46,3 +48,5 @@ bool exportChartPdf(const Chart& chart, const QString& path) {
     paintChartOnPage(chart, painter, QRectF(QPointF(0, 0), QSizeF(printable)), writer.resolution());
     return painter.end();
 }
+
+} // namespace gi

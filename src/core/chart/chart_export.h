@@ -5,8 +5,11 @@
 #include <QSize>
 #include <QString>
 
-class Chart;
 class QPainter;
+
+namespace gi {
+
+class Chart;
 
 // Screen resolution the chart's pixel sizes refer to; a page is laid out as if it were a screen of this resolution.
 inline constexpr qreal kChartLayoutDpi = 96;
@@ -22,3 +25,5 @@ bool exportChartPng(const Chart& chart, const QString& path, const QSize& size, 
 
 // One landscape A4 page, with text kept as text.
 bool exportChartPdf(const Chart& chart, const QString& path);
+
+} // namespace gi

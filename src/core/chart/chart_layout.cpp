@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace gi {
+
 using namespace ChartLayoutDetail;
 
 bool PointShape::contains(const QPointF& position) const {
@@ -221,3 +223,5 @@ std::optional<PointHit> hitTest(const ChartLayout& layout, const QPointF& positi
     }
     return std::nullopt;
 }
+
+} // namespace gi

@@ -12,6 +12,8 @@
 #include <optional>
 #include <vector>
 
+namespace gi {
+
 // Where everything of a chart goes inside a rectangle. Computed once by computeLayout and then used both to
 // paint (chart_painter.h) and to find the point under the mouse (hitTest), so both always agree.
 
@@ -129,3 +131,5 @@ struct PointHit {
 
 // The point drawn topmost under `position`, if any.
 std::optional<PointHit> hitTest(const ChartLayout& layout, const QPointF& position);
+
+} // namespace gi

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <utility>
 
+namespace gi {
+
 namespace {
 
 // Puts a thin line on the centre of a pixel so that it stays crisp.
@@ -387,3 +389,5 @@ void paintHighlight(const ChartLayout& layout, const PointHit& hit, QPainter& pa
         }
     }
 }
+
+} // namespace gi

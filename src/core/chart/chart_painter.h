@@ -2,8 +2,11 @@
 
 #include <QRectF>
 
-class Chart;
 class QPainter;
+
+namespace gi {
+
+class Chart;
 struct ChartLayout;
 struct PointHit;
 
@@ -15,3 +18,5 @@ void paintLayout(const ChartLayout& layout, QPainter& painter);
 
 // Outlines the shape of a point (the one under the mouse) over a painted layout.
 void paintHighlight(const ChartLayout& layout, const PointHit& hit, QPainter& painter);
+
+} // namespace gi

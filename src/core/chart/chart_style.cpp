@@ -1,5 +1,7 @@
 #include "chart_style.h"
 
+namespace gi {
+
 namespace ChartStyle {
 
 namespace {
@@ -48,3 +50,5 @@ QFont noticeFont() {
 }
 
 } // namespace ChartStyle
+
+} // namespace gi

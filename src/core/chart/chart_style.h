@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 
+namespace gi {
+
 // Fonts, colours and spacing of every chart, in logical pixels (a printer page is laid out as a 96 dpi screen).
 namespace ChartStyle {
 
@@ -45,3 +47,5 @@ inline const QColor kGoalLine{30, 50, 100};
 inline const QColor kHighlight{20, 24, 32};
 
 } // namespace ChartStyle
+
+} // namespace gi

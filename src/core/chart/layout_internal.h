@@ -9,6 +9,8 @@
 
 #include <array>
 
+namespace gi {
+
 namespace ChartLayoutDetail {
 
 // Which series are drawn and how: the active pies when nothing else is active, otherwise the active series
@@ -56,3 +58,5 @@ std::vector<Face> prismFaces(const QPolygonF& front, const QPointF& depth, FaceS
 void settleMarks(std::vector<MarkBox>& marks, const QRectF& bounds);
 
 } // namespace ChartLayoutDetail
+
+} // namespace gi

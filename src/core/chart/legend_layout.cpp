@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace gi {
+
 namespace ChartLayoutDetail {
 
 namespace {
@@ -80,3 +82,5 @@ std::optional<LegendLayout> layoutLegend(const Chart& chart, const DrawPlan& pla
 }
 
 } // namespace ChartLayoutDetail
+
+} // namespace gi

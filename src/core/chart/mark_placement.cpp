@@ -3,6 +3,8 @@
 #include <cmath>
 #include <unordered_map>
 
+namespace gi {
+
 namespace ChartLayoutDetail {
 
 namespace {
@@ -65,3 +67,5 @@ void settleMarks(std::vector<MarkBox>& marks, const QRectF& bounds) {
 }
 
 } // namespace ChartLayoutDetail
+
+} // namespace gi

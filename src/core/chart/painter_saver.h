@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace gi {
+
 // Saves a painter's state and restores it when leaving the scope.
 class PainterSaver {
 public:
@@ -13,3 +15,5 @@ public:
 private:
     QPainter& m_painter;
 };
+
+} // namespace gi

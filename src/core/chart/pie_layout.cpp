@@ -6,6 +6,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace gi {
+
 namespace ChartLayoutDetail {
 
 namespace {
@@ -178,3 +180,5 @@ void layoutPies(const Chart& chart, const DrawPlan& plan, const QRectF& area, Ch
 }
 
 } // namespace ChartLayoutDetail
+
+} // namespace gi

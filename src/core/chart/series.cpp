@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace gi {
+
 namespace {
 
 // Colours of series whose points differ in colour, by position in the chart.
@@ -90,3 +92,5 @@ QColor Series::representativeColor() const {
 void Series::changed() {
     m_chart.notifyChanged();
 }
+
+} // namespace gi

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace gi {
+
 class Chart;
 
 enum class SeriesKind { Line, Bar, HorizBar, Area, Pie };
@@ -74,3 +76,5 @@ private:
     WinColor m_seriesColor = 0;
     std::vector<ChartPoint> m_points;
 };
+
+} // namespace gi

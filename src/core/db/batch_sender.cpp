@@ -13,6 +13,8 @@
 #include <libpq-fe.h>
 #include <poll.h>
 
+namespace gi {
+
 namespace {
 
 using Results = QList<std::optional<StatementResult>>;
@@ -23,8 +25,17 @@ QString batchPlace(qsizetype index, qsizetype count) {
 
 // PostgreSQL type codes (pg_type oids) of the values read here as Qt's driver reads them.
 enum PgType : Oid {
-    kBool = 16, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25, kFloat4 = 700, kFloat8 = 701, kBpchar = 1042,
-    kVarchar = 1043, kDate = 1082, kNumeric = 1700
+    kBool = 16,
+    kInt8 = 20,
+    kInt2 = 21,
+    kInt4 = 23,
+    kText = 25,
+    kFloat4 = 700,
+    kFloat8 = 701,
+    kBpchar = 1042,
+    kVarchar = 1043,
+    kDate = 1082,
+    kNumeric = 1700
 };
 
 // A value in text form as the QPSQL driver gives it; false for a type read differently (that statement then runs
@@ -33,18 +44,31 @@ bool pgValue(const PGresult* r, int row, int column, QVariant* value) {
     const Oid type = PQftype(r, column);
     QMetaType meta;
     switch (type) {
-    case kBool: meta = QMetaType(QMetaType::Bool); break;
-    case kInt8: meta = QMetaType(QMetaType::LongLong); break;
+    case kBool:
+        meta = QMetaType(QMetaType::Bool);
+        break;
+    case kInt8:
+        meta = QMetaType(QMetaType::LongLong);
+        break;
     case kInt2:
-    case kInt4: meta = QMetaType(QMetaType::Int); break;
+    case kInt4:
+        meta = QMetaType(QMetaType::Int);
+        break;
     case kFloat4:
     case kFloat8:
-    case kNumeric: meta = QMetaType(QMetaType::Double); break;
-    case kDate: meta = QMetaType(QMetaType::QDate); break;
+    case kNumeric:
+        meta = QMetaType(QMetaType::Double);
+        break;
+    case kDate:
+        meta = QMetaType(QMetaType::QDate);
+        break;
     case kText:
     case kBpchar:
-    case kVarchar: meta = QMetaType(QMetaType::QString); break;
-    default: return false;
+    case kVarchar:
+        meta = QMetaType(QMetaType::QString);
+        break;
+    default:
+        return false;
     }
     if (PQgetisnull(r, row, column)) {
         *value = QVariant(meta);
@@ -53,17 +77,27 @@ bool pgValue(const PGresult* r, int row, int column, QVariant* value) {
     const QByteArray text(PQgetvalue(r, row, column), PQgetlength(r, row, column));
     bool ok = true;
     switch (meta.id()) {
-    case QMetaType::Bool: *value = text.startsWith('t'); break;
-    case QMetaType::LongLong: *value = text.toLongLong(&ok); break;
-    case QMetaType::Int: *value = text.toInt(&ok); break;
-    case QMetaType::Double: *value = text.toDouble(&ok); break; // "NaN" and "Infinity" run live
+    case QMetaType::Bool:
+        *value = text.startsWith('t');
+        break;
+    case QMetaType::LongLong:
+        *value = text.toLongLong(&ok);
+        break;
+    case QMetaType::Int:
+        *value = text.toInt(&ok);
+        break;
+    case QMetaType::Double:
+        *value = text.toDouble(&ok);
+        break; // "NaN" and "Infinity" run live
     case QMetaType::QDate: {
         const QDate date = QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
         ok = date.isValid();
         *value = date;
         break;
     }
-    default: *value = QString::fromUtf8(text); break;
+    default:
+        *value = QString::fromUtf8(text);
+        break;
     }
     return ok;
 }
@@ -115,8 +149,12 @@ struct Message {
     qsizetype index; // of the statement, or of the template
 };
 
-QByteArray templateName(qsizetype index) { return "gi_batch_" + QByteArray::number(index); }
-QByteArray releaseOf(qsizetype index) { return "DEALLOCATE " + templateName(index); }
+QByteArray templateName(qsizetype index) {
+    return "gi_batch_" + QByteArray::number(index);
+}
+QByteArray releaseOf(qsizetype index) {
+    return "DEALLOCATE " + templateName(index);
+}
 
 // The statements of a pipeline, each with the template it is sent through (-1: as written), the values of its
 // parameters, and the templates' texts and parameter counts.
@@ -193,8 +231,8 @@ void runPipeline(PGconn* conn, const QStringList& statements, qsizetype from, bo
             const QByteArray name = templateName(t);
             if (!sentPrepare[t]) {
                 sentPrepare[t] = true;
-                sending = PQsendPrepare(conn, name.constData(), templates.texts[t].constData(),
-                                        templates.parameters[t], nullptr) != 0;
+                sending = PQsendPrepare(conn, name.constData(), templates.texts[t].constData(), templates.parameters[t],
+                                        nullptr) != 0;
                 if (!sending)
                     break;
                 sent.append({Message::Prepare, t});
@@ -326,7 +364,8 @@ Results runRead(const QSqlDatabase& db, ConnectionPool* pool, const QStringList&
 PGconn* pgConnection(const QSqlDatabase& db) {
     const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
     // Qt names the type by the structure behind libpq's typedef
-    if (!handle.isValid() || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
+    if (!handle.isValid() ||
+        (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
         return nullptr;
     return *static_cast<PGconn* const*>(handle.constData());
 }
@@ -357,3 +396,5 @@ void Connection::sendBatch(StatementBatch& batch) {
     SqlTrace::mark(end);
     batch.answerWith(std::move(results));
 }
+
+} // namespace gi

@@ -12,6 +12,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+namespace gi {
+
 namespace {
 QAtomicInt g_connectionCounter;
 
@@ -206,3 +208,5 @@ void Connection::Rollback() {
     if (!ok)
         throw DatabaseError(sqlErrorText(db.lastError()));
 }
+
+} // namespace gi

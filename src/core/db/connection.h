@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace gi {
+
 class ConnectionPool;
 class StatementBatch;
 
@@ -90,8 +92,7 @@ private:
 };
 
 // Runs `work` inside a transaction: committed when it finishes, rolled back (and the error passed on) when it raises.
-template <typename F>
-void inTransaction(Connection& connection, F&& work) {
+template <typename F> void inTransaction(Connection& connection, F&& work) {
     connection.StartTransaction();
     try {
         work();
@@ -104,3 +105,5 @@ void inTransaction(Connection& connection, F&& work) {
         throw;
     }
 }
+
+} // namespace gi

@@ -14,6 +14,8 @@
 #include <optional>
 #include <utility>
 
+namespace gi {
+
 QList<TimedAnswer> readStatements(const QSqlDatabase& db, const QStringList& statements, qsizetype from, qsizetype to) {
     QList<TimedAnswer> answers;
     for (qsizetype i = from; i < to; ++i) {
@@ -205,3 +207,5 @@ QList<TimedAnswer> ConnectionPool::run(const QSqlDatabase& main, const QStringLi
     }
     return answers;
 }
+
+} // namespace gi

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace gi {
+
 // A statement's answer read whole, how long it took, and which connection read it (0: the main one, 1…: the pool's).
 struct TimedAnswer {
     StatementResult result;
@@ -43,3 +45,5 @@ public:
 private:
     std::vector<std::unique_ptr<PoolConnection>> m_connections;
 };
+
+} // namespace gi

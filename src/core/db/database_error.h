@@ -5,6 +5,8 @@
 
 #include <stdexcept>
 
+namespace gi {
+
 // The one exception the database layer raises: a connection or statement failure with the server's message.
 class DatabaseError : public std::runtime_error {
 public:
@@ -25,3 +27,5 @@ inline QString sqlErrorText(const QSqlError& error) {
         text = driver + QStringLiteral(": ") + text;
     return text;
 }
+
+} // namespace gi

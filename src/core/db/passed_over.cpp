@@ -1,5 +1,7 @@
 #include "passed_over.h"
 
+namespace gi {
+
 namespace PassedOver {
 namespace {
 Collector* g_innermost = nullptr;
@@ -28,3 +30,5 @@ QString Collector::warning() const {
 }
 
 } // namespace PassedOver
+
+} // namespace gi

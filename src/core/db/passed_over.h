@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace gi {
+
 // A few statements are allowed to fail without stopping a build (the control count of the billing and passenger
 // windows: a database without it builds the totals without the deduction). Their failure must still be told: each
 // one is noted here, and the handler that ran the build warns once, after it, with everything noted meanwhile.
@@ -29,3 +31,5 @@ private:
 };
 
 } // namespace PassedOver
+
+} // namespace gi

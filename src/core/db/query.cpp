@@ -14,6 +14,8 @@
 
 #include <cmath>
 
+namespace gi {
+
 namespace {
 
 // SQLite keeps DATE columns as ISO text; a value of exactly that shape is read as a date.
@@ -333,3 +335,5 @@ QStringList Query::fieldNames() const {
     }
     return names;
 }
+
+} // namespace gi

@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+namespace gi {
+
 class Connection;
 struct StatementResult;
 
@@ -103,3 +105,5 @@ private:
     double m_elapsedMs = 0;
     QString m_tracedSql;
 };
+
+} // namespace gi

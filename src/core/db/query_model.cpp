@@ -8,6 +8,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+namespace gi {
+
 QueryTableModel::QueryTableModel(QObject* parent) : QSqlQueryModel(parent) {}
 
 void QueryTableModel::open(Connection& connection, const QString& sql) {
@@ -34,3 +36,5 @@ QVariant QueryTableModel::data(const QModelIndex& index, int role) const {
         return Field(value, type == QMetaType::QDate).AsString();
     return value;
 }
+
+} // namespace gi

@@ -2,6 +2,8 @@
 
 #include <QSqlQueryModel>
 
+namespace gi {
+
 class Connection;
 
 // Read-only rows of a statement for the grids. Rows are fetched as the view scrolls; dates show in the display
@@ -14,3 +16,5 @@ public:
     void open(Connection& connection, const QString& sql);
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 };
+
+} // namespace gi

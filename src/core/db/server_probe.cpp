@@ -3,6 +3,8 @@
 #include <QTcpSocket>
 #include <QtEndian>
 
+namespace gi {
+
 namespace ServerProbe {
 namespace {
 
@@ -52,3 +54,5 @@ QString firebirdSilence(const QString& host, int port, const QString& database, 
 }
 
 } // namespace ServerProbe
+
+} // namespace gi

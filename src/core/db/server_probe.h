@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace gi {
+
 // The Firebird client waits minutes for a server that accepts the connection and never answers, and its driver takes
 // no time limit. Before the driver attaches, this sends the server the opening packet of its protocol (offering no
 // protocol version, which a live server refuses at once) and waits for any answer.
@@ -14,3 +16,5 @@ inline constexpr int kTimeoutMs = 10000;
 QString firebirdSilence(const QString& host, int port, const QString& database, int timeoutMs = kTimeoutMs);
 
 } // namespace ServerProbe
+
+} // namespace gi

@@ -2,6 +2,8 @@
 
 #include "query.h"
 
+namespace gi {
+
 QStringList splitSqlScript(const QString& script) {
     QStringList statements;
     QString current;
@@ -32,3 +34,5 @@ void runSqlScript(Connection& connection, const QString& script) {
         query.ExecSQL();
     }
 }
+
+} // namespace gi

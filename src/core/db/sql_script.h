@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace gi {
+
 class Connection;
 
 // Splits an SQL script into statements: a ";" at the end of a line ends a statement; lines starting with "--"
@@ -10,3 +12,5 @@ QStringList splitSqlScript(const QString& script);
 
 // Runs every statement of a script, each on its own (DDL is committed as it runs on every server).
 void runSqlScript(Connection& connection, const QString& script);
+
+} // namespace gi

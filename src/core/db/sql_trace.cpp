@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace gi {
+
 namespace SqlTrace {
 namespace {
 
@@ -68,3 +70,5 @@ void mark(const QString& text) {
 }
 
 } // namespace SqlTrace
+
+} // namespace gi

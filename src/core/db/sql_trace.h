@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QString>
 
+namespace gi {
+
 // Statement trace, off by default: when a file is named (the environment variable GI_TRACE_SQL, or setFile), every
 // statement sent is appended to it with its duration in milliseconds and the number of rows read.
 namespace SqlTrace {
@@ -24,3 +26,5 @@ private:
 };
 
 } // namespace SqlTrace
+
+} // namespace gi

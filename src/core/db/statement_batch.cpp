@@ -2,6 +2,8 @@
 
 #include "connection.h"
 
+namespace gi {
+
 void StatementBatch::answerWith(QList<std::optional<StatementResult>> results) {
     m_mode = Mode::Answering;
     m_answers.clear();
@@ -43,3 +45,5 @@ void BatchScope::end() {
         m_connection->setBatch(nullptr);
     m_batch.reset();
 }
+
+} // namespace gi

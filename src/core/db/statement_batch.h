@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+namespace gi {
+
 class Connection;
 
 // One statement's answer read whole: its column names, which columns hold dates, and its rows.
@@ -48,8 +50,7 @@ struct BatchNotRecordable {};
 // SQLite (no round trips to save), or when the pass raises BatchNotRecordable.
 class BatchScope {
 public:
-    template <typename Pass>
-    BatchScope(Connection* connection, Pass&& recordingPass) : m_connection(connection) {
+    template <typename Pass> BatchScope(Connection* connection, Pass&& recordingPass) : m_connection(connection) {
         if (!begin())
             return;
         try {
@@ -72,3 +73,5 @@ private:
     Connection* m_connection;
     std::unique_ptr<StatementBatch> m_batch;
 };
+
+} // namespace gi

@@ -1,10 +1,14 @@
 #include "statement_shape.h"
 
+namespace gi {
+
 namespace {
 
 constexpr qsizetype kMaxParameters = 65535;
 
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_'; }
+bool isWordChar(QChar c) {
+    return c.isLetterOrNumber() || c == u'_';
+}
 
 // Whether a quoted value that follows `before` (the statement up to the quote) stands as an operand.
 bool operandPosition(QStringView before) {
@@ -82,3 +86,5 @@ std::optional<StatementShape> statementShape(const QString& sql) {
     }
     return shape;
 }
+
+} // namespace gi

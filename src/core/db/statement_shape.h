@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace gi {
+
 // A statement written as a template whose quoted values are parameters ($1, $2, …), with those values in order
 // (UTF-8). The statements of a chart differ only in such values, period after period, so they share a few
 // templates, which PostgreSQL parses once and plans at most a few times.
@@ -19,3 +21,5 @@ struct StatementShape {
 // semicolon, a quote right after a letter or digit (E'…', N'…' and the like) or right before one, an unclosed quote,
 // or more values than the protocol takes.
 std::optional<StatementShape> statementShape(const QString& sql);
+
+} // namespace gi

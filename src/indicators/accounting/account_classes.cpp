@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace gi;
+
 using Generic::quoted;
 
 namespace {

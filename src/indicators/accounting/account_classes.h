@@ -4,7 +4,9 @@
 
 #include <cstdint>
 
+namespace gi {
 class Query;
+} // namespace gi
 
 // What the accounting charts read about a company's account classes: their names, the company's chart of accounts
 // and the balance of one class in one year.
@@ -24,7 +26,7 @@ struct Company {
     QString chartOfAccounts; // `E_PCO`, 3 characters
 };
 // Reads the class names and the chart of accounts, which becomes the process-wide chart-of-accounts code.
-Company readCompany(Query& query, const QString& company, int count);
+Company readCompany(gi::Query& query, const QString& company, int count);
 
 // A class balance in units of 1/10000.
 struct Balance {
@@ -34,6 +36,6 @@ struct Balance {
 
 // The balance read by a `balanceStatement` up to `month` (1 to 12). The opening balance counts as a whole number,
 // the monthly debits and credits with their cents; a missing balance row reads as 0.
-Balance read(Query& query, const QStringList& balanceStatement, int month);
+Balance read(gi::Query& query, const QStringList& balanceStatement, int month);
 
 } // namespace AccountClasses

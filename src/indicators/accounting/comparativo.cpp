@@ -3,6 +3,8 @@
 #include "core/fixed_point.h"
 #include "indicators/accounting/account_classes.h"
 
+using namespace gi;
+
 namespace Comparativo {
 
 QStringList titleLines(const QString& from, const QString& to) {

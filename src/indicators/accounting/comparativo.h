@@ -4,7 +4,9 @@
 
 #include <array>
 
+namespace gi {
 class Query;
+} // namespace gi
 
 // The balances of up to six account classes month by month: the statements of the comparison chart and the
 // magnitude it draws.
@@ -26,7 +28,7 @@ QStringList titleLines(const QString& from, const QString& to);
 QStringList classStatement(const QString& company, const QString& chartOfAccounts, int accountClass,
                            const QString& entry);
 // The class's balance at the entry's month, as the filter asks, drawn as a magnitude.
-double value(Query& query, const QString& company, const QString& chartOfAccounts, int accountClass,
+double value(gi::Query& query, const QString& company, const QString& chartOfAccounts, int accountClass,
              const QString& entry, const Filter& filter);
 
 } // namespace Comparativo

@@ -4,6 +4,8 @@
 #include "core/fixed_point.h"
 #include "indicators/accounting/account_classes.h"
 
+using namespace gi;
+
 using Generic::quoted;
 
 namespace ResultPeriodo {

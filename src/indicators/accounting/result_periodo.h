@@ -2,7 +2,9 @@
 
 #include <QStringList>
 
+namespace gi {
 class Query;
+} // namespace gi
 
 // The balance of the five account classes from the start of a year to the end of one of its months ("Exercício",
 // "mm/yyyy"): the statements of the chart and of the list of that month's accounting entries.
@@ -17,7 +19,7 @@ QStringList titleLines(const QString& month);
 QStringList classStatement(const QString& company, const QString& chartOfAccounts, int accountClass,
                            const QString& month);
 // The balance of the class from the start of the year to the end of the month.
-double value(Query& query, const QString& company, const QString& chartOfAccounts, int accountClass,
+double value(gi::Query& query, const QString& company, const QString& chartOfAccounts, int accountClass,
              const QString& month);
 
 // The month's accounting entries of the company's chart of accounts, by day, account and kind.

@@ -4,6 +4,8 @@
 
 #include <QSqlRecord>
 
+using namespace gi;
+
 namespace {
 // The amount of an entry of kind `kind` (1 debit, 2 credit); empty for the other kind.
 GridColumn amountColumn(const QString& title, int kind) {

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+using namespace gi;
+
 namespace {
 const char* const kCaptions[TCtb_g_Comparativo::kClasses] = {"ATIVO",   "PASSIVO", "RECEITA",
                                                              "DESPESA", "CUSTO",   "RESULTADO"};

@@ -23,7 +23,7 @@ public:
     void detalhesClick();
     void Chart1ClickSeries(int /*seriesIndex*/, int /*valueIndex*/) override {}
     // Names each legend entry after the class of the series it stands for.
-    void Chart1GetLegendText(LegendStyle style, int index, QString& text) const;
+    void Chart1GetLegendText(gi::LegendStyle style, int index, QString& text) const;
 
     // The class box of class k (1 to 6).
     QCheckBox* nat(int k) const { return m_nat[k - 1]; }

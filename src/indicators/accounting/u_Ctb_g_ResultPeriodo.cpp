@@ -11,6 +11,8 @@
 
 #include <QPushButton>
 
+using namespace gi;
+
 namespace {
 std::uint32_t classColour(int r) {
     return r == 1 || r == 3 ? ChartColours::kGoal : ChartColours::kBad;

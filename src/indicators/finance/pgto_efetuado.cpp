@@ -9,6 +9,8 @@
 #include "framework/guard.h"
 #include "framework/messages.h"
 
+using namespace gi;
+
 using Generic::quoted;
 using Generic::sqlDate;
 

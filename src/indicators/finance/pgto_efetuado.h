@@ -5,7 +5,9 @@
 #include <QDate>
 #include <QStringList>
 
+namespace gi {
 class Query;
+} // namespace gi
 class TChartWindow;
 class TTextEdit;
 
@@ -24,7 +26,7 @@ QStringList dayStatement(const QString& company, const QDate& day, const Filter&
 // The payments of one day, before their order clause: the same conditions as the day's sum.
 QStringList detailStatement(const QString& company, const QDate& day, const Filter& filter);
 // Runs a statement of payments and reads their sum (0 for none).
-double sumOf(Query& query, const QStringList& statement);
+double sumOf(gi::Query& query, const QStringList& statement);
 
 // "Da Conta …" when a first account is given.
 QStringList rangeTitles(const Filter& filter);
@@ -51,10 +53,11 @@ private:
 
 // The payments of a month under "PAGAMENTOS EFETUADOS NO PERÍODO DE …" and the account range.
 QStringList monthTitles(const PeriodShown& period, const Filter& filter);
-double monthValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
+double monthValue(gi::Query& query, const QString& company, const QDate& first, const QDate& last,
+                  const Filter& filter);
 
 // The payments of a day (`first`), under the same title lines as a month's.
-double dayValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
+double dayValue(gi::Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
 
 // The declarations of the monthly and daily windows.
 using Month = IndicatorDeclaration<AccountRangeFields, monthTitles, monthValue>;

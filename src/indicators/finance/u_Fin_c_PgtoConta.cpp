@@ -6,6 +6,8 @@
 #include "indicators/finance/pgto_conta.h"
 #include "indicators/finance/u_Fin_g_PgtoConta.h"
 
+using namespace gi;
+
 TFin_c_PgtoConta::TFin_c_PgtoConta(QWidget* owner)
     : TDetailWindow(owner, {cashBookColumn(QStringLiteral("M_DAT"), QStringLiteral("DATA"), 81, Qt::AlignHCenter,
                                            QStringLiteral(" ORDER BY M_EMP,M_DAT")),

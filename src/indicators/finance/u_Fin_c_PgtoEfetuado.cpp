@@ -4,6 +4,8 @@
 #include "indicators/finance/cash_book.h"
 #include "indicators/finance/u_Fin_g_PgtoEfetuado.h"
 
+using namespace gi;
+
 TFin_c_PgtoEfetuado::TFin_c_PgtoEfetuado(QWidget* owner)
     : TDetailWindow(owner, {cashBookColumn(QStringLiteral("M_BAN"), QStringLiteral("BANCO"), 63, Qt::AlignHCenter,
                                            QStringLiteral(" ORDER BY M_EMP,M_BAN")),

@@ -3,6 +3,8 @@
 #include "framework/chart_view.h"
 #include "indicators/finance/u_Fin_g_PgtoEfetuado.h"
 
+using namespace gi;
+
 TFin_g2_PgtoEfetuado::TFin_g2_PgtoEfetuado(QWidget* owner)
     : TIndicatorWindow(owner,
                        {.name = QStringLiteral("Fin_g2_PgtoEfetuado"),

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace gi;
+
 TFin_g_PgtoConta::TFin_g_PgtoConta(QWidget* owner) : TChartWindow(owner, {.detail = &windowOf<TFin_c_PgtoConta>}) {
     setObjectName(QStringLiteral("Fin_g_PgtoConta"));
     setWindowTitle(QStringLiteral("Gráfico do Movimento Financeiro por Conta"));

@@ -50,5 +50,5 @@ private:
     QRadioButton* m_despesa = nullptr;
     QCheckBox* m_detalhes = nullptr;
     QLineEdit* m_conta = nullptr;
-    Query m_query2; // account descriptions for the legend
+    gi::Query m_query2; // account descriptions for the legend
 };

@@ -5,6 +5,8 @@
 
 #include <QPushButton>
 
+using namespace gi;
+
 TFin_g_PgtoEfetuado::TFin_g_PgtoEfetuado(QWidget* owner)
     : TIndicatorWindow(owner,
                        {.name = QStringLiteral("Fin_g_PgtoEfetuado"),

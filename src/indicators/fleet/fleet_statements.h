@@ -4,7 +4,9 @@
 
 #include <QStringList>
 
+namespace gi {
 class Query;
+} // namespace gi
 
 // What the statements and title lines of the fleet indicators are made of.
 
@@ -24,4 +26,4 @@ struct CodeRange {
 QStringList periodTitles(const QString& title, const PeriodShown& period);
 
 // Runs the statement and reads its first field as a whole number (an empty sum or result reads 0).
-qint64 wholeNumber(Query& query, const QStringList& lines);
+qint64 wholeNumber(gi::Query& query, const QStringList& lines);

@@ -19,7 +19,7 @@ QStringList monthStatement(const QString& company, const QDate& first, const QDa
 QStringList dayStatement(const QString& company, const QDate& day, const Filter& filter);
 // Kilometres per litre from the sums a month or day statement returns, to four decimals; 0 unless both sums are
 // above 0.
-double kmPerLitre(Query& query, const QStringList& statement);
+double kmPerLitre(gi::Query& query, const QStringList& statement);
 // "KM POR LITRO", the period, and "Do carro …" when a vehicle range is given.
 QStringList titleLines(const PeriodShown& period, const Filter& filter);
 // The supplies of one day summed per vehicle, with the day's range as in the daily chart.

@@ -16,7 +16,7 @@ public:
 protected:
     QDialog* detailWindow() override {
         auto* detail = new Detail(this);
-        detail->setStatement(listing(Generic::companyCode, this->chosenDate(), this->filter()));
+        detail->setStatement(listing(gi::Generic::companyCode, this->chosenDate(), this->filter()));
         return detail;
     }
 };

@@ -5,6 +5,8 @@
 #include "core/fixed_point.h"
 #include "indicators/fleet/fleet_statements.h"
 
+using namespace gi;
+
 using Generic::quoted;
 using Generic::sqlDate;
 

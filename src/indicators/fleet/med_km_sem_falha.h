@@ -5,7 +5,9 @@
 #include <QDate>
 #include <QStringList>
 
+namespace gi {
 class Query;
+} // namespace gi
 
 // Average km without failure: the kilometres supplied to the company's fleet in a period divided by the breakdown
 // occurrences recorded in the same period. There is no range.
@@ -20,16 +22,16 @@ struct Statements {
 Statements monthStatements(const QString& company, const QDate& first, const QDate& last);
 Statements dayStatements(const QString& company, const QDate& day);
 // Kilometres per occurrence to four decimals; 0 without kilometres or without occurrences.
-double kmPerOccurrence(Query& query, const Statements& statements);
+double kmPerOccurrence(gi::Query& query, const Statements& statements);
 // The occurrences of one day, before the detail's order line.
 QStringList detailStatement(const QString& company, const QDate& day);
 
 // "MÉDIAS DE KM SEM FALHA" and the period.
 QStringList titleLines(const PeriodShown& period, const NoFields::Filter& filter);
-double monthValue(Query& query, const QString& company, const QDate& first, const QDate& last,
+double monthValue(gi::Query& query, const QString& company, const QDate& first, const QDate& last,
                   const NoFields::Filter& filter);
 // `first` and `last` are the same day
-double dayValue(Query& query, const QString& company, const QDate& first, const QDate& last,
+double dayValue(gi::Query& query, const QString& company, const QDate& first, const QDate& last,
                 const NoFields::Filter& filter);
 
 // The monthly and daily windows, without inputs.

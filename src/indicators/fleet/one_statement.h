@@ -8,7 +8,9 @@
 #include <type_traits>
 #include <utility>
 
+namespace gi {
 class Query;
+} // namespace gi
 
 // The declarations (framework/indicator_window.h) of a fleet indicator whose value of a month or of a day is read
 // from the answer to one statement, put together from the indicator's own functions:
@@ -27,7 +29,7 @@ template <class InputFields, auto titles> struct Inputs {
 
 template <class Fields, auto titles, auto statement, auto valueOf> struct Month : Inputs<Fields, titles> {
     using typename Inputs<Fields, titles>::Filter;
-    static double value(Query& query, const QString& company, const QDate& first, const QDate& last,
+    static double value(gi::Query& query, const QString& company, const QDate& first, const QDate& last,
                         const Filter& filter) {
         return static_cast<double>(valueOf(query, statement(company, first, last, filter)));
     }
@@ -36,7 +38,7 @@ template <class Fields, auto titles, auto statement, auto valueOf> struct Month 
 template <class Fields, auto titles, auto statement, auto valueOf> struct Day : Inputs<Fields, titles> {
     using typename Inputs<Fields, titles>::Filter;
     // `first` and `last` are the same day
-    static double value(Query& query, const QString& company, const QDate& first, const QDate& /*last*/,
+    static double value(gi::Query& query, const QString& company, const QDate& first, const QDate& /*last*/,
                         const Filter& filter) {
         return static_cast<double>(valueOf(query, statement(company, first, filter)));
     }

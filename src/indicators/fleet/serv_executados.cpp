@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+using namespace gi;
+
 using Generic::quoted;
 using Generic::sqlDate;
 

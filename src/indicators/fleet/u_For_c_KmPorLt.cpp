@@ -5,6 +5,8 @@
 #include "indicators/fleet/km_por_lt.h"
 #include "indicators/fleet/u_Fro_g_KmPorLt.h"
 
+using namespace gi;
+
 namespace {
 QList<GridColumn> supplyColumns() {
     // only the vehicle column lists (in the statement's own order); the others ignore title clicks

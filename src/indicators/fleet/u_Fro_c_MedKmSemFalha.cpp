@@ -4,6 +4,8 @@
 #include "indicators/fleet/med_km_sem_falha.h"
 #include "indicators/fleet/u_Fro_g_MedKmSemFalha.h"
 
+using namespace gi;
+
 namespace {
 QList<GridColumn> occurrenceColumns() {
     return {

@@ -2,6 +2,8 @@
 
 #include "indicators/fleet/u_Fro_g_OcorrPane.h"
 
+using namespace gi;
+
 TFro_g2_OcorrPane::TFro_g2_OcorrPane(QWidget* owner)
     : TIndicatorWindow(owner,
                        {.name = QStringLiteral("Fro_g2_OcorrPane"),

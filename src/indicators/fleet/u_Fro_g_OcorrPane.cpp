@@ -1,5 +1,7 @@
 #include "u_Fro_g_OcorrPane.h"
 
+using namespace gi;
+
 TFro_g_OcorrPane::TFro_g_OcorrPane(QWidget* owner)
     : TListedDayWindow(owner,
                        {.name = QStringLiteral("Fro_g_OcorrPane"),

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace gi;
+
 TFro_g_ResumFrota::TFro_g_ResumFrota(QWidget* owner) : TChartWindow(owner, {}) {
     setObjectName(QStringLiteral("Fro_g_ResumFrota"));
     setWindowTitle(QStringLiteral("Gráfico do Resumo da Frota (Idade)"));

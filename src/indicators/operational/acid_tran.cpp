@@ -2,6 +2,8 @@
 
 #include "core/Generic.h"
 
+using namespace gi;
+
 namespace AcidTran {
 RecordsSelection selection(const Filter& filter) {
     QStringList choices;

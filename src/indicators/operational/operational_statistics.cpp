@@ -6,6 +6,8 @@
 #include "indicators/operational/pass_transp.h"
 #include "indicators/operational/trip_sheets.h"
 
+using namespace gi;
+
 using Generic::quoted;
 using Generic::sqlDate;
 

@@ -6,7 +6,9 @@
 
 #include <array>
 
+namespace gi {
 class Query;
+} // namespace gi
 
 // The figures of the trip sheets gathered for the side-by-side comparison of up to five periods of equal length.
 namespace OperationalStatistics {
@@ -71,7 +73,7 @@ QStringList payingStatement(const Selection& selection, const QString& line, con
 
 // Gathers one period (1 to 5) into the grid: one statement on the trip sheets (`tripQuery`), and per result row
 // the control and paying passengers (`passengerQuery`) when the figure counts passengers.
-void gatherPeriod(Query& tripQuery, Query& passengerQuery, const Selection& selection, int period, const QDate& first,
-                  const QDate& last, Figure figure, Grid& grid);
+void gatherPeriod(gi::Query& tripQuery, gi::Query& passengerQuery, const Selection& selection, int period,
+                  const QDate& first, const QDate& last, Figure figure, Grid& grid);
 
 } // namespace OperationalStatistics

@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 
+using namespace gi;
+
 using Generic::quoted;
 using Generic::sqlDate;
 

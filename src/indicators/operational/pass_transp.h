@@ -7,7 +7,9 @@
 #include <QStringList>
 
 class QCheckBox;
+namespace gi {
 class Query;
+} // namespace gi
 class TChartWindow;
 
 // Passengers transported: all passengers of the trip sheets, the paying passengers of the revenue entries, or the
@@ -31,7 +33,7 @@ QStringList monthControlStatement(const QString& company, const QDate& first, co
 QStringList dayControlStatement(const QString& company, const QDate& day, const Filter& filter);
 
 // Runs a control statement; a control table that cannot be read counts 0 and is noted for the end of the build.
-qint64 controlCount(Query& query, const QStringList& statement);
+qint64 controlCount(gi::Query& query, const QStringList& statement);
 
 // The trip sheets of the clicked day, within the line and vehicle ranges (the section and the paying filter do not
 // apply to the listing).
@@ -65,12 +67,13 @@ private:
 
 // The passengers of a month, less the control count; the title says when only paying passengers count.
 QStringList monthTitles(const PeriodShown& period, const Filter& filter);
-double monthValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
+double monthValue(gi::Query& query, const QString& company, const QDate& first, const QDate& last,
+                  const Filter& filter);
 
 // The passengers of a day (`first`) from the same inputs as a month's; the title names the weekday chosen, not the
 // paying filter.
 QStringList dayTitles(const PeriodShown& period, const Filter& filter);
-double dayValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
+double dayValue(gi::Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
 
 // The declarations of the monthly and daily windows.
 using Month = IndicatorDeclaration<FilterFields, monthTitles, monthValue>;

@@ -6,6 +6,8 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+using namespace gi;
+
 namespace StatisticsFile {
 
 namespace {

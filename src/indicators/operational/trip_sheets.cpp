@@ -7,6 +7,8 @@
 #include "framework/con_veiculo.h"
 #include "framework/entry_field.h"
 
+using namespace gi;
+
 using Generic::quoted;
 
 namespace TripSheets {

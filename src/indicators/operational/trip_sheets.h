@@ -5,9 +5,13 @@
 #include <QDate>
 #include <QStringList>
 
+namespace gi {
 class Field;
+} // namespace gi
 class QLineEdit;
+namespace gi {
 class Query;
+} // namespace gi
 class TChartWindow;
 class TTextEdit;
 

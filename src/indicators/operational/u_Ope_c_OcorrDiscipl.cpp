@@ -5,6 +5,8 @@
 
 #include <QSqlRecord>
 
+using namespace gi;
+
 namespace {
 // The punishment code of a row in words; other codes show nothing.
 QString punishment(const QSqlRecord& row) {

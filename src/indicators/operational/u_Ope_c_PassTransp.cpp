@@ -4,6 +4,8 @@
 #include "indicators/operational/pass_transp.h"
 #include "indicators/operational/u_Ope_g_PassTransp.h"
 
+using namespace gi;
+
 TOpe_c_PassTransp::TOpe_c_PassTransp(QWidget* owner)
     : TDetailWindow(owner, TripSheets::columns(QStringLiteral("TUR"), 78), 2) {
     setObjectName(QStringLiteral("Ope_c_PassTransp"));

@@ -4,6 +4,8 @@
 #include "indicators/operational/u_Ope_g_ViagRealiz.h"
 #include "indicators/operational/viag_realiz.h"
 
+using namespace gi;
+
 TOpe_c_ViagRealiz::TOpe_c_ViagRealiz(QWidget* owner)
     : TDetailWindow(owner, TripSheets::columns(QStringLiteral("TURNO"), 70), 2) {
     setObjectName(QStringLiteral("Ope_c_ViagRealiz"));

@@ -2,6 +2,8 @@
 
 #include "indicators/operational/u_Ope_g_ViagRealiz.h"
 
+using namespace gi;
+
 TOpe_g2_ViagRealiz::TOpe_g2_ViagRealiz(QWidget* owner)
     : TIndicatorWindow(owner,
                        {.name = QStringLiteral("Ope_g2_ViagRealiz"),

@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 
+using namespace gi;
+
 namespace {
 const QString kAll = QStringLiteral("<todos>");
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "indicators/operational/u_Ope_c_AvarVeic.h"
 
+using namespace gi;
+
 TOpe_g_AvarVeic::TOpe_g_AvarVeic(QWidget* owner)
     : TRecordsChartWindow(owner, {.name = QStringLiteral("Ope_g_AvarVeic"),
                                   .caption = QStringLiteral("Gráfico de Avarias em Veículo (Mensal)"),

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+using namespace gi;
+
 using namespace OperationalStatistics;
 
 namespace {

@@ -30,12 +30,12 @@ public:
     // The period validation, on leaving any of the ten date fields.
     void d1Exit();
     void detalhesClick();
-    void Chart1GetLegendText(LegendStyle style, int index, QString& text) const;
+    void Chart1GetLegendText(gi::LegendStyle style, int index, QString& text) const;
 
     // Where the statistics file of this window's builds is written (a folder of its own while the window is open).
     QString statisticsFilePath() const;
     // The chart series of a period (1 to 5) and a kind of series (line, bar, horizontal bar, area).
-    static int seriesIndex(int period, SeriesKind kind);
+    static int seriesIndex(int period, gi::SeriesKind kind);
 
 protected:
     // The title lines after the company name.
@@ -59,7 +59,7 @@ private:
     void drawFrom(const QString& path);
     QString pointLabelOf(const OperationalStatistics::Grid::Row& row) const;
 
-    Query m_query2;
+    gi::Query m_query2;
     // The chart-type buttons tipo1 to tipo4 (the pie has no series here), the marks and the 3D buttons.
     TripSheets::LineRange m_lines;
     TripSheets::VehicleRange m_vehicles;

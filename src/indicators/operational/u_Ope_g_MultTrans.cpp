@@ -2,6 +2,8 @@
 
 #include "indicators/operational/u_Ope_c_MultTrans.h"
 
+using namespace gi;
+
 TOpe_g_MultTrans::TOpe_g_MultTrans(QWidget* owner)
     : TRecordsChartWindow(owner, {.name = QStringLiteral("Ope_g_MultTrans"),
                                   .caption = QStringLiteral("Gráfico de Multas de Trânsito (Mensal)"),

@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 
+using namespace gi;
+
 namespace {
 // The title line of each punishment code.
 const char* const kPunishmentTitles[] = {"Somente Advertências Verbais", "Somente Advertências Escritas",

@@ -2,6 +2,8 @@
 
 #include "indicators/operational/u_Ope_c_ViagRealiz.h"
 
+using namespace gi;
+
 TOpe_g_ViagRealiz::TOpe_g_ViagRealiz(QWidget* owner)
     : TIndicatorWindow(owner,
                        {.name = QStringLiteral("Ope_g_ViagRealiz"),

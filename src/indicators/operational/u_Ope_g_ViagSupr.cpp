@@ -4,6 +4,8 @@
 #include "framework/entry_field.h"
 #include "indicators/operational/u_Ope_c_ViagSupr.h"
 
+using namespace gi;
+
 TOpe_g_ViagSupr::TOpe_g_ViagSupr(QWidget* owner)
     : TRecordsChartWindow(owner, {.name = QStringLiteral("Ope_g_ViagSupr"),
                                   .caption = QStringLiteral("Gráfico das Viagens Suprimidas (Mensal)"),

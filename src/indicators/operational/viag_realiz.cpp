@@ -5,6 +5,8 @@
 #include "framework/chart_window.h"
 #include "framework/entry_field.h"
 
+using namespace gi;
+
 using Generic::quoted;
 using Generic::sqlDate;
 

@@ -6,7 +6,9 @@
 #include <QDate>
 #include <QStringList>
 
+namespace gi {
 class Query;
+} // namespace gi
 class TChartWindow;
 
 // Trips realized: the trips of the trip sheets, within a line range.
@@ -40,11 +42,12 @@ private:
 
 // The trips of a month, as a number with fractions.
 QStringList monthTitles(const PeriodShown& period, const Filter& filter);
-double monthValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
+double monthValue(gi::Query& query, const QString& company, const QDate& first, const QDate& last,
+                  const Filter& filter);
 
 // The trips of a day (`first`) from the same inputs as a month's; the title names the weekday chosen.
 QStringList dayTitles(const PeriodShown& period, const Filter& filter);
-double dayValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
+double dayValue(gi::Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
 
 // The declarations of the monthly and daily windows.
 using Month = IndicatorDeclaration<FilterFields, monthTitles, monthValue>;

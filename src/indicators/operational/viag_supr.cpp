@@ -2,6 +2,8 @@
 
 #include "core/Generic.h"
 
+using namespace gi;
+
 namespace ViagSupr {
 RecordsSelection selection(const Filter& filter) {
     return {.table = {.chartSelect = QStringLiteral("Select Sum(S_Sup) FROM TRASUPRI NOHOLDLOCK WHERE S_EMP= "),

@@ -6,7 +6,9 @@
 #include <array>
 #include <optional>
 
+namespace gi {
 class Query;
+} // namespace gi
 
 // Double shifts, days off worked and other extra services of the company per month, counted or summed: the
 // statement of one month and its values per kind of service.
@@ -27,7 +29,7 @@ QStringList titleLines(const QString& from, const QString& to, const Filter& fil
 // The count or the sum of each kind of service from `first` to `last`, one row per kind present.
 QStringList monthStatement(const QString& company, const QDate& first, const QDate& last, const Filter& filter);
 // Runs it: the value of each kind (D_SER 0, 1, 2), none for a kind without services; other kinds are ignored.
-std::array<std::optional<double>, kKinds> values(Query& query, const QString& company, const QDate& first,
+std::array<std::optional<double>, kKinds> values(gi::Query& query, const QString& company, const QDate& first,
                                                  const QDate& last, const Filter& filter);
 
 } // namespace Dobras

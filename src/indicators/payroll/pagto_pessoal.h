@@ -3,7 +3,9 @@
 #include <QList>
 #include <QStringList>
 
+namespace gi {
 class Query;
+} // namespace gi
 
 // One payroll amount of the company per month, optionally for a range of cost centres: the statements of the chart
 // and of the payroll of one month.
@@ -18,7 +20,7 @@ struct Filter {
 
 // The cost centres of the lists, each as its code, two blanks and its description, in code order.
 QStringList costCentresStatement();
-QStringList costCentres(Query& query);
+QStringList costCentres(gi::Query& query);
 
 // The title lines after the company name, for the months as typed.
 QStringList titleLines(const QString& from, const QString& to, const Filter& filter);
@@ -31,7 +33,7 @@ struct MonthValue {
     double value = 0;
 };
 // Runs it: the month's amount, or nothing when the month has no payroll rows.
-QList<MonthValue> monthValues(Query& query, const QString& company, const QString& entry, const Filter& filter);
+QList<MonthValue> monthValues(gi::Query& query, const QString& company, const QString& entry, const Filter& filter);
 
 // Every employee's payroll of a month ("mm/yyyy"), whatever cost centres the chart used.
 QStringList detailStatement(const QString& company, const QString& month);

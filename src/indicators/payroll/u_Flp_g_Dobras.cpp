@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace gi;
+
 namespace {
 // Per kind of service (D_SER 0, 1, 2): its check box, caption, and its series group's colour.
 struct Kind {

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QToolTip>
 
+using namespace gi;
+
 TFlp_g_PagtoPessoal::TFlp_g_PagtoPessoal(QWidget* owner)
     : TMonthlyChartWindow(owner, {.footLine = QStringLiteral("Períodos"), .checksMonthOrder = false}) {
     setObjectName(QStringLiteral("Flp_g_PagtoPessoal"));

@@ -5,6 +5,8 @@
 #include "core/db/query.h"
 #include "core/fixed_point.h"
 
+using namespace gi;
+
 using Generic::quoted;
 
 namespace Faturamento {

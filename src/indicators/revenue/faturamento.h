@@ -3,8 +3,10 @@
 #include "framework/indicator_window.h"
 #include "indicators/revenue/revenue_entries.h"
 
+namespace gi {
 class Chart;
 class Query;
+} // namespace gi
 
 // Billing: the net revenue of the revenue entries per month, per day, and per trip sheet of a day.
 namespace Faturamento {
@@ -19,7 +21,7 @@ QStringList revenueStatement(const QString& company, const Days& days, const Fil
 QStringList deductionStatement(const QString& company, const Days& days, const Filter& filter);
 // Net revenue of the days in units of 1/10000: the revenue sections, less the deduction sections, less the control
 // amounts of company "001".
-std::int64_t value(Query& query, const QString& company, const Days& days, const Filter& filter);
+std::int64_t value(gi::Query& query, const QString& company, const Days& days, const Filter& filter);
 
 // The trip sheets billed on a day, before their order clause.
 QStringList detailStatement(const QString& company, const QDate& day, const Filter& filter);
@@ -27,18 +29,19 @@ QStringList detailStatement(const QString& company, const QDate& day, const Filt
 QString sheetStatement(const QString& company, const QDate& sheetDay, qint64 sheet);
 // The revenue of one trip sheet in units of 1/10000: revenue sections added, deduction sections taken off, without
 // line filter or control amounts.
-std::int64_t sheetRevenue(Query& query, const QString& company, const QDate& sheetDay, qint64 sheet);
+std::int64_t sheetRevenue(gi::Query& query, const QString& company, const QDate& sheetDay, qint64 sheet);
 
 // Money on every series and on the axis.
-void setMoneyFormats(Chart& chart);
+void setMoneyFormats(gi::Chart& chart);
 
 // The net revenue of a month.
 QStringList monthTitles(const PeriodShown& period, const Filter& filter);
-double monthValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
+double monthValue(gi::Query& query, const QString& company, const QDate& first, const QDate& last,
+                  const Filter& filter);
 
 // The net revenue of a day (`first`) from the same inputs as a month's; the title names the weekday chosen.
 QStringList dayTitles(const PeriodShown& period, const Filter& filter);
-double dayValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
+double dayValue(gi::Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
 
 // The declarations of the monthly and daily windows.
 using Month = IndicatorDeclaration<LineRangeFields, monthTitles, monthValue>;

@@ -6,6 +6,8 @@
 #include "core/db/query.h"
 #include "core/fixed_point.h"
 
+using namespace gi;
+
 using Generic::quoted;
 using Generic::sqlDate;
 

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 
+namespace gi {
 class Query;
+} // namespace gi
 
 // What the revenue indicators read alike: the revenue entries of a company by the day they are billed to, joined
 // with their sections, and the control amounts that company "001" deducts from them.
@@ -34,9 +36,9 @@ QString sectionCondition(Section section);
 QStringList controlStatement(const QString& company, const Days& days, const LineRange& lines);
 
 // Runs the statement and reads the sum in its first column, in units of 1/10000.
-std::int64_t sumOf(Query& query, const QStringList& statement);
+std::int64_t sumOf(gi::Query& query, const QStringList& statement);
 // The control amounts in units of 1/10000, read for company "001" only: 0 for any other company, and when they
 // cannot be read (the build says so when it ends).
-std::int64_t controlDeduction(Query& query, const QString& company, const Days& days, const LineRange& lines);
+std::int64_t controlDeduction(gi::Query& query, const QString& company, const Days& days, const LineRange& lines);
 
 } // namespace RevenueEntries

@@ -8,6 +8,8 @@
 #include "indicators/revenue/faturamento.h"
 #include "indicators/revenue/u_Rec_g_Faturamento.h"
 
+using namespace gi;
+
 namespace {
 // The trip sheets, then their revenue, worked out by `revenue` from the row.
 QList<GridColumn> sheetColumns(std::function<QString(const QSqlRecord&)> revenue) {

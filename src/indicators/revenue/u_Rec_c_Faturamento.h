@@ -16,5 +16,5 @@ protected:
 private:
     QString sheetRevenue(const QSqlRecord& row);
 
-    Query m_query2;
+    gi::Query m_query2;
 };

@@ -7,6 +7,8 @@
 #include "framework/session.h"
 #include "indicators/revenue/u_Rec_g_VtReceita.h"
 
+using namespace gi;
+
 namespace {
 // The sheets, then their three values, each read from the row by `value`.
 QList<GridColumn> sheetColumns(const std::function<std::int64_t(const QSqlRecord&, int)>& value) {

@@ -21,6 +21,6 @@ private:
     // The values of the row's sheet, read once per sheet however often and in whatever order its cells are shown.
     const VtReceita::SheetValues& sheetValues(const QSqlRecord& row);
 
-    Query m_query2;
+    gi::Query m_query2;
     QHash<qint64, VtReceita::SheetValues> m_sheets;
 };

@@ -3,6 +3,8 @@
 #include "framework/chart_view.h"
 #include "indicators/revenue/u_Rec_g_VtReceita.h"
 
+using namespace gi;
+
 TRec_g2_VtReceita::TRec_g2_VtReceita(QWidget* owner)
     : TIndicatorWindow(owner,
                        {.name = QStringLiteral("Rec_g2_VtReceita"),

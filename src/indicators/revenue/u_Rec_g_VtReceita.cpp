@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 
+using namespace gi;
+
 TRec_g_VtReceita::TRec_g_VtReceita(QWidget* owner)
     : TIndicatorWindow(owner,
                        {.name = QStringLiteral("Rec_g_VtReceita"),

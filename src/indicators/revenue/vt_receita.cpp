@@ -4,6 +4,8 @@
 #include "core/chart/chart.h"
 #include "core/fixed_point.h"
 
+using namespace gi;
+
 using Generic::quoted;
 
 namespace VtReceita {

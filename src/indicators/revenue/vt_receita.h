@@ -3,8 +3,10 @@
 #include "framework/indicator_window.h"
 #include "indicators/revenue/revenue_entries.h"
 
+namespace gi {
 class Chart;
 class Query;
+} // namespace gi
 
 // Transport-voucher share: the voucher sections in percent of the net revenue, per month, per day and per trip
 // sheet of a day.
@@ -19,7 +21,7 @@ QStringList sectionStatement(const QString& company, const Days& days, const Fil
                              RevenueEntries::Section section);
 // The voucher share of the days in units of 1/10000: the voucher sections in percent of the revenue sections, less
 // the deduction sections, less the control amounts of company "001".
-std::int64_t value(Query& query, const QString& company, const Days& days, const Filter& filter);
+std::int64_t value(gi::Query& query, const QString& company, const Days& days, const Filter& filter);
 
 // The trip sheets billed on a day, before their order clause.
 QStringList detailStatement(const QString& company, const QDate& day, const Filter& filter);
@@ -32,20 +34,21 @@ struct SheetValues {
     std::int64_t vouchers = 0;
     std::int64_t share = 0;
 };
-SheetValues sheetValues(Query& query, const QString& company, const QDate& day, qint64 sheet);
+SheetValues sheetValues(gi::Query& query, const QString& company, const QDate& day, qint64 sheet);
 
 // `part` in percent of `whole` (both in units of 1/10000), in units of 1/10000; 0 unless both are above 0.
 std::int64_t shareOf(std::int64_t part, std::int64_t whole);
 
 // Percentages on the line and bar series, plain values on the others.
-void setShareFormats(Chart& chart);
+void setShareFormats(gi::Chart& chart);
 
 // The voucher share of a month.
 QStringList monthTitles(const PeriodShown& period, const Filter& filter);
-double monthValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
+double monthValue(gi::Query& query, const QString& company, const QDate& first, const QDate& last,
+                  const Filter& filter);
 
 // The voucher share of a day (`first`), under the same title lines as a month's.
-double dayValue(Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
+double dayValue(gi::Query& query, const QString& company, const QDate& first, const QDate& last, const Filter& filter);
 
 // The declarations of the monthly and daily windows.
 using Month = IndicatorDeclaration<LineRangeFields, monthTitles, monthValue>;

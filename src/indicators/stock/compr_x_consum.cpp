@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace gi;
+
 using Generic::quoted;
 using Generic::sqlDate;
 

@@ -14,7 +14,9 @@
 #include <memory>
 
 class QWidget;
+namespace gi {
 class Query;
+} // namespace gi
 class TChartWindow;
 
 // Purchases against consumption of one warehouse, per month and per day, optionally for a range of materials: the
@@ -65,10 +67,10 @@ public:
 
     // Adds the purchases and then the consumption of one period, each valued by its statement (a sum over no rows
     // reads as 0).
-    static void addPeriod(Chart& chart, Query& query, const QString& label,
+    static void addPeriod(gi::Chart& chart, gi::Query& query, const QString& label,
                           const std::function<QStringList(MovementGroup)>& statement);
     // The group of a series: "Compras" or, any other, "Consumo".
-    static MovementGroup groupOf(const Chart& chart, int seriesIndex);
+    static MovementGroup groupOf(const gi::Chart& chart, int seriesIndex);
 
 private:
     MaterialRange m_items; // `L1` and `L2`

@@ -6,6 +6,8 @@
 #include "indicators/stock/material_range.h"
 #include "indicators/stock/stock_movements.h"
 
+using namespace gi;
+
 using Generic::quoted;
 
 namespace ConsumoVeic {

@@ -3,7 +3,9 @@
 #include <QList>
 #include <QStringList>
 
+namespace gi {
 class Query;
+} // namespace gi
 
 // The value of the parts one warehouse issued to each vehicle over a period of days: the statements of the chart
 // and of the issues of one vehicle.
@@ -28,7 +30,8 @@ struct VehicleValue {
 };
 // Runs the chart statement; issues without a vehicle are left out: they get no bar and do not count for the goal
 // step.
-QList<VehicleValue> vehicleValues(Query& query, const QString& company, const QString& warehouse, const Filter& filter);
+QList<VehicleValue> vehicleValues(gi::Query& query, const QString& company, const QString& warehouse,
+                                  const Filter& filter);
 
 // The issues to one vehicle from every warehouse, not only the charted one, and the caption of their list.
 QStringList detailStatement(const QString& company, const QString& vehicle, const Filter& filter);

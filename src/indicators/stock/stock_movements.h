@@ -16,9 +16,9 @@ QString movementTypeCondition(MovementGroup group);
 inline GridColumn movementValueColumn(const QString& title, int width) {
     GridColumn column{{}, title, width, Qt::AlignRight};
     column.compute = [](const QSqlRecord& row) {
-        return formatNumber(row.value(QStringLiteral("M_QTD")).toDouble() *
-                                row.value(QStringLiteral("M_VAL")).toDouble(),
-                            QStringLiteral("#,##0.00"));
+        return gi::formatNumber(row.value(QStringLiteral("M_QTD")).toDouble() *
+                                    row.value(QStringLiteral("M_VAL")).toDouble(),
+                                QStringLiteral("#,##0.00"));
     };
     return column;
 }

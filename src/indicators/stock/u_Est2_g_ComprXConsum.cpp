@@ -5,6 +5,8 @@
 #include "framework/entry_field.h"
 #include "indicators/stock/u_Est_c_ComprXConsum.h"
 
+using namespace gi;
+
 TEst2_g_ComprXConsum::TEst2_g_ComprXConsum(QWidget* owner)
     : TGroupsWindow(owner,
                     {.dropsEntriesWithoutValue = true, .checksPeriodOnActivation = false, .weekdayLabel = QString()},

@@ -4,6 +4,8 @@
 #include "framework/entry_field.h"
 #include "indicators/stock/u_Est2_g_ComprXConsum.h"
 
+using namespace gi;
+
 TEst_g_ComprXConsum::TEst_g_ComprXConsum(QWidget* owner)
     : TGroupsWindow(owner, {.emptiesEndMonthWhenReversed = true, .daily = &dailyWindowOf<TEst2_g_ComprXConsum>},
                     {QStringLiteral("A1"), QStringLiteral("A2")}) {

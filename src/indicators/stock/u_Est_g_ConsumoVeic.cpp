@@ -10,6 +10,8 @@
 #include "indicators/stock/u_Est_c_ConsumoVeic.h"
 #include "indicators/stock/warehouse_list.h"
 
+using namespace gi;
+
 namespace {
 bool givenDate(const TDataEdit* field) {
     return field->Text().trimmed() != u"/  /";

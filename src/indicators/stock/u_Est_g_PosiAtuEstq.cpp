@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace gi;
+
 TEst_g_PosiAtuEstq::TEst_g_PosiAtuEstq(QWidget* owner)
     : TChartWindow(owner, {.footLine = QStringLiteral("Grupos de Estoque")}) {
     setObjectName(QStringLiteral("Est_g_PosiAtuEstq"));

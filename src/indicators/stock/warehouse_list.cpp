@@ -10,6 +10,8 @@
 #include <QGridLayout>
 #include <QLabel>
 
+using namespace gi;
+
 WarehouseList::WarehouseList(TChartWindow* window, int row, int column, std::function<void()> chosen)
     : m_chosen(std::move(chosen)) {
     QGridLayout* grid = window->inputGrid();

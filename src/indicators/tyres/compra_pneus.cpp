@@ -3,6 +3,8 @@
 #include "core/Generic.h"
 #include "core/db/query.h"
 
+using namespace gi;
+
 using Generic::quoted;
 using Generic::sqlDate;
 

@@ -3,7 +3,9 @@
 #include <QDate>
 #include <QStringList>
 
+namespace gi {
 class Query;
+} // namespace gi
 
 // The tyres bought per month, by the purchase dates of the tyre registry: the statements of the chart and of the
 // list of one month's purchases.
@@ -14,7 +16,7 @@ QStringList titleLines(const QString& from, const QString& to);
 
 // The count of the tyres bought from `first` to `last`.
 QStringList monthStatement(const QString& company, const QDate& first, const QDate& last);
-double value(Query& query, const QString& company, const QDate& first, const QDate& last);
+double value(gi::Query& query, const QString& company, const QDate& first, const QDate& last);
 
 // The tyres bought from `first` to `last`, by tyre.
 QStringList detailStatement(const QString& company, const QDate& first, const QDate& last);

@@ -4,6 +4,8 @@
 #include "core/db/database_error.h"
 #include "core/db/query.h"
 
+using namespace gi;
+
 using Generic::quoted;
 using Generic::sqlDate;
 

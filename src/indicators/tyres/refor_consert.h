@@ -3,7 +3,9 @@
 #include <QDate>
 #include <QStringList>
 
+namespace gi {
 class Query;
+} // namespace gi
 
 // Tyre retreads and repairs per month, counted or summed, side by side: the statements of the chart and of the
 // list of one month's retreads or repairs.
@@ -23,7 +25,7 @@ QStringList titleLines(const QString& from, const QString& to, const Filter& fil
 // The count or the summed cost of one table's movements from `first` to `last`, as the field VALOR.
 QStringList monthStatement(const QString& company, const QDate& first, const QDate& last, Table table,
                            const Filter& filter);
-double value(Query& query, const QString& company, const QDate& first, const QDate& last, Table table,
+double value(gi::Query& query, const QString& company, const QDate& first, const QDate& last, Table table,
              const Filter& filter);
 
 // The movements of one table from `first` to `last`, by tyre and day, whatever the filter counts.

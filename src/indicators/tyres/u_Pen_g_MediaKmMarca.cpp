@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+using namespace gi;
+
 TPen_g_MediaKmMarca::TPen_g_MediaKmMarca(QWidget* owner)
     : TChartWindow(owner, {.goalKey = QStringLiteral("PNE_02_M"), .dropsEntriesWithoutValue = true}) {
     setObjectName(QStringLiteral("Pen_g_MediaKmMarca"));

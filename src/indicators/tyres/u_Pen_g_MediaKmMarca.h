@@ -19,7 +19,7 @@ public:
     void montarClick() override;
     void detalhesClick();
     // Completes a legend entry (a brand code) with the brand's description.
-    void Chart1GetLegendText(LegendStyle style, int index, QString& text);
+    void Chart1GetLegendText(gi::LegendStyle style, int index, QString& text);
 
     TDataEdit* Per1() const { return m_per1; }
     TDataEdit* Per2() const { return m_per2; }
@@ -41,6 +41,6 @@ private:
     TDataEdit* m_per1 = nullptr;
     TDataEdit* m_per2 = nullptr;
     QCheckBox* m_detalhes = nullptr;
-    mutable Query m_brands;
-    Query m_legendQuery;
+    mutable gi::Query m_brands;
+    gi::Query m_legendQuery;
 };

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QPushButton>
 
+using namespace gi;
+
 TPen_g_PosiCadas::TPen_g_PosiCadas(QWidget* owner) : TChartWindow(owner, {.footLine = QStringLiteral("Condições")}) {
     setObjectName(QStringLiteral("Pen_g_PosiCadas"));
     setWindowTitle(QStringLiteral("Gráfico da Posição do Cadastro de Pneus"));

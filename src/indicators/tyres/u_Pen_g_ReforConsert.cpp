@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+using namespace gi;
+
 namespace {
 constexpr WinColor kBlue = 0xFF0000; // clBlue
 constexpr WinColor kLime = 0x00FF00; // clLime

@@ -7,6 +7,8 @@
 
 #include <QPushButton>
 
+using namespace gi;
+
 TPne_g_CompraPneus::TPne_g_CompraPneus(QWidget* owner)
     : TMonthlyChartWindow(owner, {.goalKey = QStringLiteral("PNE_03_M"),
                                   .goalsAsIntegers = true,

@@ -1,5 +1,5 @@
-#include "core/chart/axis_scale.h"
 #include "chart_fixtures.h"
+#include "core/chart/axis_scale.h"
 #include "core/chart/chart.h"
 #include "core/chart/chart_export.h"
 #include "core/chart/chart_layout.h"
@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include <cmath>
+
+using namespace gi;
 
 using namespace ChartFixtures;
 
@@ -372,8 +374,9 @@ private slots:
         Series& series = chart.addSeries(SeriesKind::Bar);
         series.Add(50, QStringLiteral("Meta Atual"), winFromColor(Qt::blue));
         for (int i = 0; i < periods; ++i)
-            series.Add(i % 7, periods > 31 ? QStringLiteral("%1").arg(i % 31 + 1, 2, 10, QChar(u'0'))
-                                           : QStringLiteral("%1/2024").arg(i % 12 + 1, 2, 10, QChar(u'0')),
+            series.Add(i % 7,
+                       periods > 31 ? QStringLiteral("%1").arg(i % 31 + 1, 2, 10, QChar(u'0'))
+                                    : QStringLiteral("%1/2024").arg(i % 12 + 1, 2, 10, QChar(u'0')),
                        winFromColor(Qt::red));
         series.Add(40, QStringLiteral("Meta Futura"), winFromColor(Qt::blue));
         const ChartLayout layout = layoutOf(chart, QSize(width, 566));

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace gi;
+
 // The same cases on every server the run names.
 class TestDbLayer : public QObject {
     Q_OBJECT

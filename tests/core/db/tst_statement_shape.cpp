@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace gi;
+
 // Statements read as templates with their quoted values as parameters.
 class TestStatementShape : public QObject {
     Q_OBJECT
@@ -25,9 +27,11 @@ private slots:
         QTest::newRow("values that are no operand stay")
             << "SELECT 'Total' AS K, DATE '2024-01-01', A || 'x' FROM T WHERE B = 'y'"
             << "SELECT 'Total' AS K, DATE '2024-01-01', A || 'x' FROM T WHERE B = $1" << QStringList{"y"};
-        QTest::newRow("quoted names are copied") << "SELECT \"it's\" FROM \"T\"\"1\" WHERE \"A\"='1'"
-                                                 << "SELECT \"it's\" FROM \"T\"\"1\" WHERE \"A\"=$1" << QStringList{"1"};
-        QTest::newRow("no values") << "SELECT COUNT(*) FROM T" << "SELECT COUNT(*) FROM T" << QStringList{};
+        QTest::newRow("quoted names are copied")
+            << "SELECT \"it's\" FROM \"T\"\"1\" WHERE \"A\"='1'"
+            << "SELECT \"it's\" FROM \"T\"\"1\" WHERE \"A\"=$1" << QStringList{"1"};
+        QTest::newRow("no values") << "SELECT COUNT(*) FROM T"
+                                   << "SELECT COUNT(*) FROM T" << QStringList{};
     }
     void quotedOperandsBecomeParameters() {
         QFETCH(QString, sql);
