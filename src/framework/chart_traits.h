@@ -24,7 +24,8 @@ template <typename Window> TDailyChartWindow* dailyWindowOf(QWidget* owner) {
 // What describes an indicator's chart window besides its inputs, its statements and its title lines. Indicator
 // windows give it to their base with designated initializers and leave out whatever keeps its default.
 struct ChartTraits {
-    // The window's object name and caption; empty: the window sets them itself.
+    // The window's object name (indicator windows take theirs from their class) and caption; empty: the window
+    // sets them itself.
     QString name;
     QString caption;
     // The `M_TIP` of the goal row in METAS; empty for a chart without goals.

@@ -9,7 +9,8 @@
 #include <utility>
 
 // A chart window whose inputs, title lines and entry value an indicator declares, so that the window class itself
-// states only its caption and traits. `Declaration` is a struct of the indicator's file with
+// states only its caption and traits; it takes its object name from its class. `Declaration` is a struct of the
+// indicator's file with
 //   - `Fields`: the filter's inputs, built as `Fields(window, fieldArgs...)`, with `Filter value() const`;
 //   - `Filter`: what the user set, as a plain value;
 //   - `static QStringList titleLines(const PeriodShown& period, const Filter& filter)`;
@@ -25,7 +26,10 @@ public:
 
     template <typename... FieldArgs>
     TIndicatorWindow(QWidget* owner, ChartTraits traits, FieldArgs&&... fieldArgs)
-        : Base(owner, std::move(traits)), m_fields(this, std::forward<FieldArgs>(fieldArgs)...) {}
+        : Base(owner, std::move(traits)), m_fields(this, std::forward<FieldArgs>(fieldArgs)...) {
+        // the object name is the class name without its "T", as the system has always named its windows
+        this->setObjectName(QString::fromLatin1(Window::staticMetaObject.className()).mid(1));
+    }
 
     // What the user set, read from the inputs now.
     Filter filter() const { return m_fields.value(); }

@@ -7,8 +7,7 @@ using namespace gi;
 
 TFin_g2_PgtoEfetuado::TFin_g2_PgtoEfetuado(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.name = QStringLiteral("Fin_g2_PgtoEfetuado"),
-                        .caption = QStringLiteral("Gráfico de Pagamentos Efetuados (Mensal)"),
+                       {.caption = QStringLiteral("Gráfico de Pagamentos Efetuados (Mensal)"),
                         .goalKey = QStringLiteral("FIN_01_M"),
                         .colourRule = ColourRule::AtOrBelow,
                         .footLine = QString(),

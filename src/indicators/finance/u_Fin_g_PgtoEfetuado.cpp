@@ -9,8 +9,7 @@ using namespace gi;
 
 TFin_g_PgtoEfetuado::TFin_g_PgtoEfetuado(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.name = QStringLiteral("Fin_g_PgtoEfetuado"),
-                        .caption = QStringLiteral("Gráfico de Pagamentos Efetuados (Diário)"),
+                       {.caption = QStringLiteral("Gráfico de Pagamentos Efetuados (Diário)"),
                         .footLine = QString(),
                         .weekdayLabel = QString(),
                         .detail = &windowOf<TFin_c_PgtoEfetuado>},

@@ -4,8 +4,7 @@
 
 TFro_g2_KmPorLt::TFro_g2_KmPorLt(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.name = QStringLiteral("Fro_g2_KmPorLt"),
-                        .caption = QStringLiteral("Gráfico de Km por Litro (Mensal)"),
+                       {.caption = QStringLiteral("Gráfico de Km por Litro (Mensal)"),
                         .goalKey = QStringLiteral("FRO_02_M"),
                         .emptiesEndMonthWhenReversed = true,
                         .daily = &dailyWindowOf<TFro_g_KmPorLt>},

@@ -6,8 +6,7 @@ using namespace gi;
 
 TFro_g2_OcorrPane::TFro_g2_OcorrPane(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.name = QStringLiteral("Fro_g2_OcorrPane"),
-                        .caption = QStringLiteral("Gráfico das Ocorrências de Pane (Mensal)"),
+                       {.caption = QStringLiteral("Gráfico das Ocorrências de Pane (Mensal)"),
                         .goalKey = QStringLiteral("FRO_05_M"),
                         .goalsAsIntegers = true,
                         .colourRule = ColourRule::AtOrBelow,

@@ -4,8 +4,7 @@
 
 TFro_g2_OcorrTacog::TFro_g2_OcorrTacog(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.name = QStringLiteral("Fro_g2_OcorrTacog"),
-                        .caption = QStringLiteral("Gráfico das Ocorrências do Tacógrafo (Mensal)"),
+                       {.caption = QStringLiteral("Gráfico das Ocorrências do Tacógrafo (Mensal)"),
                         .goalKey = QStringLiteral("FRO_04_M"),
                         .goalsAsIntegers = true,
                         .emptiesEndMonthWhenReversed = true,

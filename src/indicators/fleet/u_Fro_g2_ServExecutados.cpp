@@ -4,8 +4,7 @@
 
 TFro_g2_ServExecutados::TFro_g2_ServExecutados(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.name = QStringLiteral("Fro_g2_ServExecutados"),
-                        .caption = QStringLiteral("Gráfico dos Serviços Executados (Mensal)"),
+                       {.caption = QStringLiteral("Gráfico dos Serviços Executados (Mensal)"),
                         .goalKey = QStringLiteral("FRO_03_M"),
                         .goalsAsIntegers = true,
                         .emptiesEndMonthWhenReversed = true,

@@ -4,8 +4,7 @@
 
 TFro_g_KmPorLt::TFro_g_KmPorLt(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.name = QStringLiteral("Fro_g_KmPorLt"),
-                        .caption = QStringLiteral("Gráfico de Km por Litro (Diário)"),
+                       {.caption = QStringLiteral("Gráfico de Km por Litro (Diário)"),
                         .goalKey = QStringLiteral("FRO_02_D"),
                         .weekdayLabel = QString(),
                         .detail = &windowOf<TFor_c_KmPorLt>},

@@ -3,8 +3,7 @@
 #include "indicators/fleet/u_Fro_c_MedKmSemFalha.h"
 
 TFro_g_MedKmSemFalha::TFro_g_MedKmSemFalha(QWidget* owner)
-    : TIndicatorWindow(owner, {.name = QStringLiteral("Fro_g_MedKmSemFalha"),
-                               .caption = QStringLiteral("Gráfico das Médias de Km sem Falha (Diário)"),
+    : TIndicatorWindow(owner, {.caption = QStringLiteral("Gráfico das Médias de Km sem Falha (Diário)"),
                                .goalKey = QStringLiteral("FRO_01_D"),
                                .weekdayLabel = QString(),
                                .detail = &windowOf<TFro_c_MedKmSemFalha>}) {}

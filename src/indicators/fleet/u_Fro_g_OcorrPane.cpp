@@ -4,8 +4,7 @@ using namespace gi;
 
 TFro_g_OcorrPane::TFro_g_OcorrPane(QWidget* owner)
     : TListedDayWindow(owner,
-                       {.name = QStringLiteral("Fro_g_OcorrPane"),
-                        .caption = QStringLiteral("Gráfico das Ocorrências de Pane (Diário)"),
+                       {.caption = QStringLiteral("Gráfico das Ocorrências de Pane (Diário)"),
                         .goalKey = QStringLiteral("FRO_05_D"),
                         .goalsAsIntegers = true,
                         .colourRule = ColourRule::AtOrBelow,

@@ -2,8 +2,7 @@
 
 TFro_g_OcorrTacog::TFro_g_OcorrTacog(QWidget* owner)
     : TListedDayWindow(owner,
-                       {.name = QStringLiteral("Fro_g_OcorrTacog"),
-                        .caption = QStringLiteral("Gráfico das Ocorrências do Tacógrafo (Diário)"),
+                       {.caption = QStringLiteral("Gráfico das Ocorrências do Tacógrafo (Diário)"),
                         .goalKey = QStringLiteral("FRO_04_D"),
                         .goalsAsIntegers = true,
                         .weekdayLabel = QString()},

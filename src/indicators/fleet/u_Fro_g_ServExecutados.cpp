@@ -2,8 +2,7 @@
 
 TFro_g_ServExecutados::TFro_g_ServExecutados(QWidget* owner)
     : TListedDayWindow(owner,
-                       {.name = QStringLiteral("Fro_g_ServExecutados"),
-                        .caption = QStringLiteral("Gráfico dos Serviços Executados (Diário)"),
+                       {.caption = QStringLiteral("Gráfico dos Serviços Executados (Diário)"),
                         .goalKey = QStringLiteral("FRO_03_D"),
                         .goalsAsIntegers = true,
                         .weekdayLabel = QString()},

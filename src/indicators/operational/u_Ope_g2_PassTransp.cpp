@@ -4,8 +4,7 @@
 
 TOpe_g2_PassTransp::TOpe_g2_PassTransp(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.name = QStringLiteral("Ope_g2_PassTransp"),
-                        .caption = QStringLiteral("Gráfico de Passageiros Transportados (Mensal)"),
+                       {.caption = QStringLiteral("Gráfico de Passageiros Transportados (Mensal)"),
                         .goalKey = QStringLiteral("OPE_01_M"),
                         .goalsAsIntegers = true,
                         .daily = &dailyWindowOf<TOpe_g_PassTransp>},

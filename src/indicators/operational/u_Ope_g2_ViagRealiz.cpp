@@ -6,8 +6,7 @@ using namespace gi;
 
 TOpe_g2_ViagRealiz::TOpe_g2_ViagRealiz(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.name = QStringLiteral("Ope_g2_ViagRealiz"),
-                        .caption = QStringLiteral("Gráfico das Viagens Realizadas (Mensal)"),
+                       {.caption = QStringLiteral("Gráfico das Viagens Realizadas (Mensal)"),
                         .goalKey = QStringLiteral("OPE_02_M"),
                         .colourRule = ColourRule::AtOrBelow,
                         .emptiesEndMonthWhenReversed = true,

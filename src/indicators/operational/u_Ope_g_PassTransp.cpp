@@ -4,8 +4,7 @@
 
 TOpe_g_PassTransp::TOpe_g_PassTransp(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.name = QStringLiteral("Ope_g_PassTransp"),
-                        .caption = QStringLiteral("Gráfico de Passageiros Transportados (Diário)"),
+                       {.caption = QStringLiteral("Gráfico de Passageiros Transportados (Diário)"),
                         .goalKey = QStringLiteral("OPE_01_D"),
                         .goalsAsIntegers = true,
                         .dropsEntriesWithoutValue = true,

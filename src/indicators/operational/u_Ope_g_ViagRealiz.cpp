@@ -6,8 +6,7 @@ using namespace gi;
 
 TOpe_g_ViagRealiz::TOpe_g_ViagRealiz(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.name = QStringLiteral("Ope_g_ViagRealiz"),
-                        .caption = QStringLiteral("Gráfico das Viagens Realizadas (Diário)"),
+                       {.caption = QStringLiteral("Gráfico das Viagens Realizadas (Diário)"),
                         .goalKey = QStringLiteral("OPE_02_D"),
                         .colourRule = ColourRule::AtOrBelow,
                         .dropsEntriesWithoutValue = true,

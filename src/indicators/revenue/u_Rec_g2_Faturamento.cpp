@@ -5,8 +5,7 @@
 
 TRec_g2_Faturamento::TRec_g2_Faturamento(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.name = QStringLiteral("Rec_g2_Faturamento"),
-                        .caption = QStringLiteral("Gráfico de Faturamento (Mensal)"),
+                       {.caption = QStringLiteral("Gráfico de Faturamento (Mensal)"),
                         .goalKey = QStringLiteral("REC_01_M"),
                         .emptiesEndMonthWhenReversed = true,
                         .daily = &dailyWindowOf<TRec_g_Faturamento>},

@@ -7,8 +7,7 @@ using namespace gi;
 
 TRec_g2_VtReceita::TRec_g2_VtReceita(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.name = QStringLiteral("Rec_g2_VtReceita"),
-                        .caption = QStringLiteral("Gráfico do Percentual de Vale Transporte sobre Receita (Mensal)"),
+                       {.caption = QStringLiteral("Gráfico do Percentual de Vale Transporte sobre Receita (Mensal)"),
                         .goalKey = QStringLiteral("REC_02_M"),
                         .colourRule = ColourRule::AtOrBelow,
                         .emptiesEndMonthWhenReversed = true,

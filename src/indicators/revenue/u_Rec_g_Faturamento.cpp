@@ -5,8 +5,7 @@
 
 TRec_g_Faturamento::TRec_g_Faturamento(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.name = QStringLiteral("Rec_g_Faturamento"),
-                        .caption = QStringLiteral("Gráfico de Faturamento (Diário)"),
+                       {.caption = QStringLiteral("Gráfico de Faturamento (Diário)"),
                         .goalKey = QStringLiteral("REC_01_D"),
                         .weekdayLabel = QStringLiteral("Dia da semana:"),
                         .dayField = QStringLiteral("dt1"),

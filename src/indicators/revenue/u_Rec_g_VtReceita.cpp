@@ -9,8 +9,7 @@ using namespace gi;
 
 TRec_g_VtReceita::TRec_g_VtReceita(QWidget* owner)
     : TIndicatorWindow(owner,
-                       {.name = QStringLiteral("Rec_g_VtReceita"),
-                        .caption = QStringLiteral("Gráfico do Percentual de Vale Transporte sobre Receita (Diário)"),
+                       {.caption = QStringLiteral("Gráfico do Percentual de Vale Transporte sobre Receita (Diário)"),
                         .goalKey = QStringLiteral("REC_02_D"),
                         .colourRule = ColourRule::AtOrBelow,
                         .weekdayLabel = QStringLiteral("Dia da semana:"),
