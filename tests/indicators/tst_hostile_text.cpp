@@ -100,6 +100,11 @@ private slots:
         registerIndicatorWindows();
         m_db = std::make_unique<TestDatabase>();
         QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
+        // an older PostgreSQL database may read a backslash in a literal as an escape; the program's sessions must
+        // not depend on that default (the connection layer's own table covers the default setting)
+        if (m_db->backend() == Backend::PostgreSql)
+            m_db->load(QStringLiteral("ALTER DATABASE \"%1\" SET standard_conforming_strings = off;")
+                           .arg(m_db->settings().database));
         generateSmallDemo(*m_db->connect(), 6);
         m_principal = startPrincipal(*m_db, m_dir.path());
         m_principal->findChild<QLineEdit*>(u"usu"_qs)->setText(QString::fromLatin1(kDemoUser));
@@ -116,6 +121,7 @@ private slots:
             const int room = qBound(1, maxLength - 1, 6);
             return QList<std::pair<const char*, QString>>{
                 {"quotes", QStringLiteral("O'Brien \"x\" ''")},
+                {"backslash", QStringLiteral("\\';DROP TABLE METAS;--")},
                 {"statement", QStringLiteral("';DROP TABLE METAS;--")},
                 {"lone surrogate", QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b'")},
                 {"cut emoji", QString(room, u'x') + QStringLiteral("😀' OR 1--")},

@@ -118,10 +118,12 @@ void Connection::open(QSqlDatabase& db) {
                      timer.elapsedMs(), 0);
     // SQLite opens any file lazily: its catalogue is read now, so that a directory or a file that is not a database
     // fails here, as a connection failure, with SQLite's own words. PostgreSQL must read dates spliced as dd/mm/yyyy
-    // day first, as the other servers do.
-    const QString readying = m_backend == Backend::Sqlite       ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master")
-                             : m_backend == Backend::PostgreSql ? QStringLiteral("SET DateStyle = 'ISO, DMY'")
-                                                                : QString();
+    // day first, as the other servers do, and read a backslash in a literal as itself whatever the database's
+    // default (an older one may keep standard_conforming_strings off, where \' would end the literal early).
+    const QString readying = m_backend == Backend::Sqlite ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master")
+                             : m_backend == Backend::PostgreSql
+                                 ? QStringLiteral("SET DateStyle = 'ISO, DMY'; SET standard_conforming_strings = on")
+                                 : QString();
     if (!readying.isEmpty()) {
         QSqlQuery probe(db);
         if (!probe.exec(readying)) {

@@ -26,6 +26,41 @@ bool isIsoDateText(const QVariant& value) {
     return iso.match(value.toString()).hasMatch();
 }
 
+// Whether `sql` holds a second statement after a ";": what lies inside string literals ('' doubled, as every
+// connection reads them), quoted names and comments does not count. A server that takes several statements in one
+// text (PostgreSQL's simple protocol) must never see more than the one the program wrote.
+bool holdsSecondStatement(const QString& sql) {
+    bool ended = false;
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql.at(i);
+        if (c == u'\'' || c == u'"') {
+            // to the closing quote; a doubled quote stays inside
+            for (++i; i < sql.size(); ++i) {
+                if (sql.at(i) == c) {
+                    if (i + 1 < sql.size() && sql.at(i + 1) == c)
+                        ++i;
+                    else
+                        break;
+                }
+            }
+        } else if (c == u'-' && i + 1 < sql.size() && sql.at(i + 1) == u'-') {
+            i = sql.indexOf(u'\n', i);
+            if (i < 0)
+                break;
+        } else if (c == u'/' && i + 1 < sql.size() && sql.at(i + 1) == u'*') {
+            i = sql.indexOf(QStringLiteral("*/"), i + 2);
+            if (i < 0)
+                break;
+            ++i;
+        } else if (c == u';') {
+            ended = true;
+        } else if (ended && !c.isSpace()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 Field::Field(QVariant value, bool isDate) : m_value(std::move(value)), m_isDate(isDate) {
@@ -153,6 +188,13 @@ QSqlQuery& Query::prepareQuery() {
 
 void Query::execute() {
     const QString sql = m_sql.text();
+    if (holdsSecondStatement(sql)) {
+        m_query.reset();
+        const QString message =
+            QStringLiteral("O comando tem mais de uma instrução SQL e não foi enviado ao Servidor de Dados.");
+        SqlTrace::record(sql + QStringLiteral("\n-- error: ") + message, 0, 0);
+        throw DatabaseError(message);
+    }
     SqlTrace::Timer timer;
     if (!m_query->exec(sql)) {
         const QString message = m_connection->failureText(m_query->lastError());

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -216,6 +217,71 @@ private slots:
                     QStringLiteral(" AS V FROM PEOPLE WHERE P_NOM = ") + Generic::quoted(QStringLiteral("O'Brien")));
         // Firebird types the literal CHAR of its length in bytes and pads it
         QCOMPARE(q.Fields(0).AsString().trimmed(), expected);
+    }
+
+    // Whatever the database's default for backslashes in literals (an older PostgreSQL database may keep
+    // standard_conforming_strings off), a value stays one literal and reaches the server as it was typed.
+    void literalsKeepBackslashesWhateverTheServerDefault_data() {
+        QTest::addColumn<bool>("standardStrings");
+        QTest::addColumn<QString>("value");
+        const QList<bool> defaults =
+            m_db->backend() == Backend::PostgreSql ? QList<bool>{true, false} : QList<bool>{true};
+        for (bool on : defaults) {
+            const char* setting = on ? "on" : "off";
+            QTest::addRow("%s lone backslash", setting) << on << QStringLiteral("12\\");
+            QTest::addRow("%s backslash quote", setting) << on << QStringLiteral("\\'");
+            QTest::addRow("%s backslash quote then statement", setting)
+                << on << QStringLiteral("\\';UPDATE PEOPLE SET P_QTD = 99;--");
+            QTest::addRow("%s escapes", setting) << on << QStringLiteral("a\\nb\\tc\\\\");
+        }
+    }
+    void literalsKeepBackslashesWhateverTheServerDefault() {
+        QFETCH(bool, standardStrings);
+        QFETCH(QString, value);
+        const QString database = m_db->settings().database;
+        if (!standardStrings)
+            exec(QStringLiteral("ALTER DATABASE \"%1\" SET standard_conforming_strings = off").arg(database));
+        const auto restore = qScopeGuard([&] {
+            if (!standardStrings)
+                exec(QStringLiteral("ALTER DATABASE \"%1\" RESET standard_conforming_strings").arg(database));
+        });
+        auto connection = m_db->connect();
+        Query q(connection.get());
+        open(q, QStringLiteral("SELECT ") + Generic::quoted(value) +
+                    QStringLiteral(" AS V FROM PEOPLE WHERE P_COD = '000001'"));
+        QCOMPARE(q.Fields(0).AsString().trimmed(), value);
+        open(q, QStringLiteral("SELECT SUM(P_QTD) FROM PEOPLE"));
+        QCOMPARE(q.Fields(0).AsInteger(), 7);
+    }
+
+    // One statement reaches the server as one statement: a text holding a second one after a ";" is refused before
+    // it is sent; a ";" inside a literal, a quoted name or a comment is no second statement.
+    void secondStatementIsNeverSent_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("update after select") << "SELECT COUNT(*) FROM PEOPLE; UPDATE PEOPLE SET P_QTD = 99" << true;
+        QTest::newRow("after a literal") << "SELECT COUNT(*) FROM PEOPLE WHERE P_NOM = 'a''b';DELETE FROM PEOPLE"
+                                         << true;
+        QTest::newRow("inside a literal")
+            << "SELECT COUNT(*) FROM PEOPLE WHERE P_NOM = 'a;DELETE FROM PEOPLE'" << false;
+        QTest::newRow("inside a comment") << "SELECT COUNT(*) FROM PEOPLE -- a; DELETE FROM PEOPLE\n" << false;
+        QTest::newRow("inside a block comment") << "SELECT COUNT(*) /* a; b */ FROM PEOPLE" << false;
+    }
+    void secondStatementIsNeverSent() {
+        QFETCH(QString, sql);
+        QFETCH(bool, refused);
+        Query q(m_connection.get());
+        try {
+            open(q, sql);
+            QVERIFY2(!refused, "sent");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(refused, qPrintable(e.message()));
+            QCOMPARE(e.message(),
+                     QStringLiteral("O comando tem mais de uma instrução SQL e não foi enviado ao Servidor de Dados."));
+        }
+        open(q, QStringLiteral("SELECT COUNT(*), SUM(P_QTD) FROM PEOPLE"));
+        QCOMPARE(q.Fields(0).AsInteger(), 3);
+        QCOMPARE(q.Fields(1).AsInteger(), 7);
     }
 
     void rejectedStatementRaisesTheServerText() {
