@@ -199,6 +199,32 @@ private slots:
             QCOMPARE(titles(w.get()).first(), u"VIACAO PRIMEIRA (CONSOLIDADO)"_qs);
     }
 
+    // Per day, a type of lines counts the paying and control passengers of that type's lines only.
+    void lineTypePerDayCountsOnlyThatTypesPassengers_data() {
+        QTest::addColumn<int>("lineType");
+        QTest::addColumn<bool>("paying");
+        QTest::addColumn<QList<double>>("first");
+        QTest::addColumn<QList<double>>("second");
+        // line 001's control passengers (10 on 04/03) are not taken off the municipal lines' 60
+        QTest::newRow("municipal") << 1 << false << QList<double>{60} << QList<double>{30};
+        // line 002's only paying entry has no value; line 001's 40 paying passengers are not counted
+        QTest::newRow("municipal, paying") << 1 << true << QList<double>{0} << QList<double>{0};
+        QTest::newRow("intermunicipal, paying") << 0 << true << QList<double>{30, 25} << QList<double>{-20};
+    }
+    void lineTypePerDayCountsOnlyThatTypesPassengers() {
+        QFETCH(int, lineType);
+        QFETCH(bool, paying);
+        QFETCH(QList<double>, first);
+        QFETCH(QList<double>, second);
+        auto w = open();
+        choose(w.get(), u"lin_a"_qs, lineType);
+        child<QCheckBox>(w.get(), u"pagantes"_qs)->setChecked(paying);
+        periods(w.get(), {u"11/03/2024"_qs});
+        build(w.get());
+        QCOMPARE(valuesOf(w.get(), 1), first);
+        QCOMPARE(valuesOf(w.get(), 2), second);
+    }
+
     void controlAndPayingPassengers_data() {
         QTest::addColumn<QString>("company");
         QTest::addColumn<QString>("vehicle");

@@ -48,6 +48,20 @@ qint64 controlPassengers(Query& query, const Selection& selection, const QString
     return PassTransp::controlCount(query, controlStatement(selection, line, first, last));
 }
 
+// A day's passengers of the chosen type of lines only: each row joined to its own company's line (line codes repeat
+// across companies), as the trip statement joins the sheets. Nothing for every line.
+QString typedTable(const Selection& s, const QString& table) {
+    return s.lineType == LineType::All ? table + QStringLiteral(" NOHOLDLOCK")
+                                       : table + QStringLiteral(",RECLINHA NOHOLDLOCK");
+}
+QStringList lineTypeJoin(const Selection& s, const QString& companyColumn, const QString& lineColumn) {
+    if (s.lineType == LineType::All)
+        return {};
+    return {QStringLiteral(" AND L_EMP=") + companyColumn + QStringLiteral(" AND L_COD=") + lineColumn +
+            (s.lineType == LineType::Intermunicipal ? QStringLiteral(" AND L_ORG>=") : QStringLiteral(" AND L_ORG<")) +
+            quoted(QStringLiteral("Estado ("))};
+}
+
 } // namespace
 
 QStringList figureTexts() {
@@ -152,16 +166,20 @@ QStringList tripStatement(const Selection& s, const QDate& first, const QDate& l
 
 QStringList controlStatement(const Selection& s, const QString& line, const QDate& first, const QDate& last) {
     QStringList sql;
-    const QString head = QStringLiteral("SELECT SUM(C_SEQ) FROM CONTROLE NOHOLDLOCK WHERE C_EMP=") + quoted(s.company);
     if (s.perLine)
-        sql << head + QStringLiteral(" AND C_LIN=") + quoted(line) + QStringLiteral(" AND C_DAT>=") + sqlDate(first) +
+        sql << QStringLiteral("SELECT SUM(C_SEQ) FROM CONTROLE NOHOLDLOCK WHERE C_EMP=") + quoted(s.company) +
+                   QStringLiteral(" AND C_LIN=") + quoted(line) + QStringLiteral(" AND C_DAT>=") + sqlDate(first) +
                    QStringLiteral(" AND C_DAT<=") + sqlDate(last);
     else
-        sql << head + QStringLiteral(" AND C_DAT>=") + sqlDate(first) + QStringLiteral(" AND C_DAT<=") + sqlDate(first);
+        sql << QStringLiteral("SELECT SUM(C_SEQ) FROM ") + typedTable(s, QStringLiteral("CONTROLE")) +
+                   QStringLiteral(" WHERE C_EMP=") + quoted(s.company) + QStringLiteral(" AND C_DAT>=") +
+                   sqlDate(first) + QStringLiteral(" AND C_DAT<=") + sqlDate(first);
     if (!s.line1.isEmpty())
         sql << QStringLiteral(" AND C_LIN>=") + quoted(s.line1);
     if (!s.line2.isEmpty())
         sql << QStringLiteral(" AND C_LIN<=") + quoted(s.line2);
+    if (!s.perLine) // a line of the period is already of the chosen type
+        sql << lineTypeJoin(s, QStringLiteral("C_EMP"), QStringLiteral("C_LIN"));
     return sql;
 }
 
@@ -176,16 +194,17 @@ QStringList payingStatement(const Selection& s, const QString& line, const QDate
                     ? QStringLiteral(" AND R_DAA=") + sqlDate(first)
                     : QStringLiteral(" AND R_DAA>=") + sqlDate(first) + QStringLiteral(" AND R_DAA<=") + sqlDate(last));
     } else {
+        const QString head = QStringLiteral("Select SUM(R_QTD) from ") + typedTable(s, QStringLiteral("RECRECEI"));
         if (s.consolidated)
-            sql << QStringLiteral("Select SUM(R_QTD) from RECRECEI NOHOLDLOCK WHERE")
-                << QStringLiteral(" R_DAA=") + sqlDate(first);
+            sql << head + QStringLiteral(" WHERE") << QStringLiteral(" R_DAA=") + sqlDate(first);
         else
-            sql << QStringLiteral("Select SUM(R_QTD) from RECRECEI NOHOLDLOCK WHERE R_EMP=") + quoted(s.company)
+            sql << head + QStringLiteral(" WHERE R_EMP=") + quoted(s.company)
                 << QStringLiteral(" AND R_DAA=") + sqlDate(first);
         if (!s.line1.isEmpty())
             sql << QStringLiteral(" AND R_LIN >= ") + quoted(s.line1);
         if (!s.line2.isEmpty())
             sql << QStringLiteral(" AND R_LIN <= ") + quoted(s.line2);
+        sql << lineTypeJoin(s, QStringLiteral("R_EMP"), QStringLiteral("R_LIN"));
     }
     sql << QStringLiteral(" AND R_TIP=0 AND R_VLR > 0");
     return sql;
