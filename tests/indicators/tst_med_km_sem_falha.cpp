@@ -18,14 +18,16 @@ private slots:
     void initTestCase() { QVERIFY(startOn({"shell.sql", "goals.sql", "km_without_failure.sql"})); }
     void cleanupTestCase() { m_principal.reset(); }
 
-    // Kilometres of the company and the month over its occurrences; a month without occurrences is 0 and is drawn
-    // against the goal like any value. Company 001's goal line runs 3000, 2000, 1000: February on it is red.
+    // Kilometres of the company and the month over its occurrences; a month without occurrences shows its whole
+    // kilometres, one without kilometres 0, each drawn against the goal like any value. Company 001's goal line runs
+    // 3000, 2000, 1000: February on it is red.
     void monthlyAverages_data() {
         QTest::addColumn<QString>("company");
         QTest::addColumn<QList<double>>("averages");
         QTest::addColumn<QList<std::uint32_t>>("expectedColours");
         const std::uint32_t good = ChartColours::kGood, bad = ChartColours::kBad;
-        QTest::newRow("company 001") << "001" << QList<double>{3000, 4000, 0} << QList<std::uint32_t>{bad, good, bad};
+        QTest::newRow("company 001") << "001" << QList<double>{3000, 4000, 6000}
+                                     << QList<std::uint32_t>{bad, good, good};
         QTest::newRow("company 002, no goals")
             << "002" << QList<double>{0, 50000, 0} << QList<std::uint32_t>{bad, good, bad};
     }
@@ -78,9 +80,11 @@ private slots:
         QVERIFY(!hasWeekdays);
         QCOMPARE(daily.size(), 31);
         QCOMPARE(daily.at(4), 1666.6667);
-        QCOMPARE(daily.at(19), 0.0); // 7000 km without an occurrence
+        QCOMPARE(daily.at(19), 7000.0); // without an occurrence
+        QCOMPARE(daily.at(20), 0.0);    // no kilometres
         QCOMPARE(dailyColours.at(4), ChartColours::kGood);
-        QCOMPARE(dailyColours.at(19), ChartColours::kBad);
+        QCOMPARE(dailyColours.at(19), ChartColours::kGood);
+        QCOMPARE(dailyColours.at(20), ChartColours::kBad);
         QCOMPARE(dailyTitles.mid(1), QStringList({"MÉDIAS DE KM SEM FALHA", "No período de 01/03/2024 a 31/03/2024"}));
         QCOMPARE(caption, u"Consulta Ocorrências de Pane em 05/03/2024"_qs);
         const QStringList a{"1", "10003", "000102", "000009", "RUA A", "PANE ELETRICA"};

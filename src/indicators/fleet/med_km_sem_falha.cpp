@@ -39,6 +39,9 @@ Statements dayStatements(const QString& company, const QDate& day) {
 double kmPerOccurrence(Query& query, const Statements& statements) {
     const std::int64_t km = quantity(query, statements.km);
     const std::int64_t occurrences = quantity(query, statements.occurrences);
+    // without a failure the whole distance was run without one: the best case, not the worst
+    if (occurrences <= 0)
+        return km > 0 ? FixedPoint::toDouble(km) : 0;
     return FixedPoint::toDouble(FixedPoint::ratio(km, occurrences));
 }
 

@@ -21,7 +21,7 @@ struct Statements {
 };
 Statements monthStatements(const QString& company, const QDate& first, const QDate& last);
 Statements dayStatements(const QString& company, const QDate& day);
-// Kilometres per occurrence to four decimals; 0 without kilometres or without occurrences.
+// Kilometres per occurrence to four decimals; the kilometres themselves without an occurrence, 0 without kilometres.
 double kmPerOccurrence(gi::Query& query, const Statements& statements);
 // The occurrences of one day, before the detail's order line.
 QStringList detailStatement(const QString& company, const QDate& day);
