@@ -342,6 +342,30 @@ private slots:
         QVERIFY(titles(w.get()).isEmpty());
     }
 
+    // Values that look like markers (a line code or a company name starting with "#") are read back as values.
+    void markerLikeValuesSurviveTheFile() {
+        using OperationalStatistics::Grid;
+        StatisticsFile::Content written;
+        written.title << u"#FIM"_qs << u"##SERIE"_qs << u"#SERIE 12"_qs;
+        written.foot << u"#TITULO"_qs;
+        written.rows = {Grid::Row{u"#FIM"_qs, u"10"_qs}, Grid::Row{u"#SERIE"_qs, u"20"_qs},
+                        Grid::Row{u"#"_qs, u"30"_qs}};
+        const QString path = m_dir.filePath(u"ESTATIST.marks"_qs);
+        QString error;
+        QVERIFY2(StatisticsFile::write(path, written, {true, false, false, false, false}, &error), qPrintable(error));
+        StatisticsFile::Content read;
+        QVERIFY2(StatisticsFile::read(path, read, &error), qPrintable(error));
+        QCOMPARE(read.title, written.title);
+        QCOMPARE(read.foot, written.foot);
+        QStringList labels, values;
+        for (const Grid::Row& row : read.rows) {
+            labels << row[0].trimmed();
+            values << row[1].trimmed();
+        }
+        QCOMPARE(labels, QStringList({"#FIM", "#SERIE", "#"}));
+        QCOMPARE(values, QStringList({"10", "20", "30"}));
+    }
+
     void wideValuesSurviveTheFile() {
         using OperationalStatistics::Grid;
         StatisticsFile::Content written;

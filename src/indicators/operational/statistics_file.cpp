@@ -3,6 +3,7 @@
 #include "core/Generic.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -18,6 +19,19 @@ const QString kTitle = QStringLiteral("#TITULO");
 const QString kFoot = QStringLiteral("#FOOT");
 const QString kSeries = QStringLiteral("#SERIE");
 const QString kEnd = QStringLiteral("#FIM");
+
+// A line of the file is a marker only as written by the writer, whole; a title or foot line that starts with "#"
+// is written with one more "#" in front, so that no text of the chart is ever read as a marker.
+bool isMarker(const QString& line) {
+    static const QRegularExpression marker(QStringLiteral("^#(TITULO|FOOT|SERIE( [0-9]+)?|FIM)$"));
+    return marker.match(line).hasMatch();
+}
+QString escaped(const QString& line) {
+    return line.startsWith(u'#') ? u'#' + line : line;
+}
+QString unescaped(const QString& line) {
+    return line.startsWith(u"##") ? line.mid(1) : line;
+}
 
 int lastCompared(const std::array<bool, kPeriods>& compared) {
     int last = 1;
@@ -58,10 +72,10 @@ bool write(const QString& path, const Content& content, const std::array<bool, k
     QTextStream out(&file);
     out << kTitle << '\n';
     for (const QString& line : content.title)
-        out << line << '\n';
+        out << escaped(line) << '\n';
     out << kFoot << '\n';
     for (const QString& line : content.foot)
-        out << line << '\n';
+        out << escaped(line) << '\n';
     out << (width == kFieldWidth ? kSeries : kSeries + u' ' + QString::number(width)) << '\n';
     for (const auto& row : rows) {
         QString line;
@@ -90,7 +104,7 @@ bool read(const QString& path, Content& content, QString* error) {
     int width = kFieldWidth;
     while (!in.atEnd()) {
         const QString line = in.readLine();
-        if (line.startsWith(u'#')) {
+        if (isMarker(line)) {
             const QStringList marker = line.left(10).split(u' ', Qt::SkipEmptyParts);
             section = marker.value(0);
             if (section == kEnd)
@@ -100,9 +114,9 @@ bool read(const QString& path, Content& content, QString* error) {
             continue;
         }
         if (section == kTitle) {
-            content.title << line;
+            content.title << unescaped(line);
         } else if (section == kFoot) {
-            content.foot << line;
+            content.foot << unescaped(line);
         } else if (section == kSeries) {
             OperationalStatistics::Grid::Row row;
             for (int column = 0; column < 2 * kPeriods; ++column)

@@ -9,7 +9,8 @@
 // lines), "#FOOT" (foot lines), "#SERIE" (one data row per grid row) and "#FIM". A data row holds the label and
 // value fields of periods 1 to 5 at fixed positions, 10 characters each, padded with blanks. When a field is wider,
 // every field of the file is widened to the widest one and the marker says so ("#SERIE 12"), so that no field
-// shifts its row. A period not compared gets blank fields when a later period is compared.
+// shifts its row. A period not compared gets blank fields when a later period is compared. A title or foot line that
+// starts with "#" is written with one more "#" in front; only a whole marker line is a marker.
 namespace StatisticsFile {
 
 inline constexpr int kFieldWidth = 10;
