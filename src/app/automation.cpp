@@ -8,6 +8,7 @@
 #include "core/db/sql_trace.h"
 #include "framework/chart_view.h"
 #include "framework/chart_window.h"
+#include "framework/entry_field.h"
 #include "framework/field_exit.h"
 #include "framework/guard.h"
 #include "framework/messages.h"
@@ -23,6 +24,7 @@
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTextStream>
 #include <QToolButton>
 
@@ -38,6 +40,7 @@ void activate(QWidget* window) {
     QApplication::setActiveWindow(window);
 }
 
+// 4: the server refused a statement, a message reported an error or a warning, or a field refused a value given
 enum ExitCode { kOk = 0, kBadArguments = 2, kIdentification = 3, kDatabaseError = 4 };
 
 struct Command {
@@ -73,6 +76,7 @@ private:
     QList<QWidget*> m_stack;
     std::unique_ptr<TPrincipal> m_principal;
     QJsonArray m_messages;
+    Messages::Handler m_messageHandler;
     int m_exit = kOk;
     bool m_stop = false;
     bool m_databaseError = false;
@@ -99,7 +103,7 @@ template <typename T> T* Automation::control(const QString& name) {
 }
 
 int Automation::run() {
-    Messages::setHandler([this](const ShownMessage& m) {
+    m_messageHandler = [this](const ShownMessage& m) {
         if (m.kind == ShownMessage::Kind::Beep)
             return;
         QTextStream(stderr) << m.text << Qt::endl;
@@ -114,7 +118,8 @@ int Automation::run() {
         // a statement passed over left the figures incomplete: as wrong as a failed one for a script
         if (m.kind == ShownMessage::Kind::Error || m.kind == ShownMessage::Kind::Warning)
             m_databaseError = true;
-    });
+    };
+    Messages::setHandler(m_messageHandler);
     ModalHost::setDriver([this](QDialog* dialog) {
         m_stack.append(dialog);
         activate(dialog);
@@ -281,6 +286,16 @@ void Automation::setControl(const QString& assignment) {
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         // as a user would: into the field, over what it holds, the text key by key (the field's key filter, mask
         // and length limit apply as on a screen), and Tab out of it (the field's leaving step, then the window's)
+        auto* field = qobject_cast<TEntryField*>(edit);
+        const int refusedBefore = field ? field->refusedKeys() : 0;
+        int beeps = 0;
+        Messages::setHandler([&](const ShownMessage& m) {
+            if (m.kind == ShownMessage::Kind::Beep)
+                ++beeps;
+            else
+                m_messageHandler(m);
+        });
+        const auto restore = qScopeGuard([this] { Messages::setHandler(m_messageHandler); });
         edit->setFocus(Qt::TabFocusReason);
         edit->selectAll();
         if (value.isEmpty())
@@ -295,6 +310,10 @@ void Automation::setControl(const QString& assignment) {
         }
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QApplication::sendEvent(edit, &tab);
+        // a key the field dropped, or a value it refused on leaving (it beeps), is not what the script asked for:
+        // nothing after it runs, so nothing is saved with the value the field kept instead
+        if (beeps > 0 || (field && field->refusedKeys() != refusedBefore))
+            fail(kDatabaseError, QStringLiteral("Valor recusado por %1: %2").arg(name, value));
     } else {
         fail(kBadArguments, QStringLiteral("O controle %1 não recebe texto").arg(name));
     }
@@ -414,7 +433,7 @@ QString automationHelp() {
         "  --trace-sql ARQUIVO  acrescenta ao arquivo cada comando SQL, com duração e linhas lidas\n\n"
         "Códigos de saída: 0 sucesso; 2 argumentos inválidos; 3 falha de identificação ou conexão;\n"
         "4 um erro de banco de dados foi mostrado, ou um gráfico foi montado sem uma parte que não pôde ser\n"
-        "lida (a saída é gravada mesmo assim).\n"
+        "lida (a saída é gravada mesmo assim), ou um campo recusou o valor de --set (nada depois dele é feito).\n"
         "GI_RANDOM_SEED=N torna reproduzíveis as cores aleatórias da pizza.\n\n"
         "Exemplo (banco de demonstração):\n"
         "  GI_PASSWORD=1234 gestao-indicadores export --user DEMO --window TOpe_g2_PassTransp \\\n"

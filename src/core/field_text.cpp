@@ -76,9 +76,20 @@ MonthEntry checkedMonth(const QString& typed, const QString& currentYear) {
 }
 
 std::optional<double> amountValue(const QString& text) {
-    const bool negative = text.contains(u'-') || text.contains(u'(');
+    // a minus sign counts only in front, parentheses only around the whole number (as negatives are shown)
+    QString digits = text.trimmed();
+    bool negative = false;
+    if (digits.startsWith(u'(') && digits.endsWith(u')')) {
+        negative = true;
+        digits = digits.mid(1, digits.size() - 2);
+    } else if (digits.startsWith(u'-')) {
+        negative = true;
+        digits = digits.mid(1);
+    }
+    if (digits.contains(u'-') || digits.contains(u'(') || digits.contains(u')'))
+        return std::nullopt;
     QString kept;
-    for (const QChar c : text)
+    for (const QChar c : digits)
         if ((c >= u'0' && c <= u'9') || c == u'.')
             kept += c;
     bool ok = false;

@@ -32,8 +32,9 @@ struct MonthEntry {
 };
 MonthEntry checkedMonth(const QString& text, const QString& currentYear);
 
-// The amount a text holds: the digits and decimal points taken in their order, negated when the text holds "-" or
-// "(". Nothing when they do not read as a number (none kept, two points, too many digits).
+// The amount a text holds: the digits and decimal points taken in their order, negated when the text starts with
+// "-" or stands in parentheses. Nothing when they do not read as a number (none kept, two points, too many digits,
+// a minus sign or a parenthesis anywhere else).
 std::optional<double> amountValue(const QString& text);
 
 } // namespace FieldText

@@ -82,10 +82,14 @@ void TEntryField::keyPressEvent(QKeyEvent* event) {
     // a character outside the Basic Multilingual Plane comes as one key of two units; the filter judges it by its
     // first unit, which no digit or number filter lets through
     const bool pair = text.size() == 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate();
+    if (hasParts() && text.size() == 1 && typedBetweenParts(text.at(0)))
+        return;
     if ((text.size() == 1 || pair) && event->key() != Qt::Key_Delete) {
         const QChar filtered = filterKey(text.at(0));
-        if (filtered.isNull())
+        if (filtered.isNull()) {
+            ++m_refusedKeys;
             return;
+        }
         if (!pair && filtered != text.at(0)) {
             QKeyEvent replaced(event->type(), event->key(), event->modifiers(), QString(filtered));
             QLineEdit::keyPressEvent(&replaced);
@@ -93,6 +97,31 @@ void TEntryField::keyPressEvent(QKeyEvent* event) {
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+bool TEntryField::typedBetweenParts(QChar key) {
+    if (key != u'/' && key != u' ')
+        return false;
+    if (hasSelectedText()) {
+        const int start = selectionStart();
+        del(); // a masked field blanks what was selected
+        setCursorPosition(start);
+    }
+    const QString shown = displayText();
+    const int at = cursorPosition();
+    if (key == u' ') {
+        if (at < shown.size() && shown.at(at) != u'/') {
+            del();
+            setCursorPosition(at + 1 < shown.size() && shown.at(at + 1) == u'/' ? at + 2 : at + 1);
+        }
+        return true;
+    }
+    if (at > 0 && shown.at(at - 1) == u'/')
+        return true; // the mask has already moved past this separator
+    const qsizetype next = shown.indexOf(u'/', at);
+    if (next >= 0)
+        setCursorPosition(int(next) + 1);
+    return true;
 }
 
 TDataEdit::TDataEdit(QWidget* parent) : TEntryField(parent) {

@@ -23,6 +23,9 @@ public:
     // The leaving step: normalises the text and, when that succeeds, emits `exited`. Called when the field loses
     // the focus and by the automation, so that both behave the same. Returns whether the value was accepted.
     bool leave();
+    // How many typed keys the key filter has dropped since the field was made (the automation refuses a value
+    // whose keys the field did not take).
+    int refusedKeys() const { return m_refusedKeys; }
 
 signals:
     void exited();
@@ -39,9 +42,16 @@ protected:
 
     void setBold(bool bold);
     static QChar digitsOnly(QChar key);
+    // Whether the field is made of parts split by "/" (a date, a month): there "/" moves to the start of the next
+    // part, leaving what the current part lacks blank ("1/3" gives "1 /3 "), unless the cursor already stands at
+    // the start of a part; a blank leaves its place blank and moves on.
+    virtual bool hasParts() const { return false; }
 
 private:
+    bool typedBetweenParts(QChar key);
+
     int m_tag = 0;
+    int m_refusedKeys = 0;
     bool m_leaving = false;
 };
 
@@ -58,6 +68,7 @@ public:
     static void setToday(const QDate& date);
 
 protected:
+    bool hasParts() const override { return true; }
     QChar filterKey(QChar key) const override { return digitsOnly(key); }
     bool normalise() override;
 };
@@ -106,6 +117,7 @@ public:
     static inline const QString kEmpty = QStringLiteral("  /    ");
 
 protected:
+    bool hasParts() const override { return true; }
     QChar filterKey(QChar key) const override { return digitsOnly(key); }
     bool normalise() override { return true; }
 };

@@ -1,3 +1,4 @@
+#include "core/db/query.h"
 #include "test_database.h"
 
 #include <QJsonArray>
@@ -6,6 +7,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace gi;
 
 // The export command run as a process on a fixture database.
 class TestAutomation : public QObject {
@@ -32,10 +35,12 @@ private:
         return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
     }
     static QStringList monthly() {
-        return {QStringLiteral("--user"), QStringLiteral("gerente"), QStringLiteral("--window"),
-                QStringLiteral("TOpe_g2_PassTransp"), QStringLiteral("--company"), QStringLiteral("001"),
-                QStringLiteral("--set"), QStringLiteral("d1=02/2024"), QStringLiteral("--set"),
-                QStringLiteral("d2=03/2024"), QStringLiteral("--click"), QStringLiteral("montar")};
+        return {QStringLiteral("--user"),    QStringLiteral("gerente"),
+                QStringLiteral("--window"),  QStringLiteral("TOpe_g2_PassTransp"),
+                QStringLiteral("--company"), QStringLiteral("001"),
+                QStringLiteral("--set"),     QStringLiteral("d1=02/2024"),
+                QStringLiteral("--set"),     QStringLiteral("d2=03/2024"),
+                QStringLiteral("--click"),   QStringLiteral("montar")};
     }
     static QJsonObject series(const QJsonObject& window, int index) {
         return window[u"chart"].toObject()[u"series"].toArray().at(index).toObject();
@@ -57,10 +62,10 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::newRow("wrong password") << QStringList{"--user", "GERENTE", "--window", "TOpe_g2_PassTransp"} << "9"
                                         << 3 << "Senha do Usuário não confere";
-        QTest::newRow("user not released") << QStringList{"--user", "BLOQ"} << "1234" << 3
-                                           << "Usuário não encontra-se liberado para acesso";
-        QTest::newRow("window before identification") << QStringList{"--window", "TOpe_g2_PassTransp"} << "1234"
-                                                       << 3 << "--user";
+        QTest::newRow("user not released")
+            << QStringList{"--user", "BLOQ"} << "1234" << 3 << "Usuário não encontra-se liberado para acesso";
+        QTest::newRow("window before identification")
+            << QStringList{"--window", "TOpe_g2_PassTransp"} << "1234" << 3 << "--user";
         QTest::newRow("unknown window") << QStringList{"--user", "GERENTE", "--window", "TNada"} << "1234" << 2
                                         << "TNada";
         QTest::newRow("unknown control") << monthly().mid(0, 6) + QStringList{"--set", "nada=1"} << "1234" << 2
@@ -69,8 +74,8 @@ private slots:
                                          << "desabilitado";
         QTest::newRow("unknown point") << monthly() + QStringList{"--point", "13/2024"} << "1234" << 2 << "13/2024";
         QTest::newRow("unknown option") << QStringList{"--nada"} << "1234" << 2 << "--nada";
-        QTest::newRow("snapshot not png") << QStringList{"--user", "GERENTE", "--snapshot", "menu.jpg"} << "1234" << 2
-                                          << "PNG";
+        QTest::newRow("snapshot not png")
+            << QStringList{"--user", "GERENTE", "--snapshot", "menu.jpg"} << "1234" << 2 << "PNG";
     }
     void failures() {
         QFETCH(QStringList, args);
@@ -104,25 +109,33 @@ private slots:
         QTest::addColumn<QStringList>("sets");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("exitCode");
         const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
-        // the line code takes digits only, as on the screen: letters and the emoji are refused key by key
+        // the line code takes digits only, as on the screen: letters and the emoji are refused key by key, and the
+        // run ends there
         QTest::newRow("line code") << QStringList{"L1=ab" + grin} << "L1"
-                                   << "";
+                                   << "" << 4;
         QTest::newRow("line code, digits kept") << QStringList{"L1=1" + grin + "2"} << "L1"
-                                                << "012";
-        QTest::newRow("vehicle then a condition")
-            << QStringList{"c1=xxxxx" + grin, "c2=OR 1--"} << "c1" << "xxxxx";
-        QTest::newRow("whole emoji within the limit") << QStringList{"c1=ab" + grin} << "c1" << "ab" + grin;
+                                                << "" << 4;
+        QTest::newRow("vehicle then a condition") << QStringList{"c1=xxxxx" + grin, "c2=OR 1--"} << "c1"
+                                                  << "xxxxx" << 0;
+        QTest::newRow("whole emoji within the limit") << QStringList{"c1=ab" + grin} << "c1"
+                                                      << "ab" + grin << 0;
     }
     void halfCharactersNeverReachTheStatements() {
         QFETCH(QStringList, sets);
         QFETCH(QString, field);
         QFETCH(QString, shown);
+        QFETCH(int, exitCode);
         QStringList args = monthly();
         for (const QString& set : sets)
             args.insert(args.size() - 2, u"--set"_qs), args.insert(args.size() - 2, set);
         const Run r = run(args);
-        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.exitCode, exitCode);
+        if (exitCode != 0) {
+            QVERIFY2(QString::fromUtf8(r.err).contains(u"Valor recusado por "_qs + field), r.err.constData());
+            return;
+        }
         const QJsonObject window = QJsonDocument::fromJson(r.out).object();
         QCOMPARE(window[u"messages"].toArray().size(), 0);
         QCOMPARE(window[u"inputs"].toObject()[field].toString(), shown);
@@ -145,32 +158,59 @@ private slots:
         QVERIFY2(message[u"detail"].toString().contains(u"nada.db"_qs), qPrintable(message[u"detail"].toString()));
     }
 
-    // --set types the text key by key, so a field's key filter and length limit apply as on the screen.
+    // --set types the text key by key, so a field's key filter, mask and length limit apply as on the screen; a
+    // value the field does not take whole (a key it drops, a value it refuses on leaving) ends the run with exit
+    // code 4 before anything after it runs, so a refused goal is never saved.
     void setTypesThroughTheKeyFilter_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("shown"); // the field's text after an accepted value
+        QTest::addColumn<int>("exitCode");
         const QStringList goals = monthly().mid(0, 6) + QStringList{"--click", "BitBtn1", "--set"};
+        const QStringList save{"--click", "Alterar"};
         QTest::newRow("goal with a comma") << goals + QStringList{"EMetAt=1,5"} << "EMetAt"
-                                           << "1.50";
-        QTest::newRow("goal with a letter") << goals + QStringList{"EMetAt=12a34"} << "EMetAt"
-                                            << "1,234.00";
-        QTest::newRow("goal in scientific notation") << goals + QStringList{"EMetAt=1.5e-3"} << "EMetAt"
-                                                     << "(1.53)";
+                                           << "1.50" << 0;
+        QTest::newRow("goal with a minus in front") << goals + QStringList{"EMetAt=-12"} << "EMetAt"
+                                                    << "(12.00)" << 0;
+        QTest::newRow("goal with a letter") << goals + QStringList{"EMetAt=12a34"} + save << "EMetAt"
+                                            << "" << 4;
+        QTest::newRow("goal in scientific notation") << goals + QStringList{"EMetAt=1e5"} + save << "EMetAt"
+                                                     << "" << 4;
+        QTest::newRow("goal with a minus inside") << goals + QStringList{"EMetAt=12-3"} + save << "EMetAt"
+                                                  << "" << 4;
+        QTest::newRow("goal with grouping and a comma") << goals + QStringList{"EMetAt=1.500,75"} + save << "EMetAt"
+                                                        << "" << 4;
+        QTest::newRow("goal of 400 digits") << goals + QStringList{"EMetAt=" + QString(400, u'9')} + save << "EMetAt"
+                                            << "" << 4;
         QTest::newRow("line code with a letter")
             << monthly().mid(0, 6) + QStringList{"--set", "L1=12a34", "--out", "-"} << "L1"
-            << "123";
+            << "" << 4;
         QTest::newRow("month with a letter")
             << monthly().mid(0, 6) + QStringList{"--set", "d1=0x3/2024", "--out", "-"} << "d1"
-            << "03/2024";
+            << "" << 4;
+        QTest::newRow("month typed with a one-digit month")
+            << monthly().mid(0, 6) + QStringList{"--set", "d1=1/2024", "--out", "-"} << "d1"
+            << "01/2024" << 0;
     }
     void setTypesThroughTheKeyFilter() {
         QFETCH(QStringList, args);
         QFETCH(QString, field);
         QFETCH(QString, shown);
+        QFETCH(int, exitCode);
+        const auto goals = [&] {
+            auto connection = m_db->connect();
+            Query q(connection.get());
+            q.Open({u"SELECT M_ATUAL, M_FUTURA FROM METAS WHERE M_EMP='001' AND M_TIP='OPE_01_M'"_qs});
+            return QStringList{q.Fields(0).AsString(), q.Fields(1).AsString()};
+        };
+        const QStringList before = goals();
         const Run r = run(args);
-        const QJsonObject window = QJsonDocument::fromJson(r.out).object();
-        QCOMPARE(window[u"inputs"].toObject()[field].toString(), shown);
+        QCOMPARE(r.exitCode, exitCode);
+        if (exitCode != 0)
+            QVERIFY2(QString::fromUtf8(r.err).contains(u"Valor recusado por "_qs + field), r.err.constData());
+        if (exitCode == 0)
+            QCOMPARE(QJsonDocument::fromJson(r.out).object()[u"inputs"].toObject()[field].toString(), shown);
+        QCOMPARE(goals(), before);
     }
 
     // The passengers of company 001 less its control count: when the count cannot be read the totals are drawn
@@ -237,8 +277,8 @@ private slots:
         const QString menu = m_dir.filePath(u"menu.png"_qs), chart = m_dir.filePath(u"chart-window.png"_qs),
                       grid = m_dir.filePath(u"grid.png"_qs), drawn = m_dir.filePath(u"chart-only.png"_qs);
         const Run r = run(QStringList{"--user", "gerente", "--snapshot", menu} + monthly().mid(2) +
-                          QStringList{"--snapshot", chart, "--out", drawn, "--point", "03/2024", "--point",
-                                      "Series2:2", "--snapshot", grid});
+                          QStringList{"--snapshot", chart, "--out", drawn, "--point", "03/2024", "--point", "Series2:2",
+                                      "--snapshot", grid});
         QCOMPARE(r.exitCode, 0);
         const QImage menuImage(menu), chartImage(chart), gridImage(grid), chartOnly(drawn);
         QVERIFY(!menuImage.isNull());

@@ -1,4 +1,5 @@
 #include "core/Generic.h"
+#include "core/field_text.h"
 #include "framework/entry_field.h"
 #include "framework/whole_characters.h"
 #include "ui_support.h"
@@ -88,6 +89,59 @@ private slots:
         }
     }
 
+    // Typed key by key as people type them: "/" moves on to the next part of the date or month, a blank leaves its
+    // place blank; the field then reads the date or month as when its text was given whole.
+    void typedDatesAndMonths_data() {
+        QTest::addColumn<bool>("month");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("whileTyping");
+        QTest::addColumn<QString>("left");
+        QTest::newRow("date, digits only") << false << "01032025"
+                                           << "01/03/2025"
+                                           << "01/03/2025";
+        QTest::newRow("date with its separators") << false << "01/03/2025"
+                                                  << "01/03/2025"
+                                                  << "01/03/2025";
+        QTest::newRow("date, one-digit day and month") << false << "1/3/2025"
+                                                       << "1 /3 /2025"
+                                                       << "01/03/2025";
+        QTest::newRow("date, two-digit year") << false << "1/3/25"
+                                              << "1 /3 /25  "
+                                              << "01/03/2025";
+        QTest::newRow("date, blank in the month") << false << "01/3 /2024"
+                                                  << "01/3 /2024"
+                                                  << "01/03/2024";
+        QTest::newRow("date, blank in the day") << false << "1 /03/2025"
+                                                << "1 /03/2025"
+                                                << "01/03/2025";
+        QTest::newRow("month, digits only") << true << "052024"
+                                            << "05/2024"
+                                            << "05/2024";
+        QTest::newRow("month with its separator") << true << "05/2024"
+                                                  << "05/2024"
+                                                  << "05/2024";
+        QTest::newRow("month, one digit") << true << "1/2025"
+                                          << "1 /2025"
+                                          << "01/2025";
+    }
+    void typedDatesAndMonths() {
+        QFETCH(bool, month);
+        QFETCH(QString, typed);
+        QFETCH(QString, whileTyping);
+        QFETCH(QString, left);
+        TEntryField* field = month ? static_cast<TEntryField*>(makeField<TMonthEdit>())
+                                   : static_cast<TEntryField*>(makeField<TDataEdit>());
+        QTest::qWait(0); // the select-all that follows the focus
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->Text(), whileTyping);
+        QCOMPARE(field->refusedKeys(), 0);
+        m_other->setFocus();
+        if (month)
+            QCOMPARE(FieldText::checkedMonth(field->Text(), u"2003"_qs).text, left);
+        else
+            QCOMPARE(field->Text(), left);
+    }
+
     void dateFieldKeepsDigitsOnly() {
         auto* field = makeField<TDataEdit>();
         QVERIFY(field->font().bold());
@@ -154,6 +208,10 @@ private slots:
                                                     << "-" << 7.0 << "7.00" << 1;
         QTest::newRow("two separators keep the value") << "1.2.3"
                                                        << "1.2.3" << 7.0 << "7.00" << 1;
+        QTest::newRow("minus inside keeps the value") << "12-3"
+                                                      << "12-3" << 7.0 << "7.00" << 1;
+        QTest::newRow("minus at the end keeps the value") << "12-"
+                                                          << "12-" << 7.0 << "7.00" << 1;
     }
     void amountField() {
         QFETCH(QString, typed);
