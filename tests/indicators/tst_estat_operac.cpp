@@ -86,6 +86,20 @@ private slots:
         QVERIFY(!child<QLineEdit>(w.get(), u"d2a"_qs)->isEnabled());
     }
 
+    // The days of period 1 stay empty when left empty, and the line bounds take any characters.
+    void emptyDaysAndLineCodesOfAnyCharacters() {
+        auto w = open();
+        type(w.get(), u"d1"_qs, u""_qs);
+        type(w.get(), u"d2"_qs, u""_qs);
+        QCOMPARE(child<TDataEdit>(w.get(), u"d1"_qs)->Text(), TDataEdit::kEmpty);
+        QCOMPARE(child<TDataEdit>(w.get(), u"d2"_qs)->Text(), TDataEdit::kEmpty);
+        QVERIFY(!w->montarButton()->isEnabled());
+        type(w.get(), u"lin1"_qs, u"A-1"_qs);
+        type(w.get(), u"lin2"_qs, u"B"_qs);
+        QCOMPARE(child<QLineEdit>(w.get(), u"lin1"_qs)->text(), u"A-1"_qs);
+        QCOMPARE(child<QLineEdit>(w.get(), u"lin2"_qs)->text(), u"00B"_qs);
+    }
+
     void laterPeriodsMustStartOnTheSameWeekday() {
         MessageRecorder recorder;
         auto w = open();

@@ -58,6 +58,9 @@ TOpe_g_EstatOperac::TOpe_g_EstatOperac(QWidget* owner)
         addPeriodRow(period);
     m_lines = TripSheets::addLineRange(this, QStringLiteral("lin1"), QStringLiteral("lin2"), 1, 1, QStringLiteral("C1"),
                                        QStringLiteral("C2"));
+    // line codes of any characters here
+    m_lines.first->setTag(1);
+    m_lines.last->setTag(1);
     m_vehicles = TripSheets::addVehicleRange(this, 2, 1, QStringLiteral("O1"), QStringLiteral("O2"));
     m_agr_a = addField<QComboBox>(QStringLiteral("agr_a"), QStringLiteral("Agrupa:"), 3, 1, 100);
     m_agr_a->addItems({QStringLiteral("Por Data"), QStringLiteral("Por Linha")});
@@ -107,9 +110,11 @@ void TOpe_g_EstatOperac::addPeriodRow(int period) {
     figure->setObjectName(QStringLiteral("inf_a%1").arg(period));
     figure->addItems(figureTexts());
     figure->setFixedWidth(158);
+    // a period's days stay empty when left empty
+    first->setTag(1);
+    last->setTag(1);
     if (period > 1) {
-        // an optional period stays empty when left empty; its last day follows from period 1
-        first->setTag(1);
+        // an optional period's last day follows from period 1
         last->setEnabled(false);
         last->setStyleSheet(QStringLiteral("TDataEdit { background: %1; }").arg(colorFromWin(13828095).name()));
     }
