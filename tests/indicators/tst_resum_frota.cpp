@@ -99,10 +99,9 @@ private slots:
         const QString sql = traced([&] { QTest::mouseClick(w->montarButton(), Qt::LeftButton); });
         QCOMPARE(labels(w.get()), QStringList({"1980", "1981", "1982"}));
         QCOMPARE(counts(w.get()), expected);
-        if (kindLines.isEmpty())
-            QVERIFY(!sql.contains(u"C_TFO"_qs));
-        else
-            QVERIFY2(sql.contains(kindLines + u" AND C_CFA >= '1980' AND C_CFA <= '1980'"_qs), qPrintable(sql));
+        // the year's statement was traced, with the kinds' condition right before its year bounds or without any
+        QVERIFY2(sql.contains(kindLines + u" AND C_CFA >= '1980' AND C_CFA <= '1980'"_qs), qPrintable(sql));
+        QCOMPARE(sql.contains(u"C_TFO"_qs), !kindLines.isEmpty());
     }
 
     // A year, from a bar or a pie slice, lists the company's active vehicles of that year whatever their kind, so

@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -571,9 +574,10 @@ private slots:
 
     // With GI_CHART_PNG_DIR set, writes a picture of every series kind, flat and in 3D, for people to look at.
     void writeGallery() {
-        const QString directory = qEnvironmentVariable("GI_CHART_PNG_DIR");
-        if (directory.isEmpty())
-            QSKIP("set GI_CHART_PNG_DIR to write the chart pictures");
+        // GI_CHART_PNG_DIR keeps the pictures to look at; without it they go to a folder removed afterwards
+        QTemporaryDir scratch;
+        const QString directory =
+            qEnvironmentVariableIsEmpty("GI_CHART_PNG_DIR") ? scratch.path() : qEnvironmentVariable("GI_CHART_PNG_DIR");
         QVERIFY(QDir().mkpath(directory));
         const std::pair<const char*, SeriesKind> kinds[] = {{"linha", SeriesKind::Line},
                                                             {"barra", SeriesKind::Bar},
@@ -625,6 +629,19 @@ private slots:
         empty.addSeries(SeriesKind::Bar);
         QVERIFY(exportChartPng(empty, directory + QStringLiteral("/vazio.png"), QSize(792, 420)));
         QVERIFY(exportChartPdf(compare, directory + QStringLiteral("/duas-series.pdf")));
+        // every picture reads back as a drawn image, not a blank one
+        const QStringList pictures = QDir(directory).entryList({QStringLiteral("*.png")});
+        QCOMPARE(pictures.size(), 19);
+        for (const QString& name : pictures) {
+            const QImage image(directory + u'/' + name);
+            QVERIFY2(!image.isNull(), qPrintable(name));
+            QSet<QRgb> colours;
+            for (int y = 0; y < image.height(); y += 7)
+                for (int x = 0; x < image.width(); x += 7)
+                    colours.insert(image.pixel(x, y));
+            QVERIFY2(colours.size() > 2, qPrintable(name));
+        }
+        QVERIFY(QFileInfo(directory + QStringLiteral("/duas-series.pdf")).size() > 0);
     }
 
 private:
