@@ -3,6 +3,7 @@
 #include "app/artwork.h"
 #include "core/Generic.h"
 #include "core/db/database_error.h"
+#include "core/db/date_check.h"
 #include "core/ini_file.h"
 #include "framework/enter_navigation.h"
 #include "framework/field_exit.h"
@@ -364,6 +365,7 @@ void TPrincipal::readConfiguration() {
     };
     m_skin = read("Mascaras", "Skin") == u"1";
     const QString recording = read("Mascaras", "Data_gravacao").left(11);
+    m_recordingFormat = recording;
     Generic::databaseDateFormat =
         recording.trimmed().isEmpty() ? QString::fromLatin1(Generic::kDefaultDateFormat) : recording;
     const QString display = read("Mascaras", "Data_display");
@@ -463,6 +465,15 @@ void TPrincipal::FormCreate() {
                               QStringLiteral("BI"), e.message());
         m_terminate = true;
         return; // nothing below can run without the connection
+    }
+    // a date format the server does not read as its dates would make every figure wrong without a word
+    QStringList dateProblems{DateCheck::displayProblem(Generic::displayDateFormat()),
+                             DateCheck::recordingProblem(m_db, m_recordingFormat)};
+    dateProblems.removeAll(QString());
+    if (!dateProblems.isEmpty()) {
+        Messages::systemError(dateProblems.join(u'\n'), QStringLiteral("BI"));
+        m_terminate = true;
+        return;
     }
     m_query1.setConnection(&m_db);
     sendSessionStatements();

@@ -84,6 +84,7 @@ private:
 
     gi::Connection m_db;
     gi::Query m_query1;
+    QString m_recordingFormat; // Data_gravacao as the configuration gives it
     bool m_terminate = false;
     bool m_skin = false;
     bool m_activated = false;

@@ -78,19 +78,42 @@ private slots:
         QTest::addColumn<int>("port");
         QTest::addColumn<bool>("skin");
         const QString db = QStringLiteral("[DataBase]\nProtocolo=sqlite-3\nBanco_de_Dados=%DB%\n");
-        QTest::newRow("blank port") << db + "Porta=\n" << QStringList() << false << "dd/mm/yyyy" << 0 << false;
-        QTest::newRow("port 3050") << db + "Porta=3050\n" << QStringList() << false << "dd/mm/yyyy" << 3050 << false;
+        // SQLite keeps dates as text: only a format that sorts as the dates do compares them
+        const QString iso = QStringLiteral("[Mascaras]\nData_gravacao=yyyy-mm-dd\n");
+        const auto refused = [](const QString& found) {
+            return QStringList{
+                "As datas do Servidor de Dados não se comparam com as datas escritas no formato de Data_gravacao "
+                "([Mascaras]) " +
+                found +
+                ": escritas assim, as datas não se ordenam como texto. Informe o formato em que o banco grava as "
+                "datas (por exemplo yyyy-mm-dd)."};
+        };
+        QTest::newRow("blank port") << iso + db + "Porta=\n" << QStringList() << false << "yyyy-mm-dd" << 0 << false;
+        QTest::newRow("port 3050") << iso + db + "Porta=3050\n"
+                                   << QStringList() << false << "yyyy-mm-dd" << 3050 << false;
         QTest::newRow("port not a number")
             << db + "Porta=30x\n"
             << QStringList{"'030x' não é um valor inteiro válido."} << false << "dd/mm/yyyy" << 0 << false;
         QTest::newRow("long recording format") << "[Mascaras]\nData_gravacao=yyyy-mm-dd hh:nn:ss\n" + db
                                                << QStringList() << false << "yyyy-mm-dd " << 0 << false;
         QTest::newRow("blank recording format")
-            << "[Mascaras]\nData_gravacao=   \n" + db << QStringList() << false << "dd/mm/yyyy" << 0 << false;
-        QTest::newRow("skin 1") << "[Mascaras]\nSkin=1\n" + db << QStringList() << false << "dd/mm/yyyy" << 0 << true;
-        QTest::newRow("skin 2") << "[Mascaras]\nSkin=2\n" + db << QStringList() << false << "dd/mm/yyyy" << 0 << false;
-        QTest::newRow("skin yes") << "[Mascaras]\nSkin=yes\n" + db << QStringList() << false << "dd/mm/yyyy" << 0
-                                  << false;
+            << "[Mascaras]\nData_gravacao=   \n" + db << refused("\"\" (ausente: vale dd/mm/yyyy)") << true
+            << "dd/mm/yyyy" << 0 << false;
+        QTest::newRow("no recording format")
+            << db << refused("\"\" (ausente: vale dd/mm/yyyy)") << true << "dd/mm/yyyy" << 0 << false;
+        QTest::newRow("day-first recording format") << "[Mascaras]\nData_gravacao=dd/mm/yyyy\n" + db
+                                                    << refused("\"dd/mm/yyyy\"") << true << "dd/mm/yyyy" << 0 << false;
+        QTest::newRow("display format not day first")
+            << "[Mascaras]\nData_gravacao=yyyy-mm-dd\nData_display=yyyy-mm-dd\n" + db
+            << QStringList{"O formato de Data_display ([Mascaras]) \"yyyy-mm-dd\" não é aceito: as datas e os meses "
+                           "são mostrados como dd/mm/yyyy."}
+            << true << "yyyy-mm-dd" << 0 << false;
+        QTest::newRow("skin 1") << "[Mascaras]\nData_gravacao=yyyy-mm-dd\nSkin=1\n" + db << QStringList() << false
+                                << "yyyy-mm-dd" << 0 << true;
+        QTest::newRow("skin 2") << "[Mascaras]\nData_gravacao=yyyy-mm-dd\nSkin=2\n" + db << QStringList() << false
+                                << "yyyy-mm-dd" << 0 << false;
+        QTest::newRow("skin yes") << "[Mascaras]\nData_gravacao=yyyy-mm-dd\nSkin=yes\n" + db << QStringList() << false
+                                  << "yyyy-mm-dd" << 0 << false;
         QTest::newRow("unreachable server")
             << "[DataBase]\nProtocolo=postgresql-15\nHost=127.0.0.1\nPorta=1\nBanco_de_Dados=x\n"
             << QStringList{"Falha em estabelecer conexão com o Servidor de Dados."} << true << "dd/mm/yyyy" << 1
@@ -235,7 +258,8 @@ private slots:
                                   "CREATE TABLE ESTALMOX (A_CO VARCHAR(3), A_NO VARCHAR(40));\n"));
         MessageRecorder recorder;
         Generic::setConfigFilePath(
-            writeIni("[DataBase]\nProtocolo=sqlite-3\nBanco_de_Dados=" + empty.settings().database + "\n"));
+            writeIni("[Mascaras]\nData_gravacao=yyyy-mm-dd\n[DataBase]\nProtocolo=sqlite-3\nBanco_de_Dados=" +
+                     empty.settings().database + "\n"));
         TPrincipal w;
         runGuarded([&] { w.FormCreate(); });
         QVERIFY(w.terminateRequested());

@@ -1,6 +1,7 @@
 #include "core/Generic.h"
 #include "core/db/connection.h"
 #include "core/db/database_error.h"
+#include "core/db/date_check.h"
 #include "core/db/query.h"
 #include "core/db/query_model.h"
 #include "core/db/server_probe.h"
@@ -81,7 +82,9 @@ private slots:
                                   "P_VAL NUMERIC(15,2), P_QTD INTEGER, P_DAT DATE);\n"
                                   "INSERT INTO PEOPLE VALUES ('000001', 'O''Brien', 10.5, 3, '2024-03-01');\n"
                                   "INSERT INTO PEOPLE VALUES ('000002', 'Ana', 20.25, 4, '2024-03-15');\n"
-                                  "INSERT INTO PEOPLE VALUES ('000003', 'Bia', NULL, NULL, NULL);\n"));
+                                  "INSERT INTO PEOPLE VALUES ('000003', 'Bia', NULL, NULL, NULL);\n"
+                                  "CREATE TABLE RECTROCA (T_DAT DATE);\n"
+                                  "INSERT INTO RECTROCA VALUES ('2024-03-01');\n"));
         m_connection = m_db->connect();
     }
     void cleanupTestCase() {
@@ -282,6 +285,39 @@ private slots:
         open(q, QStringLiteral("SELECT COUNT(*), SUM(P_QTD) FROM PEOPLE"));
         QCOMPARE(q.Fields(0).AsInteger(), 3);
         QCOMPARE(q.Fields(1).AsInteger(), 7);
+    }
+
+    // The configured recording format must write dates the server compares as the dates they are: PostgreSQL
+    // reads day first (the session's date style), Firebird reads "/" month first, SQLite compares text.
+    void recordingFormatAgainstTheServersDates_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("accepted"); // the servers that accept it
+        QTest::newRow("iso") << "yyyy-mm-dd"
+                             << "sqlite postgres firebird";
+        QTest::newRow("day first") << "dd/mm/yyyy"
+                                   << "postgres";
+        QTest::newRow("missing: day first") << ""
+                                            << "postgres";
+        QTest::newRow("month first") << "mm/dd/yyyy"
+                                     << "firebird";
+        QTest::newRow("nonsense") << "xx"
+                                  << "";
+        // the servers read it as the dates; SQLite holds its dates written otherwise
+        QTest::newRow("year first with slashes") << "yyyy/mm/dd"
+                                                 << "postgres firebird";
+    }
+    void recordingFormatAgainstTheServersDates() {
+        QFETCH(QString, format);
+        QFETCH(QString, accepted);
+        const QString problem = DateCheck::recordingProblem(*m_connection, format);
+        QCOMPARE(problem.isEmpty(), accepted.split(u' ').contains(TestDatabase::backendName()));
+        if (!problem.isEmpty())
+            QVERIFY2(problem.contains(QStringLiteral("Data_gravacao ([Mascaras]) \"") + format + u'"'),
+                     qPrintable(problem));
+        // the connection stays usable after a refused literal
+        Query q(m_connection.get());
+        open(q, QStringLiteral("SELECT COUNT(*) FROM PEOPLE"));
+        QCOMPARE(q.Fields(0).AsInteger(), 3);
     }
 
     void rejectedStatementRaisesTheServerText() {
