@@ -63,18 +63,7 @@ void TEditar_Metas::showEvent(QShowEvent* event) {
 
 void TEditar_Metas::FormActivate() {
     m_query1.setConnection(&Session::current()->db());
-    m_query1.Close();
-    m_query1.SQL().Clear();
-    m_query1.SQL().Add(QStringLiteral("Select * from METAS NOHOLDLOCK WHERE M_EMP=") +
-                       Generic::quoted(Generic::companyCode) + QStringLiteral(" AND M_TIP=") +
-                       Generic::quoted(Generic::requestKey));
-    m_query1.Open();
-    if (!m_query1.FieldByName(QStringLiteral("M_EMP")).AsString().isEmpty()) {
-        m_EMetAt->SetValue(m_query1.FieldByName(QStringLiteral("M_ATUAL")).AsFloat());
-        m_EMetFin->SetValue(m_query1.FieldByName(QStringLiteral("M_FUTURA")).AsFloat());
-        m_query1.Close();
-    } else {
-        m_query1.Close();
+    if (!readStored()) {
         inTransaction(*m_query1.connection(), [this] {
             m_query1.SQL().Clear();
             m_query1.SQL().Add(QStringLiteral("INSERT INTO METAS VALUES(") + Generic::quoted(Generic::companyCode) +
@@ -101,16 +90,45 @@ void TEditar_Metas::AlterarClick() {
             return;
         }
     }
-    inTransaction(*m_query1.connection(), [this] {
+    bool changedMeanwhile = false;
+    inTransaction(*m_query1.connection(), [this, &changedMeanwhile] {
+        // only the row as it was read: one another user changed since is left as that user saved it
         m_query1.SQL().Clear();
         m_query1.SQL().Add(QStringLiteral("Update METAS SET M_ATUAL=") + Generic::sqlNumber(m_EMetAt->Value()) +
                            QStringLiteral(",M_FUTURA=") + Generic::sqlNumber(m_EMetFin->Value()) +
                            QStringLiteral(" WHERE M_EMP=") + Generic::quoted(Generic::companyCode) +
                            QStringLiteral(" AND M_TIP=") + Generic::quoted(Generic::requestKey));
+        m_query1.SQL().Add(QStringLiteral(" AND ABS(COALESCE(M_ATUAL,0)-(") + Generic::sqlNumber(m_readCurrent) +
+                           QStringLiteral(")) < 0.00005 AND ABS(COALESCE(M_FUTURA,0)-(") +
+                           Generic::sqlNumber(m_readFuture) + QStringLiteral(")) < 0.00005"));
         m_query1.ExecSQL();
+        changedMeanwhile = m_query1.rowsAffected() == 0;
         m_query1.Close();
     });
+    if (changedMeanwhile) {
+        readStored();
+        Messages::show(QStringLiteral("A meta foi alterada por outro usuário. Os valores gravados por ele estão nos "
+                                      "campos: altere-os de novo se for o caso."));
+        m_EMetAt->setFocus();
+        return;
+    }
     accept();
+}
+
+bool TEditar_Metas::readStored() {
+    m_query1.Close();
+    m_query1.SQL().Clear();
+    m_query1.SQL().Add(QStringLiteral("Select * from METAS NOHOLDLOCK WHERE M_EMP=") +
+                       Generic::quoted(Generic::companyCode) + QStringLiteral(" AND M_TIP=") +
+                       Generic::quoted(Generic::requestKey));
+    m_query1.Open();
+    const bool found = !m_query1.FieldByName(QStringLiteral("M_EMP")).AsString().isEmpty();
+    m_readCurrent = found ? m_query1.FieldByName(QStringLiteral("M_ATUAL")).AsFloat() : 0;
+    m_readFuture = found ? m_query1.FieldByName(QStringLiteral("M_FUTURA")).AsFloat() : 0;
+    m_query1.Close();
+    m_EMetAt->SetValue(m_readCurrent);
+    m_EMetFin->SetValue(m_readFuture);
+    return found;
 }
 
 void TEditar_Metas::BitBtn1Click() {

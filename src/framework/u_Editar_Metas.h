@@ -23,8 +23,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Reads the goal row and shows its goals (0 without a row), kept as read so that saving can tell a row another
+    // user changed since. Returns whether the row exists.
+    bool readStored();
+
     gi::Query m_query1;
     bool m_activated = false;
+    double m_readCurrent = 0;
+    double m_readFuture = 0;
     TCurrencyEdit* m_EMetAt = nullptr;
     TCurrencyEdit* m_EMetFin = nullptr;
     QPushButton* m_alterar = nullptr;

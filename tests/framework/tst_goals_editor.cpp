@@ -108,6 +108,32 @@ private slots:
         QCOMPARE(child<TCurrencyEdit>(editor.get(), "EMetFin")->text(), QStringLiteral("(50.00)"));
     }
 
+    // A row another user saved after the editor read it is not overwritten: the editor says so and shows what is
+    // stored; saving again then writes.
+    void anotherUsersChangeIsNotOverwritten() {
+        MessageRecorder recorder;
+        auto editor = open(QStringLiteral("001"), QStringLiteral("FRO_09_M"));
+        auto other = m_db->connect();
+        Query q(other.get());
+        q.SQL().Add(u"UPDATE METAS SET M_FUTURA = 77 WHERE M_EMP = '001' AND M_TIP = 'FRO_09_M'"_qs);
+        q.ExecSQL();
+        type(editor.get(), "EMetAt", QStringLiteral("5"));
+        click(editor.get(), "Alterar");
+        QCOMPARE(recorder.texts(), QStringList{"A meta foi alterada por outro usuário. Os valores gravados por ele "
+                                               "estão nos campos: altere-os de novo se for o caso."});
+        QVERIFY(editor->isVisible());
+        QCOMPARE(stored("001", "FRO_09_M").current, 0.0);
+        QCOMPARE(stored("001", "FRO_09_M").future, 77.0);
+        QCOMPARE(child<TCurrencyEdit>(editor.get(), "EMetAt")->text(), QStringLiteral("0.00"));
+        QCOMPARE(child<TCurrencyEdit>(editor.get(), "EMetFin")->text(), QStringLiteral("77.00"));
+        type(editor.get(), "EMetAt", QStringLiteral("5"));
+        click(editor.get(), "Alterar");
+        QCOMPARE(recorder.texts().size(), 1);
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(stored("001", "FRO_09_M").current, 5.0);
+        QCOMPARE(stored("001", "FRO_09_M").future, 77.0);
+    }
+
     void failedUpdateLeavesTheRowAndTheWindow() {
         MessageRecorder recorder;
         auto editor = open(QStringLiteral("002"), QStringLiteral("OPE_01_M"));

@@ -317,7 +317,9 @@ void Query::ExecSQL() {
     if (m_connection && m_connection->batch() && m_connection->batch()->mode() == StatementBatch::Mode::Recording)
         throw BatchNotRecordable();
     prepareQuery();
+    m_rowsAffected = 0;
     execute();
+    m_rowsAffected = m_query->numRowsAffected();
     finishTrace();
     m_query.reset();
 }

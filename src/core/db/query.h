@@ -71,6 +71,8 @@ public:
     void Close();
     // Runs a statement that returns no rows.
     void ExecSQL();
+    // The rows the last ExecSQL changed.
+    int rowsAffected() const { return m_rowsAffected; }
 
     bool Eof() const { return m_eof; }
     void Next();
@@ -102,6 +104,7 @@ private:
     bool m_active = false;
     bool m_eof = true;
     qint64 m_rowsRead = 0;
+    int m_rowsAffected = 0;
     double m_elapsedMs = 0;
     QString m_tracedSql;
 };
