@@ -8,7 +8,9 @@ namespace {
 
 const QString kRelativePath = QStringLiteral("gestao-indicadores/gestao-indicadores.INI");
 
-bool isFile(const QString& path) { return QFileInfo(path).isFile(); }
+bool isFile(const QString& path) {
+    return QFileInfo(path).isFile();
+}
 
 } // namespace
 
@@ -17,7 +19,8 @@ ConfigSearch findConfiguration(const QString& explicitPath, const QString& besid
     if (!explicitPath.isEmpty()) {
         const QString path = QFileInfo(explicitPath).absoluteFilePath();
         search.lookedAt << path;
-        if (isFile(path))
+        // a named file is taken whatever it is: reading it then says why it is no configuration
+        if (QFileInfo::exists(path))
             search.found = path;
         return search;
     }

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -452,6 +453,11 @@ void TPrincipal::FormCreate() {
     if (!QFileInfo::exists(Generic::configFilePath())) {
         Messages::show(QStringLiteral("Parâmetros de Configuração não encontrado."));
         m_terminate = true;
+    } else if (const QString problem = IniFile(Generic::configFilePath()).problem(); !problem.isEmpty()) {
+        Messages::show(QStringLiteral("O arquivo de configuração %1 %2")
+                           .arg(QDir::toNativeSeparators(Generic::configFilePath()), problem));
+        m_terminate = true;
+        return;
     } else {
         readConfiguration();
     }

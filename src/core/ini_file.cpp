@@ -1,6 +1,7 @@
 #include "ini_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <array>
@@ -42,9 +43,24 @@ QString IniFile::decode(const QByteArray& bytes) {
 }
 
 IniFile::IniFile(const QString& path) {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
         return;
+    m_exists = true;
+    // a pipe or device is never opened: reading one could wait for ever
+    if (info.isDir()) {
+        m_problem = QStringLiteral("é uma pasta, não um arquivo.");
+        return;
+    }
+    if (!info.isFile()) {
+        m_problem = QStringLiteral("não é um arquivo comum.");
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_problem = QStringLiteral("não pode ser lido (%1).").arg(file.errorString());
+        return;
+    }
     read(file.readAll());
 }
 
@@ -56,10 +72,23 @@ IniFile IniFile::fromBytes(const QByteArray& bytes) {
 
 void IniFile::read(const QByteArray& bytes) {
     m_exists = true;
-    const QString text = decode(bytes);
+    // UTF-16 by its byte order mark, or by the zero bytes of its first two characters of plain text
+    const bool zeroHalves = bytes.size() >= 4 && ((bytes[0] != 0 && bytes[1] == 0 && bytes[2] != 0 && bytes[3] == 0) ||
+                                                  (bytes[0] == 0 && bytes[1] != 0 && bytes[2] == 0 && bytes[3] != 0));
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || zeroHalves) {
+        m_problem = QStringLiteral("está gravado em UTF-16: grave-o em UTF-8.");
+        return;
+    }
+    if (bytes.contains('\0')) {
+        m_problem = QStringLiteral("tem bytes nulos: não é um arquivo de texto.");
+        return;
+    }
+    QByteArray lines = bytes;
+    lines.replace("\r\n", "\n").replace('\r', '\n');
     QHash<QString, QString>* section = nullptr;
-    for (QStringView rawLine : QStringView(text).split(u'\n')) {
-        const QStringView line = rawLine.trimmed();
+    for (const QByteArray& bytesOfLine : lines.split('\n')) {
+        const QString text = decode(bytesOfLine);
+        const QStringView line = QStringView(text).trimmed();
         if (line.isEmpty() || line.startsWith(u';'))
             continue;
         if (line.startsWith(u'[')) {

@@ -7,7 +7,8 @@ namespace gi {
 
 // A configuration file read with Windows INI rules: section and key names are case-insensitive, values are
 // trimmed (a matching pair of surrounding quotes is removed), lines starting with ";" are comments, the first
-// occurrence of a key wins. The file is read as UTF-8, or as Windows-1252 when it is not valid UTF-8.
+// occurrence of a key wins. Lines end with CR LF, LF or CR alone; each line is read as UTF-8, or as Windows-1252
+// when it is not valid UTF-8.
 class IniFile {
 public:
     explicit IniFile(const QString& path);
@@ -15,9 +16,13 @@ public:
     static IniFile fromBytes(const QByteArray& bytes);
 
     bool exists() const { return m_exists; }
+    // Empty when the file was read or does not exist; otherwise why it cannot be read as a configuration (a
+    // folder, a device or pipe, no permission, UTF-16 text, binary data), as the end of a sentence naming it.
+    const QString& problem() const { return m_problem; }
     // The value of the key, or an empty text when the file, section or key is missing.
     QString value(const QString& section, const QString& key) const;
 
+    // One line's bytes: UTF-8 when valid, otherwise Windows-1252.
     static QString decode(const QByteArray& bytes);
 
 private:
@@ -25,6 +30,7 @@ private:
     void read(const QByteArray& bytes);
 
     bool m_exists = false;
+    QString m_problem;
     QHash<QString, QHash<QString, QString>> m_sections; // lower-cased section → lower-cased key → value
 };
 

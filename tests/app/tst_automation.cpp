@@ -141,6 +141,14 @@ private slots:
         QCOMPARE(window[u"inputs"].toObject()[field].toString(), shown);
     }
 
+    // A configuration given that is no file says what it is instead of a protocol or a file not found.
+    void configurationThatIsNoFileSaysWhy() {
+        QTemporaryDir dir;
+        const Run r = run({"--user", "GERENTE"}, u"1234"_qs, dir.path());
+        QCOMPARE(r.exitCode, 3);
+        QVERIFY2(QString::fromUtf8(r.err).contains(u"é uma pasta, não um arquivo."_qs), r.err.constData());
+    }
+
     // A connection that fails keeps its one message; the driver's words come as its detail in the JSON.
     void connectionFailureGivesTheDriversWords() {
         QTemporaryDir dir;

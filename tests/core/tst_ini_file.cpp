@@ -1,7 +1,10 @@
 #include "core/ini_file.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace gi;
 
@@ -60,6 +63,16 @@ private slots:
         QTest::newRow("unix line ends") << QByteArray("[A]\nX=1\n[B]\nX=2") << "b"
                                         << "x"
                                         << "2";
+        QTest::newRow("carriage returns alone") << QByteArray("[A]\rX=1\r[B]\rX=2\r") << "b"
+                                                << "x"
+                                                << "2";
+        // one stray byte spoils its own line only
+        QTest::newRow("utf-8 beside a stray byte") << QByteArray("[A]\nNome=demó.db\nOutro=a\xE7\n") << "A"
+                                                   << "Nome"
+                                                   << "demó.db";
+        QTest::newRow("the line of the stray byte") << QByteArray("[A]\nNome=demó.db\nOutro=a\xE7\n") << "A"
+                                                    << "Outro"
+                                                    << "aç";
     }
     void windowsRules() {
         QFETCH(QByteArray, content);
@@ -68,7 +81,47 @@ private slots:
         QFETCH(QString, expected);
         const IniFile ini(write(content));
         QVERIFY(ini.exists());
+        QCOMPARE(ini.problem(), QString());
         QCOMPARE(ini.value(section, key), expected);
+    }
+
+    // What is no configuration file says why, one cause per message, and gives no values.
+    void notAConfiguration_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("folder") << "folder"
+                                << "é uma pasta, não um arquivo.";
+        QTest::newRow("pipe") << "pipe"
+                              << "não é um arquivo comum.";
+        QTest::newRow("utf-16 with its mark") << "utf16bom"
+                                              << "está gravado em UTF-16: grave-o em UTF-8.";
+        QTest::newRow("utf-16 without a mark") << "utf16"
+                                               << "está gravado em UTF-16: grave-o em UTF-8.";
+        QTest::newRow("binary") << "binary"
+                                << "tem bytes nulos: não é um arquivo de texto.";
+    }
+    void notAConfiguration() {
+        QFETCH(QString, kind);
+        QFETCH(QString, problem);
+        QString path = m_dir.filePath(kind);
+        if (kind == u"folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == u"pipe") {
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        } else {
+            const QString text = QStringLiteral("[DataBase]\nProtocolo=sqlite-3\n");
+            QByteArray bytes;
+            if (kind == u"binary")
+                bytes = QByteArray("[DataBase]\nProtocolo=sqlite-3\n\0\x01\x02", 31);
+            else
+                bytes = (kind == u"utf16bom" ? QByteArray("\xFF\xFE") : QByteArray()) +
+                        QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+            path = write(bytes);
+        }
+        const IniFile ini(path);
+        QVERIFY(ini.exists());
+        QCOMPARE(ini.problem(), problem);
+        QCOMPARE(ini.value(QStringLiteral("DataBase"), QStringLiteral("Protocolo")), QString());
     }
 
     void missingFile() {
