@@ -134,6 +134,13 @@ int poolSizeFromText(const QString& text) {
     return std::min(size, ConnectionSettings::kMaxPoolSize);
 }
 
+// Tempo_limite: seconds from 0 (no limit); any other text keeps the default.
+int timeLimitFromText(const QString& text) {
+    bool ok = false;
+    const int seconds = text.trimmed().toInt(&ok);
+    return ok && seconds >= 0 ? seconds : ConnectionSettings::kDefaultTimeLimit;
+}
+
 } // namespace
 
 TPrincipal::TPrincipal(QWidget* parent) : QMainWindow(parent), m_query1(&m_db) {
@@ -381,6 +388,7 @@ void TPrincipal::readConfiguration() {
     settings.password = read("DataBase", "Senha");
     settings.batchStatements = read("DataBase", "Consultas_em_lote").trimmed() != u"0";
     settings.poolSize = poolSizeFromText(read("DataBase", "Conexoes_extras"));
+    settings.timeLimitSeconds = timeLimitFromText(read("DataBase", "Tempo_limite"));
     settings.baseDirectory = QFileInfo(Generic::configFilePath()).absolutePath();
     m_db.setSettings(settings);
 }

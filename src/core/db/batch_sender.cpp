@@ -2,6 +2,7 @@
 #include "connection_pool.h"
 #include "database_error.h"
 #include "pg_handle.h"
+#include "pg_watchdog.h"
 #include "sql_trace.h"
 #include "statement_batch.h"
 #include "statement_shape.h"
@@ -206,7 +207,7 @@ Templates templatesFor(PGconn* conn, const QStringList& statements, qsizetype fr
 // sets `refused`, the statements from there on being still unsent as written. Every template prepared is released
 // again, and the connection is left out of pipeline mode and idle.
 void runPipeline(PGconn* conn, const QStringList& statements, qsizetype from, bool useTemplates, Results& results,
-                 Prepared& prepared, bool& refused) {
+                 Prepared& prepared, bool& refused, PgWatchdog& watchdog) {
     refused = false;
     if (PQpipelineStatus(conn) != PQ_PIPELINE_OFF || PQisBusy(conn) || PQstatus(conn) != CONNECTION_OK)
         return;
@@ -284,6 +285,7 @@ void runPipeline(PGconn* conn, const QStringList& statements, qsizetype from, bo
             }
             PQclear(r);
         }
+        watchdog.alive();
         if (PQstatus(conn) != CONNECTION_OK)
             break;
         if (message.kind == Message::Release) {
@@ -332,12 +334,13 @@ void runPipeline(PGconn* conn, const QStringList& statements, qsizetype from, bo
 
 // Sends every statement pipelined. When the server refuses a template (a quoted value it cannot type as a
 // parameter), the statements from there on go again as written, in a pipeline of their own.
-Results runPipelined(PGconn* conn, const QStringList& statements, Prepared& prepared) {
+Results runPipelined(PGconn* conn, const QStringList& statements, Prepared& prepared, int timeLimitSeconds) {
     Results results;
     bool refused = false;
-    runPipeline(conn, statements, 0, true, results, prepared, refused);
+    PgWatchdog watchdog(conn, timeLimitSeconds);
+    runPipeline(conn, statements, 0, true, results, prepared, refused, watchdog);
     if (refused)
-        runPipeline(conn, statements, results.size(), false, results, prepared, refused);
+        runPipeline(conn, statements, results.size(), false, results, prepared, refused, watchdog);
     return results;
 }
 
@@ -383,7 +386,8 @@ void Connection::sendBatch(StatementBatch& batch) {
                             : pool ? QStringLiteral("shared with the extra connections")
                                    : QStringLiteral("one by one")));
     Prepared prepared;
-    Results results = pg ? runPipelined(pg, statements, prepared) : runRead(db, pool, statements);
+    Results results =
+        pg ? runPipelined(pg, statements, prepared, m_settings.watchdogSeconds()) : runRead(db, pool, statements);
     qsizetype answered = 0;
     for (const auto& r : results)
         answered += r ? 1 : 0;

@@ -85,8 +85,12 @@ void Connection::connect() {
         if (m_settings.port > 0)
             db.setPort(m_settings.port);
         db.setUserName(m_settings.user);
+        // a link that dies without a word is noticed by the keepalives within about a minute
         if (m_backend == Backend::PostgreSql)
-            db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+            db.setConnectOptions(
+                QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=30;keepalives_interval=10;"
+                               "keepalives_count=3")
+                    .arg(ConnectionSettings::kConnectSeconds));
     }
     db.setDatabaseName(database);
     const QByteArray envPassword = qgetenv("GI_DB_PASSWORD");
@@ -105,9 +109,14 @@ void Connection::connect() {
 
 void Connection::open(QSqlDatabase& db) {
     m_inTransaction = false;
-    if (m_backend == Backend::Firebird && !m_settings.host.trimmed().isEmpty()) {
-        // the driver has no time limit of its own (PostgreSQL's is connect_timeout)
-        const QString silence = ServerProbe::firebirdSilence(m_settings.host, m_settings.port, db.databaseName());
+    if (m_backend == Backend::Firebird) {
+        // the driver has no time limit of its own (PostgreSQL's is connect_timeout); the server may also be named
+        // inside the database ("host/port:file")
+        const ServerProbe::Server server =
+            ServerProbe::firebirdServer(m_settings.host, m_settings.port, db.databaseName());
+        const QString silence = server.host.isEmpty()
+                                    ? QString()
+                                    : ServerProbe::firebirdSilence(server.host, server.port, db.databaseName());
         if (!silence.isEmpty())
             throw DatabaseError(silence);
     }
@@ -122,7 +131,9 @@ void Connection::open(QSqlDatabase& db) {
     // default (an older one may keep standard_conforming_strings off, where \' would end the literal early).
     const QString readying = m_backend == Backend::Sqlite ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master")
                              : m_backend == Backend::PostgreSql
-                                 ? QStringLiteral("SET DateStyle = 'ISO, DMY'; SET standard_conforming_strings = on")
+                                 ? QStringLiteral("SET DateStyle = 'ISO, DMY'; SET standard_conforming_strings = on; "
+                                                  "SET statement_timeout = %1")
+                                       .arg(qint64(std::max(0, m_settings.timeLimitSeconds)) * 1000)
                                  : QString();
     if (!readying.isEmpty()) {
         QSqlQuery probe(db);
@@ -170,7 +181,21 @@ bool Connection::serverLost() const {
     return !serverAnswers();
 }
 
-QString Connection::failureText(const QSqlError& error) {
+QString Connection::timeLimitText() const {
+    return QStringLiteral("O Servidor de Dados não respondeu dentro do tempo limite de %1 segundos (Tempo_limite "
+                          "em [DataBase]).")
+        .arg(m_settings.timeLimitSeconds);
+}
+
+QString Connection::failureText(const QSqlError& error, bool timedOut) {
+    const QString text = serverFailureText(error);
+    // PostgreSQL's statement_timeout ends the statement with SQLSTATE 57014
+    if (timedOut || error.nativeErrorCode() == u"57014")
+        return timeLimitText() + QStringLiteral("\n") + text;
+    return text;
+}
+
+QString Connection::serverFailureText(const QSqlError& error) {
     const QString text = sqlErrorText(error);
     if (serverLost()) {
         m_lost = true;

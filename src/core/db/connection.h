@@ -26,6 +26,15 @@ struct ConnectionSettings {
     // Firebird: extra connections, opened at login, that share a batch (0: none)
     int poolSize = kDefaultPoolSize;
 
+    // how long the program waits for one statement's answer, in seconds (0: no limit); a connection attempt waits
+    // at most kConnectSeconds
+    int timeLimitSeconds = kDefaultTimeLimit;
+    // past the limit the server is given a few seconds to end the statement itself, in its own words, before the
+    // program stops waiting for it
+    int watchdogSeconds() const { return timeLimitSeconds > 0 ? timeLimitSeconds + 5 : 0; }
+
+    static constexpr int kDefaultTimeLimit = 120;
+    static constexpr int kConnectSeconds = 10;
     static constexpr int kDefaultPoolSize = 4;
     // past a handful of connections the server's cores, not the round trips, bound a batch
     static constexpr int kMaxPoolSize = 16;
@@ -66,7 +75,10 @@ public:
 
     // The text for a failed statement: the server's words, or, when the server gave none, why; a failure that
     // lost the connection says so first (and the next statement opens it again).
-    QString failureText(const QSqlError& error);
+    // `timedOut`: the program stopped waiting for the server (see PgWatchdog).
+    QString failureText(const QSqlError& error, bool timedOut = false);
+    // Why a statement that ran out of time failed.
+    QString timeLimitText() const;
     // Whether the server still answers a statement on this connection (a driver that lost its server may still
     // call itself open).
     bool serverAnswers() const;
@@ -78,6 +90,7 @@ public:
     void sendBatch(StatementBatch& batch);
 
 private:
+    QString serverFailureText(const QSqlError& error);
     // Opens the registered handle and readies the session on it; raises with the driver's words on failure.
     void open(QSqlDatabase& db);
     bool serverLost() const;

@@ -4,6 +4,8 @@
 #include "core/Generic.h"
 #include "core/formats.h"
 #include "database_error.h"
+#include "pg_handle.h"
+#include "pg_watchdog.h"
 #include "sql_trace.h"
 #include "statement_batch.h"
 
@@ -196,8 +198,16 @@ void Query::execute() {
         throw DatabaseError(message);
     }
     SqlTrace::Timer timer;
-    if (!m_query->exec(sql)) {
-        const QString message = m_connection->failureText(m_query->lastError());
+    bool ran = false, timedOut = false;
+    {
+        const PgWatchdog watchdog(
+            m_connection->backend() == Backend::PostgreSql ? pgConnection(m_connection->database()) : nullptr,
+            m_connection->settings().watchdogSeconds());
+        ran = m_query->exec(sql);
+        timedOut = watchdog.fired();
+    }
+    if (!ran) {
+        const QString message = m_connection->failureText(m_query->lastError(), timedOut);
         m_query.reset();
         SqlTrace::record(sql + QStringLiteral("\n-- error: ") + message, timer.elapsedMs(), 0);
         throw DatabaseError(message);

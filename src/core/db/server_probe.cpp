@@ -53,6 +53,22 @@ QString firebirdSilence(const QString& host, int port, const QString& database, 
         .arg(timeoutMs / 1000);
 }
 
+Server firebirdServer(const QString& host, int port, const QString& database) {
+    if (!host.trimmed().isEmpty())
+        return {host.trimmed(), port};
+    const qsizetype colon = database.indexOf(u':');
+    // "C:\…" is a drive, "/…" a local path
+    if (colon <= 1 || database.startsWith(u'/'))
+        return {};
+    const QString server = database.left(colon);
+    const qsizetype slash = server.indexOf(u'/');
+    if (slash < 0)
+        return {server, 0};
+    bool ok = false;
+    const int named = server.mid(slash + 1).toInt(&ok);
+    return {server.left(slash), ok ? named : 0};
+}
+
 } // namespace ServerProbe
 
 } // namespace gi

@@ -11,12 +11,15 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 using namespace gi;
 
@@ -463,6 +466,76 @@ private slots:
         const quint16 port = silent.serverPort();
         silent.close();
         QCOMPARE(ServerProbe::firebirdSilence(QStringLiteral("127.0.0.1"), port, QStringLiteral("x"), 300), QString());
+    }
+
+    // The Firebird server a connection reaches, given as a host or named inside the database.
+    void firebirdServerFromTheSettings_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<int>("port");
+        QTest::newRow("host given") << "srv"
+                                    << "/db/erp.fdb"
+                                    << "srv" << 3051;
+        QTest::newRow("host in the database") << ""
+                                              << "10.0.0.5:/db/erp.fdb"
+                                              << "10.0.0.5" << 0;
+        QTest::newRow("host and port in the database") << ""
+                                                       << "127.0.0.1/3055:/db/erp.fdb"
+                                                       << "127.0.0.1" << 3055;
+        QTest::newRow("local path") << ""
+                                    << "/db/erp.fdb"
+                                    << "" << 0;
+        QTest::newRow("drive letter") << ""
+                                      << "C:\\dados\\erp.fdb"
+                                      << "" << 0;
+    }
+    void firebirdServerFromTheSettings() {
+        QFETCH(QString, host);
+        QFETCH(QString, database);
+        QFETCH(QString, server);
+        QFETCH(int, port);
+        const ServerProbe::Server found = ServerProbe::firebirdServer(host, host.isEmpty() ? 0 : 3051, database);
+        QCOMPARE(found.host, server);
+        QCOMPARE(found.port, port);
+    }
+
+    // A statement past the time limit ends with the limit named: PostgreSQL's statement_timeout ends a long one,
+    // and a server that no longer answers at all (its process stopped) is given up a few seconds later.
+    void statementPastTheTimeLimit() {
+        if (m_db->backend() != Backend::PostgreSql)
+            QSKIP("the time limit is PostgreSQL's statement_timeout and the program's own wait");
+        ConnectionSettings settings = m_db->settings();
+        settings.timeLimitSeconds = 1;
+        settings.batchStatements = false;
+        Connection connection;
+        connection.setSettings(settings);
+        connection.connect();
+        Query q(&connection);
+        const QString limit = QStringLiteral("O Servidor de Dados não respondeu dentro do tempo limite de 1 segundos");
+        try {
+            open(q, QStringLiteral("SELECT pg_sleep(3)"));
+            QFAIL("the statement ran past the limit");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().startsWith(limit), qPrintable(e.message()));
+        }
+        open(q, QStringLiteral("SELECT pg_backend_pid()"));
+        const qint64 backend = q.Fields(0).AsInteger();
+        QVERIFY(::kill(pid_t(backend), SIGSTOP) == 0);
+        const auto resume = qScopeGuard([&] { ::kill(pid_t(backend), SIGCONT); });
+        QElapsedTimer waited;
+        waited.start();
+        try {
+            open(q, QStringLiteral("SELECT COUNT(*) FROM PEOPLE"));
+            QFAIL("a stopped server answered");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().startsWith(limit), qPrintable(e.message()));
+        }
+        QVERIFY(waited.elapsed() < 20000);
+        ::kill(pid_t(backend), SIGCONT);
+        // the next statement opens the connection again
+        open(q, QStringLiteral("SELECT pg_backend_pid()"));
+        QVERIFY(q.Fields(0).AsInteger() != backend);
     }
 
     void batchAnswersAsEachStatementAlone_data() {
