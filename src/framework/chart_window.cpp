@@ -3,8 +3,10 @@
 #include "core/Generic.h"
 #include "core/chart/chart_color.h"
 #include "core/db/connection.h"
+#include "core/db/database_error.h"
 #include "core/db/statement_batch.h"
 #include "core/fixed_point.h"
+#include "framework/build_progress.h"
 #include "framework/chart_view.h"
 #include "framework/enter_navigation.h"
 #include "framework/entry_field.h"
@@ -164,7 +166,7 @@ TChartWindow::TChartWindow(QWidget* owner, ChartTraits traits)
     tools->addStretch(1);
     connectClick(imprimir, this, &TChartWindow::imprimirClick);
     connectClick(metas, this, &TChartWindow::BitBtn1Click);
-    connectClick(m_montar, this, &TChartWindow::montarClick);
+    connectClick(m_montar, this, &TChartWindow::build);
 
     m_inputs = new QGroupBox(this);
     m_inputs->setObjectName(QStringLiteral("GroupBox1"));
@@ -199,6 +201,18 @@ TChartWindow::TChartWindow(QWidget* owner, ChartTraits traits)
     m_chart->setObjectName(QStringLiteral("Chart1"));
     m_chart->setDrillDownTest([this](int series, int index) { return drillsDown(series, index); });
     layout->addWidget(m_chart, 1);
+    m_progressLine = new QFrame(this);
+    m_progressLine->setObjectName(QStringLiteral("progresso"));
+    auto* progress = new QHBoxLayout(m_progressLine);
+    progress->setContentsMargins(8, 2, 8, 2);
+    m_progressText = new QLabel(m_progressLine);
+    m_cancel = new QPushButton(QStringLiteral("Cancelar"), m_progressLine);
+    m_cancel->setObjectName(QStringLiteral("cancelar"));
+    m_cancel->setAutoDefault(false);
+    progress->addWidget(m_progressText, 1);
+    progress->addWidget(m_cancel);
+    m_progressLine->hide();
+    layout->addWidget(m_progressLine);
     Chart& chart = m_chart->chart();
     const SeriesKind kinds[5] = {SeriesKind::Line, SeriesKind::Bar, SeriesKind::HorizBar, SeriesKind::Area,
                                  SeriesKind::Pie};
@@ -404,6 +418,15 @@ BatchScope TChartWindow::gatherEntries(const QStringList& entries, bool withGoal
         for (const QString& entry : entries)
             entryValue(entry);
     });
+}
+
+void TChartWindow::build() {
+    const BuildProgress progress(this, m_query1.connection(), m_progressLine, m_progressText, m_cancel);
+    try {
+        montarClick();
+    } catch (const StatementsCancelled&) {
+        ClearChart();
+    }
 }
 
 void TChartWindow::montarClick() {

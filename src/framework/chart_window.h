@@ -39,6 +39,9 @@ public:
 
     // Shared handlers.
     virtual void FormActivate();
+    // "&Montar Gráfico": builds the chart (montarClick) with its progress shown and Esc to cancel it, after which
+    // the chart is left empty without a message.
+    void build();
     virtual void montarClick();
     virtual void tipo1Click();
     void imprimirClick();
@@ -146,6 +149,9 @@ private:
     std::function<CarriedRanges()> m_readRanges;
     std::function<void(const CarriedRanges&)> m_writeRanges;
     TChartView* m_chart = nullptr;
+    QWidget* m_progressLine = nullptr;
+    QLabel* m_progressText = nullptr;
+    QPushButton* m_cancel = nullptr;
     QGroupBox* m_inputs = nullptr;
     QGridLayout* m_inputGrid = nullptr;
     QPushButton* m_metas = nullptr;

@@ -33,7 +33,7 @@ void TDailyChartWindow::FormActivate() {
     TChartWindow::FormActivate();
     if (traits().checksPeriodOnActivation)
         Per2Exit();
-    montarClick();
+    build();
 }
 
 void TDailyChartWindow::Per2Exit() {

@@ -21,6 +21,7 @@ template <typename F> bool runGuarded(F&& handler) {
         finished = true;
     } catch (const gi::DatabaseError& e) {
         Messages::error(e.message());
+    } catch (const gi::StatementsCancelled&) { // the user stopped the work: nothing to report
     } catch (const std::exception& e) {
         Messages::error(QString::fromUtf8(e.what())); // our own messages are UTF-8
     }

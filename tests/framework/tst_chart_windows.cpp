@@ -1,3 +1,4 @@
+#include "framework/build_progress.h"
 #include "framework/chart_view.h"
 #include "framework/daily_chart_window.h"
 #include "framework/detail_window.h"
@@ -8,10 +9,13 @@
 #include "framework/window_registry.h"
 #include "ui_support.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace gi;
@@ -363,6 +367,33 @@ private slots:
         w->failFrom.clear();
         QTest::mouseClick(w->montarButton(), Qt::LeftButton);
         QCOMPARE(labels(w.get()).size(), 5);
+    }
+
+    // A build that runs past its delay shows its progress and a busy cursor; Esc stops it, the chart is left empty
+    // without a message, and the window builds again at once.
+    void escCancelsALongBuild() {
+        MessageRecorder recorder;
+        auto w = openMonthly();
+        setMonths(w.get(), u"01/2024"_qs, u"03/2024"_qs);
+        BuildProgress::setDelay(0);
+        const auto restore = qScopeGuard([] { BuildProgress::setDelay(1000); });
+        bool shown = false, busy = false;
+        QTimer::singleShot(0, w.get(), [&] {
+            shown = child<QWidget>(w.get(), u"progresso"_qs)->isVisible();
+            busy = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+            QTest::keyClick(w->montarButton(), Qt::Key_Escape);
+        });
+        QTest::mouseClick(w->montarButton(), Qt::LeftButton);
+        QVERIFY(shown);
+        QVERIFY(busy);
+        QVERIFY2(recorder.all().isEmpty(), qPrintable(recorder.texts().join(u'\n')));
+        QCOMPARE(labels(w.get()), QStringList());
+        QVERIFY(!child<QWidget>(w.get(), u"progresso"_qs)->isVisible());
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QVERIFY(w->montarButton()->isEnabled());
+        BuildProgress::setDelay(1000);
+        QTest::mouseClick(w->montarButton(), Qt::LeftButton);
+        QCOMPARE(values(w.get()), QList<double>({100, 100, 95, 200, 80}));
     }
 
     void companyChoiceClearsAndGoalsEditorOpens() {

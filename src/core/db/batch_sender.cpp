@@ -11,6 +11,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 
+#include <functional>
 #include <libpq-fe.h>
 #include <poll.h>
 
@@ -137,6 +138,24 @@ bool flushAll(PGconn* conn) {
     }
 }
 
+// Waits until the next result can be read without blocking, asking `wanted` every tenth of a second; when it says
+// no, asks the server once to cancel what it is running (the statement then fails and the pipeline aborts the rest).
+void waitForAnswer(PGconn* conn, const std::function<bool()>& wanted, bool& cancelled) {
+    while (PQisBusy(conn)) {
+        pollfd fd{PQsocket(conn), POLLIN, 0};
+        if (poll(&fd, 1, 100) < 0 || PQconsumeInput(conn) == 0)
+            return; // PQgetResult reports the failure
+        if (!cancelled && !wanted()) {
+            cancelled = true;
+            if (PGcancel* cancel = PQgetCancel(conn)) {
+                char why[256];
+                PQcancel(cancel, why, sizeof why);
+                PQfreeCancel(cancel);
+            }
+        }
+    }
+}
+
 // How a pipelined batch travelled: how many of its statements went as executions of a prepared template, and how
 // many templates there were.
 struct Prepared {
@@ -207,7 +226,8 @@ Templates templatesFor(PGconn* conn, const QStringList& statements, qsizetype fr
 // sets `refused`, the statements from there on being still unsent as written. Every template prepared is released
 // again, and the connection is left out of pipeline mode and idle.
 void runPipeline(PGconn* conn, const QStringList& statements, qsizetype from, bool useTemplates, Results& results,
-                 Prepared& prepared, bool& refused, PgWatchdog& watchdog) {
+                 Prepared& prepared, bool& refused, PgWatchdog& watchdog, const std::function<bool()>& wanted,
+                 bool& cancelled) {
     refused = false;
     if (PQpipelineStatus(conn) != PQ_PIPELINE_OFF || PQisBusy(conn) || PQstatus(conn) != CONNECTION_OK)
         return;
@@ -268,6 +288,7 @@ void runPipeline(PGconn* conn, const QStringList& statements, qsizetype from, bo
         // result each before the closing one.
         std::optional<StatementResult> result;
         bool readable = true, ok = true;
+        waitForAnswer(conn, wanted, cancelled);
         while (PGresult* r = PQgetResult(conn)) {
             const ExecStatusType status = PQresultStatus(r);
             if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK || status == PGRES_SINGLE_TUPLE) {
@@ -334,13 +355,14 @@ void runPipeline(PGconn* conn, const QStringList& statements, qsizetype from, bo
 
 // Sends every statement pipelined. When the server refuses a template (a quoted value it cannot type as a
 // parameter), the statements from there on go again as written, in a pipeline of their own.
-Results runPipelined(PGconn* conn, const QStringList& statements, Prepared& prepared, int timeLimitSeconds) {
+Results runPipelined(PGconn* conn, const QStringList& statements, Prepared& prepared, int timeLimitSeconds,
+                     const std::function<bool()>& wanted) {
     Results results;
-    bool refused = false;
+    bool refused = false, cancelled = false;
     PgWatchdog watchdog(conn, timeLimitSeconds);
-    runPipeline(conn, statements, 0, true, results, prepared, refused, watchdog);
-    if (refused)
-        runPipeline(conn, statements, results.size(), false, results, prepared, refused, watchdog);
+    runPipeline(conn, statements, 0, true, results, prepared, refused, watchdog, wanted, cancelled);
+    if (refused && !cancelled)
+        runPipeline(conn, statements, results.size(), false, results, prepared, refused, watchdog, wanted, cancelled);
     return results;
 }
 
@@ -387,7 +409,8 @@ void Connection::sendBatch(StatementBatch& batch) {
                                    : QStringLiteral("one by one")));
     Prepared prepared;
     Results results =
-        pg ? runPipelined(pg, statements, prepared, m_settings.watchdogSeconds()) : runRead(db, pool, statements);
+        pg ? runPipelined(pg, statements, prepared, m_settings.watchdogSeconds(), [this] { return stillWanted(); })
+           : runRead(db, pool, statements);
     qsizetype answered = 0;
     for (const auto& r : results)
         answered += r ? 1 : 0;

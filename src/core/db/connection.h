@@ -4,6 +4,7 @@
 #include <QSqlError>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace gi {
@@ -86,6 +87,13 @@ public:
     // The batch the connection's statements are being recorded into or answered from; null outside a chart build.
     StatementBatch* batch() const { return m_batch; }
     void setBatch(StatementBatch* batch) { m_batch = batch; }
+
+    // While set, asked before every statement the connection runs and, on PostgreSQL, while a batch waits for the
+    // server: false stops the work (a statement then raises StatementsCancelled; a batch asks the server to cancel
+    // and ends). A build the user may cancel sets it.
+    using Wanted = std::function<bool()>;
+    void setWanted(Wanted wanted) { m_wanted = std::move(wanted); }
+    bool stillWanted() const { return !m_wanted || m_wanted(); }
     // Sends the recorded statements of `batch` and makes it answer from their results.
     void sendBatch(StatementBatch& batch);
 
@@ -101,6 +109,7 @@ private:
     bool m_inTransaction = false;
     bool m_lost = false;
     StatementBatch* m_batch = nullptr;
+    Wanted m_wanted;
     std::unique_ptr<ConnectionPool> m_pool;
 };
 

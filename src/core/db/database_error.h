@@ -7,7 +7,7 @@
 
 namespace gi {
 
-// The one exception the database layer raises: a connection or statement failure with the server's message.
+// The exception the database layer raises for a connection or statement failure, with the server's message.
 class DatabaseError : public std::runtime_error {
 public:
     explicit DatabaseError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
@@ -16,6 +16,10 @@ public:
 private:
     QString m_message;
 };
+
+// Raised by a statement asked for after its connection's work was cancelled (Connection::setWanted): not a failure,
+// nothing to report.
+struct StatementsCancelled {};
 
 // The server's text of a Qt SQL error, prefixed by the driver's own text when that adds something.
 inline QString sqlErrorText(const QSqlError& error) {

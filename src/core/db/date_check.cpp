@@ -50,7 +50,7 @@ QString serverProblem(Connection& connection, const QString& format) {
 
 QString textProblem(Connection& connection, const QString& format) {
     // compared as text, the literals must sort as the dates do
-    for (qsizetype i = 1; i < std::size(kProbes); ++i)
+    for (std::size_t i = 1; i < std::size(kProbes); ++i)
         if (!(formatDate(kProbes[i - 1], format) < formatDate(kProbes[i], format)))
             return QStringLiteral("escritas assim, as datas não se ordenam como texto.");
     // and the dates held must be written that way (a database without trip sheets yet has nothing to show)

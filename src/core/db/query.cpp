@@ -219,6 +219,8 @@ void Query::execute() {
 }
 
 void Query::Open() {
+    if (m_connection && !m_connection->stillWanted())
+        throw StatementsCancelled();
     if (StatementBatch* batch = m_connection ? m_connection->batch() : nullptr) {
         const QString sql = m_sql.text();
         if (batch->mode() == StatementBatch::Mode::Recording) {
@@ -323,6 +325,8 @@ void Query::Close() {
 }
 
 void Query::ExecSQL() {
+    if (m_connection && !m_connection->stillWanted())
+        throw StatementsCancelled();
     // a statement with effects must not run during a build's recording pass, nor be skipped by it
     if (m_connection && m_connection->batch() && m_connection->batch()->mode() == StatementBatch::Mode::Recording)
         throw BatchNotRecordable();

@@ -538,6 +538,30 @@ private slots:
         QVERIFY(q.Fields(0).AsInteger() != backend);
     }
 
+    // A batch told to stop while it waits asks the server to cancel: it ends at once without the slow statement's
+    // answer, and the statements then refuse to run until the work is wanted again.
+    void cancelledBatchEndsAtOnce() {
+        if (m_db->backend() != Backend::PostgreSql)
+            QSKIP("a batch waits on the server on PostgreSQL only");
+        QElapsedTimer clock;
+        clock.start();
+        m_connection->setWanted([&] { return clock.elapsed() < 300; });
+        const auto restore = qScopeGuard([&] { m_connection->setWanted(nullptr); });
+        StatementBatch batch;
+        batch.record(QStringLiteral("SELECT COUNT(*) FROM PEOPLE"));
+        batch.record(QStringLiteral("SELECT pg_sleep(5)"));
+        batch.record(QStringLiteral("SELECT 1"));
+        m_connection->sendBatch(batch);
+        QVERIFY(clock.elapsed() < 3000);
+        QVERIFY(batch.take(QStringLiteral("SELECT COUNT(*) FROM PEOPLE")));
+        QVERIFY(!batch.take(QStringLiteral("SELECT pg_sleep(5)")));
+        Query q(m_connection.get());
+        QVERIFY_THROWS_EXCEPTION(StatementsCancelled, open(q, QStringLiteral("SELECT 1")));
+        m_connection->setWanted(nullptr);
+        open(q, QStringLiteral("SELECT COUNT(*) FROM PEOPLE"));
+        QVERIFY(q.Fields(0).AsInteger() >= 3);
+    }
+
     void batchAnswersAsEachStatementAlone_data() {
         QTest::addColumn<QStringList>("statements");
         QTest::addColumn<int>("prepared");   // answered through templates on PostgreSQL
