@@ -2,8 +2,8 @@
 
 #include "core/db/connection.h"
 #include "core/db/database_error.h"
+#include "core/db/date_check.h"
 #include "core/db/query.h"
-#include "core/formats.h"
 #include "demo_model.h"
 
 #include <QCoreApplication>
@@ -26,20 +26,10 @@ void exec(Connection& connection, const QString& sql) {
     query.ExecSQL();
 }
 
-// A date written in the configured format must come back as the same date, or every date loaded would be wrong.
+// A date written in the configured format must come back as the same date, or every date loaded would be wrong: the
+// same check the program makes at start-up.
 void checkDateFormat(Connection& connection, const QString& format) {
-    const QDate probe(2001, 2, 13);
-    const QString literal = u"CAST('"_s + formatDate(probe, format) + u"' AS DATE)"_s;
-    Query query(&connection);
-    query.SQL().Add(u"SELECT "_s + literal +
-                    (connection.backend() == Backend::Firebird ? u" FROM RDB$DATABASE"_s : QString()));
-    QDate read;
-    try {
-        query.Open();
-        read = query.Fields(0).asDate();
-    } catch (const DatabaseError&) {
-    }
-    if (read != probe)
+    if (!DateCheck::recordingProblem(connection, format).isEmpty())
         throw DatabaseError(
             u"O servidor não lê as datas no formato \"%1\" (Data_gravacao); use yyyy-mm-dd."_s.arg(format));
 }
