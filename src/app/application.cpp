@@ -58,6 +58,7 @@ namespace {
 const char* const kUsage =
     "Uso: gestao-indicadores [--config ARQUIVO]\n"
     "     gestao-indicadores export [opções]   (gestao-indicadores export --help)\n"
+    "     gestao-indicadores painel [opções]   (gestao-indicadores painel --help)\n"
     "\n"
     "  --config ARQUIVO   arquivo de configuração; sem ele, o programa procura\n"
     "                     gestao-indicadores.INI ao lado do executável, depois em\n"
@@ -108,7 +109,8 @@ QString offerDemo(const QStringList& lookedAt) {
 
 int runApplication(int argc, char** argv) {
     endOnTermination();
-    const bool automation = argc > 1 && qstrcmp(argv[1], "export") == 0;
+    const bool panel = argc > 1 && qstrcmp(argv[1], "painel") == 0;
+    const bool automation = panel || (argc > 1 && qstrcmp(argv[1], "export") == 0);
     if (!automation) {
         // answered before the toolkit starts, so they work without a display
         for (int i = 1; i < argc; ++i) {
@@ -139,7 +141,7 @@ int runApplication(int argc, char** argv) {
         ChartColours::seedRandom(seed);
     if (automation) {
         registerIndicatorWindows();
-        return runAutomation(args.mid(2));
+        return panel ? runPanelCommand(args.mid(2)) : runAutomation(args.mid(2));
     }
     QApplication::setWindowIcon(Artwork::areaIcon(1, 64));
     QString explicitConfig;

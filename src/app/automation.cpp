@@ -2,6 +2,8 @@
 
 #include "app/application.h"
 #include "app/config_location.h"
+#include "app/goals_panel.h"
+#include "app/u_painel_metas.h"
 #include "app/u_principal.h"
 #include "app/window_snapshot.h"
 #include "core/Generic.h"
@@ -29,6 +31,7 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <optional>
 
 using namespace gi;
 
@@ -40,8 +43,9 @@ void activate(QWidget* window) {
     QApplication::setActiveWindow(window);
 }
 
-// 4: the server refused a statement, a message reported an error or a warning, or a field refused a value given
-enum ExitCode { kOk = 0, kBadArguments = 2, kIdentification = 3, kDatabaseError = 4 };
+// 4: the server refused a statement, a message reported an error or a warning, or a field refused a value given;
+// 5: the goals panel asked to fail on red has a red tile
+enum ExitCode { kOk = 0, kBadArguments = 2, kIdentification = 3, kDatabaseError = 4, kRedTile = 5 };
 
 struct Command {
     QString option;
@@ -50,9 +54,17 @@ struct Command {
 
 const char* kMessageKinds[] = {"message", "system", "error", "beep", "question", "warning"};
 
+// What `painel` writes once the session is open and the company chosen.
+struct PanelRequest {
+    QDate month;
+    QString out;
+    bool failOnRed = false;
+};
+
 class Automation {
 public:
-    explicit Automation(QList<Command> commands) : m_commands(std::move(commands)) {}
+    explicit Automation(QList<Command> commands, std::optional<PanelRequest> panel = std::nullopt)
+        : m_commands(std::move(commands)), m_panel(std::move(panel)) {}
     int run();
 
 private:
@@ -69,9 +81,11 @@ private:
     void point(const QString& target);
     void write(const QString& path);
     void snapshot(const QString& path);
+    void writePanel();
     QByteArray json(QWidget* window) const;
 
     QList<Command> m_commands;
+    std::optional<PanelRequest> m_panel;
     qsizetype m_next = 0;
     QList<QWidget*> m_stack;
     std::unique_ptr<TPrincipal> m_principal;
@@ -154,12 +168,14 @@ int Automation::run() {
     activate(m_principal.get());
     m_stack.append(m_principal.get());
     runCommands();
+    if (m_panel && !m_stop)
+        writePanel();
     if (!m_wrote && m_exit != kBadArguments && m_exit != kIdentification)
         QTextStream(stdout) << json(current());
     ModalHost::setDriver(nullptr);
     Messages::setHandler(nullptr);
-    if (m_exit == kOk && m_databaseError)
-        m_exit = kDatabaseError;
+    if ((m_exit == kOk || m_exit == kRedTile) && m_databaseError)
+        m_exit = kDatabaseError; // figures that could not all be read say nothing about red or green
     return m_exit;
 }
 
@@ -394,6 +410,38 @@ void Automation::write(const QString& path) {
         fail(kBadArguments, QStringLiteral("Não foi possível gravar %1").arg(path));
 }
 
+void Automation::writePanel() {
+    m_wrote = true;
+    if (!m_identified) {
+        fail(kIdentification, QStringLiteral("Identifique o usuário com --user antes de montar o painel"));
+        return;
+    }
+    const QString suffix = QFileInfo(m_panel->out).suffix().toLower();
+    const bool toStdout = m_panel->out == u"-";
+    if (!toStdout && suffix != u"json" && suffix != u"csv" && suffix != u"png" && suffix != u"pdf") {
+        fail(kBadArguments, QStringLiteral("Formato de saída desconhecido: %1").arg(m_panel->out));
+        return;
+    }
+    const GoalsPanel::Panel panel = GoalsPanel::build(m_principal.get(), Generic::companyCode.value(), m_panel->month);
+    bool ok = true;
+    if (toStdout) {
+        QTextStream(stdout) << GoalsPanel::toJson(panel);
+    } else if (suffix == u"json" || suffix == u"csv") {
+        QFile file(m_panel->out);
+        ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+             file.write(suffix == u"json" ? GoalsPanel::toJson(panel) : GoalsPanel::toCsv(panel).toUtf8()) >= 0;
+    } else {
+        TPainelMetas window(m_principal.get());
+        window.showPanel(panel);
+        ok = window.writeImage(m_panel->out);
+    }
+    if (!ok)
+        fail(kBadArguments, QStringLiteral("Não foi possível gravar %1").arg(m_panel->out));
+    QTextStream(stderr) << panel.summary() << Qt::endl;
+    if (m_exit == kOk && m_panel->failOnRed && panel.anyRed())
+        m_exit = kRedTile;
+}
+
 // The whole window as drawn on screen, as a PNG picture.
 void Automation::snapshot(const QString& path) {
     m_wrote = true;
@@ -438,6 +486,65 @@ QString automationHelp() {
         "Exemplo (banco de demonstração):\n"
         "  GI_PASSWORD=1234 gestao-indicadores export --user DEMO --window TOpe_g2_PassTransp \\\n"
         "    --company 001 --set d1=01/2024 --set d2=12/2024 --click montar --out passageiros.png\n");
+}
+
+QString panelHelp() {
+    return QStringLiteral(
+        "Uso: gestao-indicadores painel --user CÓDIGO --company CÓDIGO [--month MM/AAAA] --out ARQUIVO\n"
+        "Monta o Painel de Metas sem tela: cada indicador mensal do menu contra a sua meta no mês de\n"
+        "referência, com os doze meses que terminam nele, e grava o painel.\n\n"
+        "  --config ARQUIVO     arquivo de configuração (como em export)\n"
+        "  --user CÓDIGO        identifica o usuário; a senha vem de GI_PASSWORD ou, com\n"
+        "  --password-stdin     da primeira linha da entrada padrão (nunca da linha de comando)\n"
+        "  --company CÓDIGO     a empresa\n"
+        "  --month MM/AAAA      o mês de referência (padrão: o último mês fechado)\n"
+        "  --out ARQUIVO        .json, .csv, .png ou .pdf; \"-\" grava JSON na saída padrão\n"
+        "  --fail-on-red        termina com o código 5 quando algum indicador está no vermelho\n"
+        "  --trace-sql ARQUIVO  acrescenta ao arquivo cada comando SQL, com duração e linhas lidas\n\n"
+        "Códigos de saída: 0 sucesso; 2 argumentos inválidos; 3 falha de identificação ou conexão;\n"
+        "4 um erro de banco de dados foi mostrado; 5 com --fail-on-red, algum indicador no vermelho.\n");
+}
+
+int runPanelCommand(const QStringList& arguments) {
+    QList<Command> commands;
+    PanelRequest request{GoalsPanel::lastClosedMonth(QDate::currentDate()), {}, false};
+    QString company;
+    const QStringList passed = {"--config", "--user", "--trace-sql"};
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& option = arguments.at(i);
+        const bool hasValue = i + 1 < arguments.size();
+        if (option == u"--help" || option == u"-h") {
+            QTextStream(stdout) << panelHelp();
+            return kOk;
+        }
+        if (option == u"--password-stdin") {
+            commands.append({option, {}});
+        } else if (option == u"--fail-on-red") {
+            request.failOnRed = true;
+        } else if (passed.contains(option) && hasValue) {
+            commands.append({option, arguments.at(++i)});
+        } else if (option == u"--company" && hasValue) {
+            company = arguments.at(++i);
+        } else if (option == u"--out" && hasValue) {
+            request.out = arguments.at(++i);
+        } else if (option == u"--month" && hasValue) {
+            request.month = QDate::fromString(QStringLiteral("01/") + arguments.at(++i), QStringLiteral("dd/MM/yyyy"));
+            if (!request.month.isValid()) {
+                QTextStream(stderr) << "Mês inválido: " << arguments.at(i) << " (use MM/AAAA)" << Qt::endl;
+                return kBadArguments;
+            }
+        } else {
+            QTextStream(stderr) << "Opção inválida: " << option << "\n\n" << panelHelp();
+            return kBadArguments;
+        }
+    }
+    if (company.isEmpty() || request.out.isEmpty()) {
+        QTextStream(stderr) << "Informe --company e --out\n\n" << panelHelp();
+        return kBadArguments;
+    }
+    // the company is chosen in the main window once the user is identified, whatever the order given
+    commands.append({QStringLiteral("--company"), company});
+    return Automation(std::move(commands), request).run();
 }
 
 void quietToolkitNotices() {

@@ -7,6 +7,10 @@
 // connection failure, 4 a database error was shown during the run.
 int runAutomation(const QStringList& arguments);
 
+// `gestao-indicadores painel`: the goals panel of a company and month, written as JSON, CSV, PNG or PDF, with the
+// same login and exit codes as `export`, and 5 with --fail-on-red when a tile is red.
+int runPanelCommand(const QStringList& arguments);
+
 // The text of `--help`.
 QString automationHelp();
 

@@ -1,6 +1,7 @@
 #include "u_principal.h"
 
 #include "app/artwork.h"
+#include "app/u_painel_metas.h"
 #include "core/Generic.h"
 #include "core/db/database_error.h"
 #include "core/db/date_check.h"
@@ -28,6 +29,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QToolButton>
@@ -57,7 +59,11 @@ const QString kMenu[kAreaCount][8] = {
     {u"Fazer novo Logon"_qs, u"Sair do Sistema"_qs},
 };
 
-const char* const kDispatch[8][8] = {
+const QString kAreaCaptions[kAreaCount] = {u"Operacional"_qs, u"Receita"_qs, u"Financeiro"_qs,
+                                           u"Frota"_qs,       u"Pneus"_qs,   u"Contabilidade"_qs,
+                                           u"Estoque"_qs,     u"Folha"_qs,   QString()};
+
+const char* const kDispatch[TPrincipal::kIndicatorAreas][8] = {
     {"TOpe_g2_PassTransp", "TOpe_g2_ViagRealiz", "TOpe_g_AcidTran", "TOpe_g_OcorrDiscipl", "TOpe_g_AvarVeic",
      "TOpe_g_MultTrans", "TOpe_g_ViagSupr", "TOpe_g_EstatOperac"},
     {"TRec_g2_Faturamento", "TRec_g2_VtReceita"},
@@ -162,6 +168,17 @@ TPrincipal::TPrincipal(QWidget* parent) : QMainWindow(parent), m_query1(&m_db) {
     m_panels[0]->setMinimumWidth(120);
     status->addWidget(m_panels[0]);
     status->addWidget(m_panels[1], 1);
+    // the goals panel stands beside the menu, not in it: F2 opens it too
+    m_painel = new QPushButton(QStringLiteral("Painel de Metas (F2)"), status);
+    m_painel->setObjectName(QStringLiteral("painel"));
+    m_painel->setEnabled(false);
+    status->addPermanentWidget(m_painel);
+    connect(m_painel, &QPushButton::clicked, this, [this] { runGuarded([this] { painelClick(); }); });
+    auto* painelKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(painelKey, &QShortcut::activated, this, [this] {
+        if (m_painel->isEnabled())
+            runGuarded([this] { painelClick(); });
+    });
     status->installEventFilter(this);
     setStatusBar(status);
 
@@ -207,11 +224,8 @@ void TPrincipal::buildMenu(QWidget* parent) {
         connect(b, &QToolButton::clicked, this, [this, b] { runGuarded([&] { menu1Click(b); }); });
         m_areas[n] = b;
     }
-    static const QString areaCaptions[kAreaCount] = {u"Operacional"_qs, u"Receita"_qs, u"Financeiro"_qs,
-                                                     u"Frota"_qs,       u"Pneus"_qs,   u"Contabilidade"_qs,
-                                                     u"Estoque"_qs,     u"Folha"_qs,   QString()};
     for (int n = 0; n < kAreaCount; ++n)
-        m_areas[n]->setText(areaCaptions[n]);
+        m_areas[n]->setText(kAreaCaptions[n]);
 
     m_ver1 = new TMenuLine(parent);
     m_ver1->setObjectName(QStringLiteral("ver1"));
@@ -527,8 +541,12 @@ QString TPrincipal::menuCaption(int area, int entry) {
     return kMenu[area - 1][entry - 1];
 }
 
+QString TPrincipal::areaCaption(int area) {
+    return area >= 1 && area <= kAreaCount ? kAreaCaptions[area - 1] : QString();
+}
+
 QString TPrincipal::windowClassFor(int area, int entry) {
-    if (area < 1 || area > 8 || entry < 1 || entry > 8 || kDispatch[area - 1][entry - 1] == nullptr)
+    if (area < 1 || area > kIndicatorAreas || entry < 1 || entry > 8 || kDispatch[area - 1][entry - 1] == nullptr)
         return {};
     return QString::fromLatin1(kDispatch[area - 1][entry - 1]);
 }
@@ -573,6 +591,13 @@ void TPrincipal::hideMenu() {
 void TPrincipal::setAreasEnabled(bool enabled) {
     for (auto* b : m_areas)
         b->setEnabled(enabled);
+    m_painel->setEnabled(enabled);
+}
+
+void TPrincipal::painelClick() {
+    hideMenu();
+    TPainelMetas panel(this);
+    ModalHost::showModal(&panel);
 }
 
 bool TPrincipal::eventFilter(QObject* watched, QEvent* event) {

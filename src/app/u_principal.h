@@ -51,6 +51,9 @@ public:
     QString statusPanel(int index) const;
 
     static QString menuCaption(int area, int entry); // area 1–9, entry 1–15
+    // The indicator areas are the first eight; the ninth is the session's own (logon, exit).
+    static constexpr int kIndicatorAreas = 8;
+    static QString areaCaption(int area);
     static QString windowClassFor(int area, int entry);
 
     // Handlers.
@@ -62,6 +65,8 @@ public:
     void FimClick();
     void menu1Click(QToolButton* button);
     void m1Click(int entry);
+    // "Painel de Metas (F2)", enabled with the menu.
+    void painelClick();
     void todas_as_empresasClick();
     void statusDblClick();
     void para1DblClick();
@@ -110,4 +115,5 @@ private:
     std::array<QToolButton*, gi::MenuLayout::kEntryCount> m_entries{};
     std::array<QFrame*, gi::MenuLayout::kEntryCount> m_connectors{};
     QFrame* m_ver1 = nullptr;
+    QPushButton* m_painel = nullptr;
 };

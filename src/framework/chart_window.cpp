@@ -347,7 +347,15 @@ void TChartWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!m_activated) {
         m_activated = true;
-        runGuarded([this] { FormActivate(); });
+        runGuarded([this] { activate(); });
+    }
+}
+
+void TChartWindow::activate() {
+    FormActivate();
+    if (fillOpenedPeriod()) {
+        m_montar->setEnabled(true);
+        build();
     }
 }
 

@@ -39,6 +39,8 @@ public:
 
     // Shared handlers.
     virtual void FormActivate();
+    // What showing the window runs once: FormActivate, then the build of a period the window was opened for.
+    void activate();
     // "&Montar Gráfico": builds the chart (montarClick) with its progress shown and Esc to cancel it, after which
     // the chart is left empty without a message.
     void build();
@@ -105,6 +107,8 @@ protected:
     virtual void drillDown(const QString& entry) = 0;
     virtual void clearPeriodFields() = 0;
     virtual QWidget* firstPeriodField() const = 0;
+    // Fills the period fields with the period the window was opened for and says whether there was one.
+    virtual bool fillOpenedPeriod() { return false; }
 
     QString footLine() const { return m_traits.footLine; }
     QLabel* labelOf(QWidget* field) const;

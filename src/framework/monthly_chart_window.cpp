@@ -129,6 +129,19 @@ QString TMonthlyChartWindow::chosenLastDay() const {
     return m_dt2 ? m_dt2->Text() : QString();
 }
 
+void TMonthlyChartWindow::openFor(const QDate& first, const QDate& last) {
+    m_openedFirst = first;
+    m_openedLast = last;
+}
+
+bool TMonthlyChartWindow::fillOpenedPeriod() {
+    if (!m_openedFirst.isValid())
+        return false;
+    m_d1->setText(m_openedFirst.toString(QStringLiteral("MM/yyyy")));
+    m_d2->setText(m_openedLast.toString(QStringLiteral("MM/yyyy")));
+    return true;
+}
+
 void TMonthlyChartWindow::clearPeriodFields() {
     m_d1->setText(TMonthEdit::kEmpty);
     m_d2->setText(TMonthEdit::kEmpty);

@@ -2,6 +2,8 @@
 
 #include "framework/chart_window.h"
 
+#include <QDate>
+
 class TMonthEdit;
 class TDataEdit;
 
@@ -22,6 +24,9 @@ public:
     // The month check, when `d1` or `d2` is left.
     virtual void d1Exit(TMonthEdit* field);
 
+    // Opens the window over the months of `first` to those of `last`: activation fills the period and builds.
+    void openFor(const QDate& first, const QDate& last);
+
     TMonthEdit* d1() const { return m_d1; }
     TMonthEdit* d2() const { return m_d2; }
     // The first and last day of the month last opened in the detail window, as shown ("dd/mm/yyyy").
@@ -35,6 +40,7 @@ protected:
     void drillDown(const QString& entry) override;
     void clearPeriodFields() override;
     QWidget* firstPeriodField() const override;
+    bool fillOpenedPeriod() override;
 
     // The first and last day of an entry's month.
     static QDate firstDay(const QString& entry);
@@ -45,4 +51,5 @@ private:
     TMonthEdit* m_d2 = nullptr;
     TDataEdit* m_dt1 = nullptr;
     TDataEdit* m_dt2 = nullptr;
+    QDate m_openedFirst, m_openedLast;
 };

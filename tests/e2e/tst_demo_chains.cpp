@@ -1,6 +1,7 @@
 #include "demo_data.h"
 #include "test_database.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,12 +28,30 @@ private:
     // The value points of the bar series: label → value.
     static QList<QPair<QString, double>> points(const QJsonObject& window) {
         QList<QPair<QString, double>> out;
-        for (const QJsonValue p : window[u"chart"].toObject()[u"series"].toArray().at(1).toObject()[u"points"].toArray()) {
+        for (const QJsonValue p :
+             window[u"chart"].toObject()[u"series"].toArray().at(1).toObject()[u"points"].toArray()) {
             const QString label = p.toObject()[u"label"].toString();
             if (!label.startsWith(u"Meta"))
                 out.append({label, p.toObject()[u"value"].toDouble()});
         }
         return out;
+    }
+
+    struct Run {
+        int exitCode = -1;
+        QByteArray out, err;
+    };
+    // `gestao-indicadores painel` as a scheduled job runs it, with the demo login.
+    Run panel(const QStringList& args) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GI_PASSWORD"), QString::fromLatin1(kDemoPassword));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(GI_APP_PATH),
+                QStringList{"painel", "--config", m_ini, "--user", QString::fromLatin1(kDemoUser)} + args);
+        p.waitForFinished(120000);
+        return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
     }
 
 private slots:
@@ -48,9 +67,10 @@ private slots:
         QTest::addColumn<QString>("month");
         QTest::addColumn<int>("detailColumn");
         // company 002 has no control entries, so every value is a plain sum
-        QTest::newRow("passengers transported") << QStringList{"--window", "TOpe_g2_PassTransp", "--company", "002",
-                                                               "--set", "d1=01/2024", "--set", "d2=06/2024"}
-                                                << "03/2024" << 6;
+        QTest::newRow("passengers transported")
+            << QStringList{"--window", "TOpe_g2_PassTransp", "--company", "002",
+                           "--set",    "d1=01/2024",         "--set",     "d2=06/2024"}
+            << "03/2024" << 6;
     }
     void monthToDayToRecords() {
         QFETCH(QStringList, window);
@@ -103,7 +123,8 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("GI_PASSWORD"), example.captured(1));
         p.setProcessEnvironment(env);
-        p.start(QStringLiteral(GI_APP_PATH), {"export", "--config", m_ini, "--user", example.captured(2), "--out", "-"});
+        p.start(QStringLiteral(GI_APP_PATH),
+                {"export", "--config", m_ini, "--user", example.captured(2), "--out", "-"});
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
         QCOMPARE(p.readAllStandardError(), QByteArray());
@@ -115,9 +136,19 @@ private slots:
         QList<QJsonArray> series;
         for (const QString& grouping : {u"Por Data"_qs, u"Por Linha"_qs}) {
             QStringList args{"export", "--config", m_ini, "--user", QString::fromLatin1(kDemoUser)};
-            args << "--window" << "TOpe_g_EstatOperac" << "--company" << "002";
-            args << "--set" << "d1=04/03/2024" << "--set" << "d2=10/03/2024" << "--set" << "d1a=11/03/2024";
-            args << "--set" << u"agr_a="_qs + grouping << "--click" << "montar" << "--out" << m_dir.filePath("s.json");
+            args << "--window"
+                 << "TOpe_g_EstatOperac"
+                 << "--company"
+                 << "002";
+            args << "--set"
+                 << "d1=04/03/2024"
+                 << "--set"
+                 << "d2=10/03/2024"
+                 << "--set"
+                 << "d1a=11/03/2024";
+            args << "--set" << u"agr_a="_qs + grouping << "--click"
+                 << "montar"
+                 << "--out" << m_dir.filePath("s.json");
             QProcess p;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("GI_PASSWORD"), QString::fromLatin1(kDemoPassword));
@@ -140,6 +171,59 @@ private slots:
             QVERIFY(perDay > 0);
             QCOMPARE(perLine, perDay);
         }
+    }
+
+    void panelCommand() {
+        const Run json = panel({"--company", "001", "--month", "06/2024", "--out", m_dir.filePath("painel.json")});
+        QCOMPARE(json.exitCode, 0);
+        const QJsonObject out = readJson(u"painel.json"_qs);
+        QCOMPARE(out[u"company"].toString(), QStringLiteral("001"));
+        QCOMPARE(out[u"month"].toString(), QStringLiteral("06/2024"));
+        QCOMPARE(out[u"months"].toArray().size(), 12);
+        const QJsonArray tiles = out[u"tiles"].toArray();
+        QVERIFY(tiles.size() >= 14);
+        bool anyRed = false;
+        for (const QJsonValue t : tiles) {
+            const QJsonObject tile = t.toObject();
+            QVERIFY(QStringList({"green", "red"}).contains(tile[u"status"].toString()));
+            anyRed = anyRed || tile[u"status"].toString() == u"red";
+            QCOMPARE(tile[u"months"].toArray().last().toObject()[u"value"].toDouble(), tile[u"value"].toDouble());
+        }
+        QVERIFY(json.err.contains(QStringLiteral(" de %1 na meta").arg(tiles.size()).toUtf8()));
+
+        // the same panel through the other formats, and the scheduled check
+        const Run csv = panel({"--company", "001", "--month", "06/2024", "--out", m_dir.filePath("painel.csv")});
+        QCOMPARE(csv.exitCode, 0);
+        QFile csvFile(m_dir.filePath("painel.csv"));
+        QVERIFY(csvFile.open(QIODevice::ReadOnly));
+        QCOMPARE(csvFile.readAll().count('\n'), tiles.size() + 1);
+        const Run red =
+            panel({"--company", "001", "--month", "06/2024", "--out", m_dir.filePath("painel.pdf"), "--fail-on-red"});
+        QCOMPARE(red.exitCode, anyRed ? 5 : 0);
+        QFile pdf(m_dir.filePath("painel.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
+        QCOMPARE(panel({"--company", "001", "--month", "06/2024", "--out", m_dir.filePath("painel.png")}).exitCode, 0);
+        QVERIFY(!QImage(m_dir.filePath("painel.png")).isNull());
+    }
+
+    void panelCommandRefuses_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("month") << QStringList{"--company", "001", "--month", "13/2024", "--out", "-"} << 2
+                               << "Mês inválido";
+        QTest::newRow("no company") << QStringList{"--out", "-"} << 2 << "--company";
+        QTest::newRow("format") << QStringList{"--company", "001", "--out", "painel.txt"} << 2 << "painel.txt";
+        QTest::newRow("option") << QStringList{"--company", "001", "--out", "-", "--nada"} << 2 << "--nada";
+    }
+    void panelCommandRefuses() {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, error);
+        const Run run = panel(args);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(QString::fromUtf8(run.err).contains(error), run.err.constData());
     }
 };
 

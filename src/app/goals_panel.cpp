@@ -1,0 +1,245 @@
+#include "goals_panel.h"
+
+#include "app/u_principal.h"
+#include "core/Generic.h"
+#include "core/chart/chart.h"
+#include "core/formats.h"
+#include "core/period_list.h"
+#include "framework/chart_view.h"
+#include "framework/guard.h"
+#include "framework/monthly_chart_window.h"
+#include "framework/session.h"
+#include "framework/window_registry.h"
+
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QScopeGuard>
+
+#include <cmath>
+#include <memory>
+
+using namespace gi;
+
+namespace GoalsPanel {
+
+namespace {
+
+const QString kMonthFormat = QStringLiteral("MM/yyyy");
+
+QString companyNameOf(const QString& company) {
+    const QComboBox* companies = Session::current()->companies();
+    for (int i = 0; i < companies->count(); ++i)
+        if (companies->itemText(i).left(3) == company)
+            return companies->itemText(i).mid(4).trimmed();
+    return {};
+}
+
+// The mask the chart writes its marks with: that of the series shown when the window opens.
+QString marksFormat(const Chart& chart) {
+    for (int i = 0; i < chart.seriesCount(); ++i)
+        if (chart.series(i).Active())
+            return chart.series(i).valueFormat();
+    return chart.series(0).valueFormat();
+}
+
+// The figures of a monthly window as its chart shows them after the build.
+void readChart(const Chart& chart, const QStringList& months, Tile& tile) {
+    const Series& points = chart.series(0);
+    tile.format = marksFormat(chart);
+    tile.values = QList<std::optional<double>>(months.size());
+    int last = -1;
+    for (int p = 0; p < points.Count(); ++p) {
+        const qsizetype month = months.indexOf(points.XLabel(p));
+        if (month < 0)
+            continue; // the goal points
+        tile.values[month] = points.YValue(p);
+        last = p;
+    }
+    if (last < 0 || points.XLabel(last) != months.last())
+        return; // no point for the reference month
+    tile.value = points.YValue(last);
+    tile.text = formatNumber(*tile.value, tile.format);
+    const auto& goals = chart.goalLine();
+    if (std::size_t(last) < goals.size())
+        tile.goal = goals[std::size_t(last)];
+    const WinColor colour = points.ValueColor(last);
+    tile.status = colour == ChartColours::kGood  ? Status::Green
+                  : colour == ChartColours::kBad ? Status::Red
+                                                 : Status::None;
+}
+
+QJsonValue optionalNumber(const std::optional<double>& value) {
+    return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+
+QString optionalText(const std::optional<double>& value) {
+    return value ? QString::number(*value, 'g', 15) : QString();
+}
+
+} // namespace
+
+int Panel::tileCount() const {
+    int count = 0;
+    for (const Area& area : areas)
+        count += int(area.tiles.size());
+    return count;
+}
+
+int Panel::onGoal() const {
+    int count = 0;
+    for (const Area& area : areas)
+        for (const Tile& tile : area.tiles)
+            count += tile.status == Status::Green ? 1 : 0;
+    return count;
+}
+
+bool Panel::anyRed() const {
+    for (const Area& area : areas)
+        for (const Tile& tile : area.tiles)
+            if (tile.status == Status::Red)
+                return true;
+    return false;
+}
+
+QString Panel::summary() const {
+    return QStringLiteral("%1 de %2 na meta").arg(onGoal()).arg(tileCount());
+}
+
+QDate lastClosedMonth(const QDate& today) {
+    return QDate(today.year(), today.month(), 1).addMonths(-1);
+}
+
+QDate firstMonth(const QDate& month) {
+    return QDate(month.year(), month.month(), 1).addMonths(-11);
+}
+
+Panel build(QWidget* owner, const QString& company, const QDate& month,
+            const std::function<void(int done, int total, const QString& title)>& progress) {
+    Panel panel;
+    panel.company = company;
+    panel.companyName = companyNameOf(company);
+    panel.month = QDate(month.year(), month.month(), 1);
+    const QDate first = firstMonth(panel.month);
+    for (QDate m = first; m <= panel.month; m = m.addMonths(1))
+        panel.months << m.toString(kMonthFormat);
+
+    // the windows work on the session's company: the panel's while it builds, the user's again after
+    const QString chosen = Generic::companyCode.value();
+    Generic::companyCode = company;
+    const auto restore = qScopeGuard([&] { Generic::companyCode = chosen; });
+
+    struct Entry {
+        int area;
+        QString title, windowClass;
+    };
+    QList<Entry> entries;
+    for (int area = 1; area <= TPrincipal::kIndicatorAreas; ++area)
+        for (int entry = 1; entry <= 8; ++entry)
+            if (const QString cls = TPrincipal::windowClassFor(area, entry); !cls.isEmpty())
+                entries.append({area, TPrincipal::menuCaption(area, entry).trimmed(), cls});
+
+    for (int i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries.at(i);
+        if (panel.areas.isEmpty() || panel.areas.last().name != TPrincipal::areaCaption(e.area))
+            panel.areas.append(Area{TPrincipal::areaCaption(e.area), {}, {}});
+        Area& area = panel.areas.last();
+        if (progress)
+            progress(i, int(entries.size()), e.title);
+        const std::unique_ptr<QDialog> window(WindowRegistry::create(e.windowClass, owner));
+        auto* monthly = qobject_cast<TMonthlyChartWindow*>(window.get());
+        if (!monthly || monthly->traits().goalKey.isEmpty()) {
+            area.links.append({e.windowClass, e.title});
+            continue;
+        }
+        Tile tile{.windowClass = e.windowClass, .title = e.title};
+        monthly->openFor(first, panel.month);
+        tile.built = runGuarded([&] { monthly->activate(); });
+        if (tile.built)
+            readChart(monthly->chartView()->chart(), panel.months, tile);
+        else
+            tile.values = QList<std::optional<double>>(panel.months.size());
+        area.tiles.append(tile);
+    }
+    return panel;
+}
+
+QString differenceText(const Tile& tile) {
+    if (!tile.value || !tile.goal)
+        return {};
+    const double difference = *tile.value - *tile.goal;
+    QString text = (difference > 0 ? QStringLiteral("+") : QString()) + formatNumber(difference, tile.format);
+    if (*tile.goal != 0) {
+        const double percent = difference / std::fabs(*tile.goal) * 100;
+        text += QStringLiteral(" (%1%2 %)")
+                    .arg(percent > 0 ? QStringLiteral("+") : QString(), formatNumber(percent, QStringLiteral("0.0")));
+    }
+    return text;
+}
+
+QString statusName(Status status) {
+    switch (status) {
+    case Status::Green:
+        return QStringLiteral("green");
+    case Status::Red:
+        return QStringLiteral("red");
+    case Status::None:
+        break;
+    }
+    return QStringLiteral("none");
+}
+
+QByteArray toJson(const Panel& panel) {
+    QJsonArray tiles, links;
+    for (const Area& area : panel.areas) {
+        for (const Tile& tile : area.tiles) {
+            QJsonArray months;
+            for (qsizetype m = 0; m < panel.months.size(); ++m)
+                months.append(QJsonObject{{QStringLiteral("label"), panel.months.at(m)},
+                                          {QStringLiteral("value"), optionalNumber(tile.values.value(m))}});
+            tiles.append(QJsonObject{{QStringLiteral("area"), area.name},
+                                     {QStringLiteral("window"), tile.windowClass},
+                                     {QStringLiteral("title"), tile.title},
+                                     {QStringLiteral("built"), tile.built},
+                                     {QStringLiteral("value"), optionalNumber(tile.value)},
+                                     {QStringLiteral("text"), tile.text},
+                                     {QStringLiteral("goal"), optionalNumber(tile.goal)},
+                                     {QStringLiteral("status"), statusName(tile.status)},
+                                     {QStringLiteral("months"), months}});
+        }
+        for (const Link& link : area.links)
+            links.append(QJsonObject{{QStringLiteral("area"), area.name},
+                                     {QStringLiteral("window"), link.windowClass},
+                                     {QStringLiteral("title"), link.title}});
+    }
+    const QJsonObject out{{QStringLiteral("company"), panel.company},
+                          {QStringLiteral("companyName"), panel.companyName},
+                          {QStringLiteral("month"), panel.month.toString(kMonthFormat)},
+                          {QStringLiteral("months"), QJsonArray::fromStringList(panel.months)},
+                          {QStringLiteral("onGoal"), panel.onGoal()},
+                          {QStringLiteral("tileCount"), panel.tileCount()},
+                          {QStringLiteral("tiles"), tiles},
+                          {QStringLiteral("links"), links}};
+    return QJsonDocument(out).toJson(QJsonDocument::Indented);
+}
+
+QString toCsv(const Panel& panel) {
+    QStringList header{QStringLiteral("area"),  QStringLiteral("window"), QStringLiteral("title"),
+                       QStringLiteral("value"), QStringLiteral("text"),   QStringLiteral("goal"),
+                       QStringLiteral("status")};
+    header += panel.months;
+    QString csv = header.join(u',') + u'\n';
+    for (const Area& area : panel.areas)
+        for (const Tile& tile : area.tiles) {
+            QStringList line{csvField(area.name),      tile.windowClass,    csvField(tile.title),
+                             optionalText(tile.value), csvField(tile.text), optionalText(tile.goal),
+                             statusName(tile.status)};
+            for (const std::optional<double>& value : tile.values)
+                line << optionalText(value);
+            csv += line.join(u',') + u'\n';
+        }
+    return csv;
+}
+
+} // namespace GoalsPanel

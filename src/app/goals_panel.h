@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// Every monthly indicator of the menu against its goal for one company and a reference month. Each tile is the last
+// point of the indicator's own monthly window built over the twelve months ending with the reference month, with
+// the window's defaults: the same statements, goal line and colour.
+namespace GoalsPanel {
+
+enum class Status { Green, Red, None };
+
+struct Tile {
+    QString windowClass;
+    QString title;
+    // False when the build failed (its message was shown): no figures.
+    bool built = false;
+    // The reference month's point: its value, as the chart's marks write it, and the goal it is coloured against.
+    // No value when the window drew no point for that month.
+    std::optional<double> value;
+    QString text;
+    std::optional<double> goal;
+    Status status = Status::None;
+    // The mask of the chart's marks, for the goal and the difference.
+    QString format;
+    // One value per month of the panel, none where the window drew no point.
+    QList<std::optional<double>> values;
+};
+
+// An indicator without monthly goals: a link to its window.
+struct Link {
+    QString windowClass;
+    QString title;
+};
+
+struct Area {
+    QString name;
+    QList<Tile> tiles;
+    QList<Link> links;
+};
+
+struct Panel {
+    QString company;
+    QString companyName;
+    QDate month;        // the reference month's first day
+    QStringList months; // the twelve months, "mm/yyyy", the reference month last
+    QList<Area> areas;
+
+    int tileCount() const;
+    int onGoal() const;
+    bool anyRed() const;
+    // "14 de 22 na meta".
+    QString summary() const;
+};
+
+// The month before the one of `today`.
+QDate lastClosedMonth(const QDate& today);
+// The first and last month of the twelve ending with `month`.
+QDate firstMonth(const QDate& month);
+
+// Builds every tile with the session's connection, each window made with `owner` and freed after its tile; the
+// session works on `company` meanwhile and on its own company again after. `progress(done, total, title)` is told
+// before each indicator.
+Panel build(QWidget* owner, const QString& company, const QDate& month,
+            const std::function<void(int done, int total, const QString& title)>& progress = {});
+
+// "+85,381 (+5.2 %)": the difference of a tile's value to its goal, in the tile's format; empty without both.
+QString differenceText(const Tile& tile);
+QString statusName(Status status);
+
+QByteArray toJson(const Panel& panel);
+QString toCsv(const Panel& panel);
+
+} // namespace GoalsPanel

@@ -1,0 +1,324 @@
+#include "u_painel_metas.h"
+
+#include "core/Generic.h"
+#include "core/chart/chart_color.h"
+#include "core/formats.h"
+#include "core/period_list.h"
+#include "framework/entry_field.h"
+#include "framework/guard.h"
+#include "framework/modal_host.h"
+#include "framework/monthly_chart_window.h"
+#include "framework/window_registry.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+using namespace gi;
+using namespace GoalsPanel;
+
+namespace {
+
+constexpr int kTilesPerRow = 4;
+const QString kMonthFormat = QStringLiteral("MM/yyyy");
+
+QColor statusColour(Status status) {
+    switch (status) {
+    case Status::Green:
+        return colorFromWin(ChartColours::kGood);
+    case Status::Red:
+        return colorFromWin(ChartColours::kBad);
+    case Status::None:
+        break;
+    }
+    return QColor(0xD9, 0xD9, 0xD9);
+}
+
+// The months with a value, as a line across `area`.
+void drawSparkline(QPainter& painter, const QRectF& area, const QList<std::optional<double>>& values,
+                   const QColor& lastColour) {
+    double low = 0, high = 0;
+    bool any = false;
+    for (const auto& v : values)
+        if (v) {
+            low = any ? std::min(low, *v) : *v;
+            high = any ? std::max(high, *v) : *v;
+            any = true;
+        }
+    if (!any)
+        return;
+    const double span = high > low ? high - low : 1;
+    const double step = values.size() > 1 ? area.width() / double(values.size() - 1) : 0;
+    QPainterPath path;
+    bool started = false;
+    QPointF last;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        if (!values.at(i))
+            continue;
+        const QPointF point(area.left() + step * double(i),
+                            area.bottom() - (*values.at(i) - low) / span * area.height());
+        if (started)
+            path.lineTo(point);
+        else
+            path.moveTo(point);
+        started = true;
+        last = point;
+    }
+    painter.setPen(QPen(QColor(0x1F, 0x4E, 0x79), 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    painter.setPen(QPen(QColor(0x1F, 0x4E, 0x79), 1));
+    painter.setBrush(lastColour);
+    painter.drawEllipse(last, 3.5, 3.5);
+}
+
+} // namespace
+
+TGoalTile::TGoalTile(const Tile& tile, const QStringList& months, QWidget* parent)
+    : QAbstractButton(parent), m_tile(tile) {
+    setObjectName(tile.windowClass);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAccessibleName(tile.title);
+    // the twelve months in figures, as the small line draws them
+    QStringList tip{tile.title};
+    for (qsizetype m = 0; m < tile.values.size() && m < months.size(); ++m)
+        if (tile.values.at(m))
+            tip << months.at(m) + QStringLiteral(": ") + formatNumber(*tile.values.at(m), tile.format);
+    setToolTip(tip.join(u'\n'));
+}
+
+QSize TGoalTile::sizeHint() const {
+    return {236, 132};
+}
+
+void TGoalTile::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void TGoalTile::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    const QColor colour = statusColour(m_tile.status);
+    painter.setPen(QPen(hasFocus() ? QColor(0x1F, 0x4E, 0x79) : QColor(0xA6, 0xA6, 0xA6), hasFocus() ? 2.5 : 1));
+    painter.setBrush(isDown() ? QColor(0xFF, 0xFF, 0xD2) : QColor(Qt::white));
+    painter.drawRoundedRect(box, 5, 5);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRoundedRect(QRectF(box.left(), box.top(), 8, box.height()), 4, 4);
+
+    const QRectF text = box.adjusted(16, 6, -8, -6);
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    painter.setFont(titleFont);
+    painter.setPen(QColor(0x1F, 0x4E, 0x79));
+    painter.drawText(QRectF(text.left(), text.top(), text.width(), 18), Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetrics(titleFont).elidedText(m_tile.title, Qt::ElideRight, int(text.width())));
+
+    QFont valueFont = font();
+    valueFont.setPointSizeF(valueFont.pointSizeF() * 1.6);
+    valueFont.setBold(true);
+    painter.setFont(valueFont);
+    painter.setPen(Qt::black);
+    const QString value = !m_tile.built  ? QStringLiteral("Não montado")
+                          : m_tile.value ? m_tile.text
+                                         : QStringLiteral("Sem valor no mês");
+    painter.drawText(QRectF(text.left(), text.top() + 18, text.width(), 30), Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetrics(valueFont).elidedText(value, Qt::ElideRight, int(text.width())));
+
+    painter.setFont(font());
+    painter.setPen(QColor(0x40, 0x40, 0x40));
+    const QString goal = m_tile.goal ? QStringLiteral("Meta: ") + formatNumber(*m_tile.goal, m_tile.format) : QString();
+    painter.drawText(QRectF(text.left(), text.top() + 48, text.width(), 16), Qt::AlignLeft | Qt::AlignVCenter, goal);
+    painter.drawText(QRectF(text.left(), text.top() + 64, text.width(), 16), Qt::AlignLeft | Qt::AlignVCenter,
+                     differenceText(m_tile));
+    drawSparkline(painter, QRectF(text.left() + 4, text.bottom() - 30, text.width() - 8, 26), m_tile.values, colour);
+}
+
+TPainelMetas::TPainelMetas(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("PainelMetas"));
+    setWindowTitle(QStringLiteral("Painel de Metas"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    m_company = new QLabel(this);
+    m_company->setObjectName(QStringLiteral("empresa"));
+    QFont bold = m_company->font();
+    bold.setBold(true);
+    m_company->setFont(bold);
+    top->addWidget(m_company, 1);
+    auto* monthLabel = new QLabel(QStringLiteral("Mês de &referência:"), this);
+    m_month = new TMonthEdit(this);
+    m_month->setObjectName(QStringLiteral("mes"));
+    m_month->setFixedWidth(70);
+    monthLabel->setBuddy(m_month);
+    m_month->setText(lastClosedMonth(QDate::currentDate()).toString(kMonthFormat));
+    top->addWidget(monthLabel);
+    top->addWidget(m_month);
+    m_refresh = new QPushButton(QStringLiteral("&Atualizar"), this);
+    m_refresh->setObjectName(QStringLiteral("atualizar"));
+    m_refresh->setAutoDefault(false);
+    top->addWidget(m_refresh);
+    layout->addLayout(top);
+
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("resumo"));
+    QFont large = bold;
+    large.setPointSizeF(large.pointSizeF() * 1.3);
+    m_summary->setFont(large);
+    layout->addWidget(m_summary);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("paineis"));
+    m_content->setAutoFillBackground(true);
+    m_areas = new QVBoxLayout(m_content);
+    scroll->setWidget(m_content);
+    layout->addWidget(scroll, 1);
+
+    connect(m_refresh, &QPushButton::clicked, this, [this] { runGuarded([this] { refresh(); }); });
+    connect(m_month, &QLineEdit::returnPressed, this, [this] { runGuarded([this] { refresh(); }); });
+    resize(4 * 250 + 60, 640);
+}
+
+void TPainelMetas::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        // the window is on screen first, then it fills in tile by tile
+        QTimer::singleShot(0, this, [this] { runGuarded([this] { refresh(); }); });
+    }
+}
+
+void TPainelMetas::reject() {
+    if (!m_building)
+        QDialog::reject();
+}
+
+void TPainelMetas::refresh() {
+    if (m_building || !acceptMonth(m_month))
+        return;
+    const QDate month = QDate::fromString(QStringLiteral("01/") + m_month->Text(), QStringLiteral("dd/MM/yyyy"));
+    if (!month.isValid())
+        return;
+    m_building = true;
+    const auto done = qScopeGuard([this] {
+        m_building = false;
+        m_refresh->setEnabled(true);
+        m_month->setEnabled(true);
+    });
+    m_refresh->setEnabled(false);
+    m_month->setEnabled(false);
+    clearAreas();
+    const Panel panel = build(this, Generic::companyCode.value(), month, [this](int k, int total, const QString& t) {
+        m_summary->setText(QStringLiteral("Montando %1 de %2: %3…").arg(k + 1).arg(total).arg(t));
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
+    showPanel(panel);
+}
+
+void TPainelMetas::clearAreas() {
+    while (QLayoutItem* item = m_areas->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+void TPainelMetas::showPanel(const Panel& panel) {
+    m_panel = panel;
+    clearAreas();
+    m_company->setText(panel.company + QStringLiteral(" - ") + panel.companyName);
+    m_month->setText(panel.month.toString(kMonthFormat));
+    m_summary->setText(panel.summary());
+    for (const Area& area : panel.areas) {
+        auto* box = new QGroupBox(area.name, m_content);
+        auto* grid = new QGridLayout(box);
+        int k = 0;
+        for (const Tile& tile : area.tiles) {
+            auto* button = new TGoalTile(tile, panel.months, box);
+            grid->addWidget(button, k / kTilesPerRow, k % kTilesPerRow);
+            ++k;
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, cls = tile.windowClass] { runGuarded([&] { openIndicator(cls, true); }); });
+        }
+        if (!area.links.isEmpty()) {
+            auto* links = new QHBoxLayout;
+            for (const Link& link : area.links) {
+                auto* button = new QPushButton(link.title, box);
+                button->setObjectName(link.windowClass);
+                button->setFlat(true);
+                button->setCursor(Qt::PointingHandCursor);
+                button->setAutoDefault(false);
+                button->setStyleSheet(QStringLiteral("QPushButton { color: #1F4E79; text-decoration: underline; }"
+                                                     "QPushButton:focus { border: 1px dotted #1F4E79; }"));
+                connect(button, &QPushButton::clicked, this,
+                        [this, cls = link.windowClass] { runGuarded([&] { openIndicator(cls, false); }); });
+                links->addWidget(button);
+            }
+            links->addStretch(1);
+            grid->addLayout(links, (k + kTilesPerRow - 1) / kTilesPerRow, 0, 1, kTilesPerRow);
+        }
+        grid->setColumnStretch(kTilesPerRow, 1);
+        m_areas->addWidget(box);
+    }
+    m_areas->addStretch(1);
+}
+
+void TPainelMetas::openIndicator(const QString& windowClass, bool overPanelMonths) {
+    const QString chosen = Generic::companyCode.value();
+    Generic::companyCode = m_panel.company;
+    const auto restore = qScopeGuard([&] { Generic::companyCode = chosen; });
+    const std::unique_ptr<QDialog> window(WindowRegistry::create(windowClass, this));
+    if (auto* monthly = qobject_cast<TMonthlyChartWindow*>(window.get()); monthly && overPanelMonths)
+        monthly->openFor(firstMonth(m_panel.month), m_panel.month);
+    ModalHost::showModal(window.get());
+}
+
+bool TPainelMetas::writeImage(const QString& path) {
+    m_content->adjustSize();
+    const QSize size = m_content->sizeHint().expandedTo(QSize(1000, 200));
+    m_content->resize(size);
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"png")
+        return m_content->grab().save(path, "PNG");
+    if (suffix != u"pdf")
+        return false;
+    QPdfWriter pdf(path);
+    pdf.setTitle(windowTitle());
+    pdf.setPageOrientation(QPageLayout::Portrait);
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    // the header (company, month, how many on goal) above the areas, scaled to the page's width
+    const QRect page = painter.viewport();
+    const double scale = std::min(double(page.width()) / size.width(), double(page.height()) / (size.height() + 60));
+    painter.scale(scale, scale);
+    QFont header = font();
+    header.setBold(true);
+    painter.setFont(header);
+    painter.drawText(QRect(0, 0, size.width(), 24), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("%1 — %2 — %3").arg(m_company->text(), m_month->Text(), m_summary->text()));
+    m_content->render(&painter, QPoint(0, 40), QRegion(), QWidget::DrawChildren);
+    return painter.end();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "app/goals_panel.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class TMonthEdit;
+
+// One indicator of the goals panel: its title, the reference month's value, the goal, the difference and the
+// twelve months as a small line (in figures in its tip), on the colour of its point. A click (or Enter, Space) opens
+// its monthly window.
+class TGoalTile : public QAbstractButton {
+    Q_OBJECT
+public:
+    TGoalTile(const GoalsPanel::Tile& tile, const QStringList& months, QWidget* parent);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    GoalsPanel::Tile m_tile;
+};
+
+// "Painel de Metas": every monthly indicator of the menu against its goal, for the company chosen in the main window
+// and a reference month (the last closed month unless the user picks another), grouped by area. A tile opens the
+// indicator's monthly window built over the panel's twelve months; an indicator without monthly goals is a link to
+// its window.
+class TPainelMetas : public QDialog {
+    Q_OBJECT
+public:
+    explicit TPainelMetas(QWidget* owner);
+
+    // Builds every tile for the month in the field ("&Atualizar").
+    void refresh();
+    // Shows a panel already built (the command line's images).
+    void showPanel(const GoalsPanel::Panel& panel);
+    const GoalsPanel::Panel& panel() const { return m_panel; }
+    // The panel as drawn, the whole of it, as PNG or PDF (one page); false when it cannot be written.
+    bool writeImage(const QString& path);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void reject() override;
+
+private:
+    void openIndicator(const QString& windowClass, bool overPanelMonths);
+    void clearAreas();
+
+    GoalsPanel::Panel m_panel;
+    QLabel* m_company = nullptr;
+    TMonthEdit* m_month = nullptr;
+    QPushButton* m_refresh = nullptr;
+    QLabel* m_summary = nullptr;
+    QWidget* m_content = nullptr;
+    QVBoxLayout* m_areas = nullptr;
+    bool m_shown = false;
+    bool m_building = false;
+};

@@ -1,0 +1,163 @@
+#include "demo_data.h"
+#include "indicator_checks.h"
+
+#include "app/goals_panel.h"
+#include "app/u_painel_metas.h"
+#include "core/formats.h"
+#include "framework/monthly_chart_window.h"
+
+#include <QLabel>
+
+using namespace gi;
+using namespace IndicatorChecks;
+
+// The goals panel on demo data: every tile is the last point of its monthly window built as a user builds it, and
+// the panel window opens from the main window and opens the indicators.
+class TestGoalsPanel : public IndicatorSuite {
+    Q_OBJECT
+    const QDate kMonth{2024, 6, 1};
+    GoalsPanel::Panel m_panel;
+
+    void logIn() {
+        QVERIFY(showActive(m_principal.get()));
+        auto* usu = child<QLineEdit>(m_principal.get(), QStringLiteral("usu"));
+        usu->setFocus();
+        QTest::keyClicks(usu, QString::fromLatin1(kDemoUser));
+        QTest::keyClick(usu, Qt::Key_Return);
+        QTest::keyClicks(child<QLineEdit>(m_principal.get(), QStringLiteral("sen")),
+                         QString::fromLatin1(kDemoPassword));
+        QTest::mouseClick(child<QPushButton>(m_principal.get(), QStringLiteral("Seguir")), Qt::LeftButton);
+    }
+    const GoalsPanel::Tile* tile(const QString& windowClass) const {
+        for (const GoalsPanel::Area& area : m_panel.areas)
+            for (const GoalsPanel::Tile& t : area.tiles)
+                if (t.windowClass == windowClass)
+                    return &t;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase() {
+        registerIndicatorWindows();
+        m_db = std::make_unique<TestDatabase>();
+        QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
+        generateSmallDemo(*m_db->connect(), 12);
+        m_principal = startPrincipal(*m_db, m_dir.path());
+        QVERIFY(showActive(m_principal.get()));
+        MessageRecorder messages;
+        m_panel = GoalsPanel::build(m_principal.get(), QStringLiteral("001"), kMonth);
+        QCOMPARE(messages.texts(), QStringList());
+    }
+
+    void panelHoldsTheMonthlyIndicatorsWithGoals() {
+        QCOMPARE(m_panel.months.size(), 12);
+        QCOMPARE(m_panel.months.first(), QStringLiteral("07/2023"));
+        QCOMPARE(m_panel.months.last(), QStringLiteral("06/2024"));
+        QCOMPARE(m_panel.areas.size(), 8);
+        QVERIFY(tile(QStringLiteral("TOpe_g2_PassTransp")));
+        QVERIFY(tile(QStringLiteral("TPne_g_CompraPneus")));
+        // charts without monthly goals are links
+        QVERIFY(!tile(QStringLiteral("TOpe_g_EstatOperac")));
+        QCOMPARE(m_panel.areas.first().links.first().windowClass, QStringLiteral("TOpe_g_EstatOperac"));
+        QVERIFY(m_panel.tileCount() >= 14);
+        QCOMPARE(m_panel.summary(), QStringLiteral("%1 de %2 na meta").arg(m_panel.onGoal()).arg(m_panel.tileCount()));
+    }
+
+    // Each tile against its window built with the months typed and "Montar Gráfico" pressed.
+    void tilesAreTheLastPointOfTheirMonthlyWindow() {
+        int compared = 0;
+        for (const GoalsPanel::Area& area : m_panel.areas)
+            for (const GoalsPanel::Tile& t : area.tiles) {
+                QVERIFY2(t.built, qPrintable(t.windowClass));
+                Generic::companyCode = QStringLiteral("001");
+                std::unique_ptr<QDialog> dialog(WindowRegistry::create(t.windowClass, m_principal.get()));
+                auto* window = qobject_cast<TMonthlyChartWindow*>(dialog.get());
+                QVERIFY(window && showActive(window));
+                build(window, QStringLiteral("07/2023"), QStringLiteral("06/2024"));
+                const Series& points = window->chartView()->chart().series(0);
+                const int last = points.Count() - 2; // before "Meta Futura"
+                QCOMPARE(points.XLabel(last), QStringLiteral("06/2024"));
+                QVERIFY2(t.value.has_value(), qPrintable(t.windowClass));
+                QCOMPARE(*t.value, points.YValue(last));
+                QCOMPARE(t.text, formatNumber(points.YValue(last), t.format));
+                QCOMPARE(t.goal, window->chartView()->chart().goalLine().at(std::size_t(last)));
+                QCOMPARE(t.status, points.ValueColor(last) == ChartColours::kGood ? GoalsPanel::Status::Green
+                                                                                  : GoalsPanel::Status::Red);
+                QCOMPARE(t.values.size(), 12);
+                QCOMPARE(t.values.last(), t.value);
+                ++compared;
+            }
+        QCOMPARE(compared, m_panel.tileCount());
+    }
+
+    void differenceToTheGoal_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("goal");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("above") << 1745381.0 << 1650000.0 << "#,##0"
+                               << "+95,381 (+5.8 %)";
+        QTest::newRow("below") << 7.0 << 13.0 << "#,##0"
+                               << "-6 (-46.2 %)";
+        QTest::newRow("on the goal") << 5.0 << 5.0 << "#,##0"
+                                     << "0 (0.0 %)";
+        QTest::newRow("goal of zero") << 3.5 << 0.0 << "#,##0.00"
+                                      << "+3.50";
+    }
+    void differenceToTheGoal() {
+        QFETCH(double, value);
+        QFETCH(double, goal);
+        QFETCH(QString, format);
+        QFETCH(QString, text);
+        GoalsPanel::Tile t;
+        t.value = value;
+        t.goal = goal;
+        t.format = format;
+        QCOMPARE(GoalsPanel::differenceText(t), text);
+    }
+
+    // F2 opens the panel; a month typed and Enter builds it; a tile opens its window built over the twelve months,
+    // a link opens its window as the menu does.
+    void panelWindowFromTheMainWindow() {
+        MessageRecorder messages;
+        logIn();
+        QVERIFY(child<QPushButton>(m_principal.get(), QStringLiteral("painel"))->isEnabled());
+        ModalScript script;
+        QString summary, opened;
+        QStringList period;
+        double lastValue = 0;
+        script.steps.insert(QStringLiteral("TOpe_g2_PassTransp"), [&](QDialog* d) {
+            auto* w = qobject_cast<TMonthlyChartWindow*>(d);
+            period = {w->d1()->Text(), w->d2()->Text()};
+            const Series& points = w->chartView()->chart().series(0);
+            lastValue = points.YValue(points.Count() - 2);
+        });
+        script.steps.insert(QStringLiteral("TOpe_g_EstatOperac"), [&](QDialog* d) { opened = d->windowTitle(); });
+        script.steps.insert(QStringLiteral("TPainelMetas"), [&](QDialog* d) {
+            auto* resumo = child<QLabel>(d, QStringLiteral("resumo"));
+            // built at once for the last closed month
+            QTRY_VERIFY(resumo->text().endsWith(QStringLiteral(" de %1 na meta").arg(m_panel.tileCount())));
+            auto* mes = child<QLineEdit>(d, QStringLiteral("mes"));
+            QCOMPARE(mes->text(), GoalsPanel::lastClosedMonth(QDate::currentDate()).toString(u"MM/yyyy"));
+            mes->setFocus();
+            mes->selectAll();
+            QTest::keyClicks(mes, QStringLiteral("062024"));
+            QTest::keyClick(mes, Qt::Key_Return);
+            summary = resumo->text();
+            QTest::mouseClick(child<TGoalTile>(d, QStringLiteral("TOpe_g2_PassTransp")), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(d, QStringLiteral("TOpe_g_EstatOperac")), Qt::LeftButton);
+        });
+        QTest::keyClick(m_principal.get(), Qt::Key_F2);
+        QCOMPARE(script.opened, QStringList({"TPainelMetas", "TOpe_g2_PassTransp", "TOpe_g_EstatOperac"}));
+        QCOMPARE(summary, m_panel.summary());
+        QCOMPARE(period, QStringList({"07/2023", "06/2024"}));
+        QCOMPARE(lastValue, *tile(QStringLiteral("TOpe_g2_PassTransp"))->value);
+        QVERIFY(!opened.isEmpty());
+        QCOMPARE(messages.texts(), QStringList());
+        // the panel works on its own company and leaves the session's as it was
+        QCOMPARE(Generic::companyCode.value(), QStringLiteral("001"));
+    }
+};
+
+QTEST_MAIN(TestGoalsPanel)
+#include "tst_goals_panel.moc"
