@@ -65,7 +65,8 @@ QString create(const QString& generator, const QString& database, const QString&
 
     QSaveFile file(config);
     if (!file.open(QIODevice::WriteOnly) || file.write(configurationText(database).toUtf8()) < 0 || !file.commit())
-        return QStringLiteral("Não foi possível gravar %1: %2").arg(QDir::toNativeSeparators(config), file.errorString());
+        return QStringLiteral("Não foi possível gravar %1: %2")
+            .arg(QDir::toNativeSeparators(config), file.errorString());
     return {};
 }
 

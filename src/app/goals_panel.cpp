@@ -3,6 +3,7 @@
 #include "app/u_principal.h"
 #include "core/Generic.h"
 #include "core/chart/chart.h"
+#include "core/db/query.h"
 #include "core/formats.h"
 #include "core/period_list.h"
 #include "framework/chart_view.h"
@@ -16,6 +17,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <cmath>
 #include <memory>
@@ -70,6 +72,18 @@ void readChart(const Chart& chart, const QStringList& months, Tile& tile) {
                                                  : Status::None;
 }
 
+// The goal keys the company has a goal row for.
+QSet<QString> storedGoalKeys(const QString& company) {
+    Query query(&Session::current()->db());
+    query.Open(
+        QStringList{QStringLiteral("Select M_TIP FROM METAS NOHOLDLOCK WHERE M_EMP=") + Generic::quoted(company)});
+    QSet<QString> keys;
+    for (; !query.Eof(); query.Next())
+        keys.insert(query.FieldByName(QStringLiteral("M_TIP")).AsString().trimmed());
+    query.Close();
+    return keys;
+}
+
 QJsonValue optionalNumber(const std::optional<double>& value) {
     return value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
 }
@@ -116,7 +130,7 @@ QDate firstMonth(const QDate& month) {
 }
 
 Panel build(QWidget* owner, const QString& company, const QDate& month,
-            const std::function<void(int done, int total, const QString& title)>& progress) {
+            const std::function<bool(int done, int total, const QString& title)>& progress) {
     Panel panel;
     panel.company = company;
     panel.companyName = companyNameOf(company);
@@ -134,6 +148,7 @@ Panel build(QWidget* owner, const QString& company, const QDate& month,
         int area;
         QString title, windowClass;
     };
+    const QSet<QString> stored = storedGoalKeys(company);
     QList<Entry> entries;
     for (int area = 1; area <= TPrincipal::kIndicatorAreas; ++area)
         for (int entry = 1; entry <= 8; ++entry)
@@ -145,8 +160,10 @@ Panel build(QWidget* owner, const QString& company, const QDate& month,
         if (panel.areas.isEmpty() || panel.areas.last().name != TPrincipal::areaCaption(e.area))
             panel.areas.append(Area{TPrincipal::areaCaption(e.area), {}, {}});
         Area& area = panel.areas.last();
-        if (progress)
-            progress(i, int(entries.size()), e.title);
+        if (progress && !progress(i, int(entries.size()), e.title)) {
+            panel.cancelled = true;
+            break;
+        }
         const std::unique_ptr<QDialog> window(WindowRegistry::create(e.windowClass, owner));
         auto* monthly = qobject_cast<TMonthlyChartWindow*>(window.get());
         if (!monthly || monthly->traits().goalKey.isEmpty()) {
@@ -156,10 +173,16 @@ Panel build(QWidget* owner, const QString& company, const QDate& month,
         Tile tile{.windowClass = e.windowClass, .title = e.title};
         monthly->openFor(first, panel.month);
         tile.built = runGuarded([&] { monthly->activate(); });
-        if (tile.built)
-            readChart(monthly->chartView()->chart(), panel.months, tile);
-        else
+        if (!tile.built) {
             tile.values = QList<std::optional<double>>(panel.months.size());
+        } else {
+            readChart(monthly->chartView()->chart(), panel.months, tile);
+            if (!stored.contains(monthly->traits().goalKey)) {
+                // without a goal row the window colours against 0: there is no goal to be on or off
+                tile.goal.reset();
+                tile.status = Status::None;
+            }
+        }
         area.tiles.append(tile);
     }
     return panel;

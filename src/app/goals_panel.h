@@ -52,6 +52,8 @@ struct Panel {
     QDate month;        // the reference month's first day
     QStringList months; // the twelve months, "mm/yyyy", the reference month last
     QList<Area> areas;
+    // Stopped by the user before every indicator was built: the areas hold those built so far.
+    bool cancelled = false;
 
     int tileCount() const;
     int onGoal() const;
@@ -67,9 +69,10 @@ QDate firstMonth(const QDate& month);
 
 // Builds every tile with the session's connection, each window made with `owner` and freed after its tile; the
 // session works on `company` meanwhile and on its own company again after. `progress(done, total, title)` is told
-// before each indicator.
+// before each indicator and stops the build when it answers false. A tile whose goal row is missing has no goal and
+// no status.
 Panel build(QWidget* owner, const QString& company, const QDate& month,
-            const std::function<void(int done, int total, const QString& title)>& progress = {});
+            const std::function<bool(int done, int total, const QString& title)>& progress = {});
 
 // "+85,381 (+5.2 %)": the difference of a tile's value to its goal, in the tile's format; empty without both.
 QString differenceText(const Tile& tile);

@@ -212,7 +212,10 @@ void TPainelMetas::showEvent(QShowEvent* event) {
 }
 
 void TPainelMetas::reject() {
-    if (!m_building)
+    // Esc while the panel builds stops it after the indicator being built
+    if (m_building)
+        m_cancelled = true;
+    else
         QDialog::reject();
 }
 
@@ -223,6 +226,7 @@ void TPainelMetas::refresh() {
     if (!month.isValid())
         return;
     m_building = true;
+    m_cancelled = false;
     const auto done = qScopeGuard([this] {
         m_building = false;
         m_refresh->setEnabled(true);
@@ -232,10 +236,14 @@ void TPainelMetas::refresh() {
     m_month->setEnabled(false);
     clearAreas();
     const Panel panel = build(this, Generic::companyCode.value(), month, [this](int k, int total, const QString& t) {
-        m_summary->setText(QStringLiteral("Montando %1 de %2: %3…").arg(k + 1).arg(total).arg(t));
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        m_summary->setText(QStringLiteral("Montando %1 de %2: %3… (Esc cancela)").arg(k + 1).arg(total).arg(t));
+        // the month and the button are off meanwhile; Esc is read
+        QApplication::processEvents();
+        return !m_cancelled;
     });
     showPanel(panel);
+    if (panel.cancelled)
+        m_summary->setText(QStringLiteral("Montagem cancelada: ") + panel.summary());
 }
 
 void TPainelMetas::clearAreas() {

@@ -61,4 +61,5 @@ private:
     QVBoxLayout* m_areas = nullptr;
     bool m_shown = false;
     bool m_building = false;
+    bool m_cancelled = false;
 };

@@ -63,31 +63,69 @@ private slots:
         QCOMPARE(m_panel.summary(), QStringLiteral("%1 de %2 na meta").arg(m_panel.onGoal()).arg(m_panel.tileCount()));
     }
 
-    // Each tile against its window built with the months typed and "Montar Gráfico" pressed.
+    // Each tile against its window built with the months typed and "Montar Gráfico" pressed (value, goal, colour and
+    // the twelve months), for a month in the middle of a year and one whose twelve months cross a year.
+    void tilesAreTheLastPointOfTheirMonthlyWindow_data() {
+        QTest::addColumn<QDate>("month");
+        QTest::addColumn<QString>("from");
+        QTest::newRow("06/2024") << kMonth << "07/2023";
+        QTest::newRow("01/2024") << QDate(2024, 1, 1) << "02/2023";
+    }
     void tilesAreTheLastPointOfTheirMonthlyWindow() {
+        QFETCH(QDate, month);
+        QFETCH(QString, from);
+        const GoalsPanel::Panel panel =
+            month == kMonth ? m_panel : GoalsPanel::build(m_principal.get(), QStringLiteral("001"), month);
+        const QString to = month.toString(u"MM/yyyy");
         int compared = 0;
-        for (const GoalsPanel::Area& area : m_panel.areas)
+        for (const GoalsPanel::Area& area : panel.areas)
             for (const GoalsPanel::Tile& t : area.tiles) {
                 QVERIFY2(t.built, qPrintable(t.windowClass));
                 Generic::companyCode = QStringLiteral("001");
                 std::unique_ptr<QDialog> dialog(WindowRegistry::create(t.windowClass, m_principal.get()));
                 auto* window = qobject_cast<TMonthlyChartWindow*>(dialog.get());
                 QVERIFY(window && showActive(window));
-                build(window, QStringLiteral("07/2023"), QStringLiteral("06/2024"));
+                build(window, from, to);
                 const Series& points = window->chartView()->chart().series(0);
+                QList<std::optional<double>> shown(12);
+                for (int p = 1; p + 1 < points.Count(); ++p)
+                    shown[panel.months.indexOf(points.XLabel(p))] = points.YValue(p);
+                QCOMPARE(t.values, shown);
                 const int last = points.Count() - 2; // before "Meta Futura"
-                QCOMPARE(points.XLabel(last), QStringLiteral("06/2024"));
+                QCOMPARE(points.XLabel(last), to);
                 QVERIFY2(t.value.has_value(), qPrintable(t.windowClass));
                 QCOMPARE(*t.value, points.YValue(last));
                 QCOMPARE(t.text, formatNumber(points.YValue(last), t.format));
                 QCOMPARE(t.goal, window->chartView()->chart().goalLine().at(std::size_t(last)));
                 QCOMPARE(t.status, points.ValueColor(last) == ChartColours::kGood ? GoalsPanel::Status::Green
                                                                                   : GoalsPanel::Status::Red);
-                QCOMPARE(t.values.size(), 12);
-                QCOMPARE(t.values.last(), t.value);
                 ++compared;
             }
-        QCOMPARE(compared, m_panel.tileCount());
+        QCOMPARE(compared, panel.tileCount());
+    }
+
+    // A month without records still builds every tile (at 0); a missing goal row leaves its tile without goal and
+    // status, and out of the count.
+    void monthWithoutDataAndMissingGoal() {
+        m_db->load(QStringLiteral("DELETE FROM METAS WHERE M_EMP='002' AND M_TIP='OPE_07_M';"));
+        MessageRecorder messages;
+        const GoalsPanel::Panel panel = GoalsPanel::build(m_principal.get(), QStringLiteral("002"), QDate(2025, 3, 1));
+        QCOMPARE(messages.texts(), QStringList());
+        QCOMPARE(panel.tileCount(), m_panel.tileCount());
+        int withStatus = 0;
+        for (const GoalsPanel::Area& area : panel.areas)
+            for (const GoalsPanel::Tile& t : area.tiles) {
+                QVERIFY(t.built);
+                QCOMPARE(t.value.value_or(0), 0.0);
+                if (t.windowClass == u"TOpe_g_ViagSupr") {
+                    QCOMPARE(t.status, GoalsPanel::Status::None);
+                    QVERIFY(!t.goal);
+                    QCOMPARE(GoalsPanel::differenceText(t), QString());
+                } else {
+                    withStatus += t.status != GoalsPanel::Status::None ? 1 : 0;
+                }
+            }
+        QCOMPARE(withStatus, panel.tileCount() - 1);
     }
 
     void differenceToTheGoal_data() {
