@@ -59,6 +59,7 @@ const char* const kUsage =
     "Uso: gestao-indicadores [--config ARQUIVO]\n"
     "     gestao-indicadores export [opções]   (gestao-indicadores export --help)\n"
     "     gestao-indicadores painel [opções]   (gestao-indicadores painel --help)\n"
+    "     gestao-indicadores relatorio [opções] (gestao-indicadores relatorio --help)\n"
     "\n"
     "  --config ARQUIVO   arquivo de configuração; sem ele, o programa procura\n"
     "                     gestao-indicadores.INI ao lado do executável, depois em\n"
@@ -110,7 +111,8 @@ QString offerDemo(const QStringList& lookedAt) {
 int runApplication(int argc, char** argv) {
     endOnTermination();
     const bool panel = argc > 1 && qstrcmp(argv[1], "painel") == 0;
-    const bool automation = panel || (argc > 1 && qstrcmp(argv[1], "export") == 0);
+    const bool report = argc > 1 && qstrcmp(argv[1], "relatorio") == 0;
+    const bool automation = panel || report || (argc > 1 && qstrcmp(argv[1], "export") == 0);
     if (!automation) {
         // answered before the toolkit starts, so they work without a display
         for (int i = 1; i < argc; ++i) {
@@ -141,7 +143,7 @@ int runApplication(int argc, char** argv) {
         ChartColours::seedRandom(seed);
     if (automation) {
         registerIndicatorWindows();
-        return panel ? runPanelCommand(args.mid(2)) : runAutomation(args.mid(2));
+        return panel || report ? runPanelCommand(args.mid(2), report) : runAutomation(args.mid(2));
     }
     QApplication::setWindowIcon(Artwork::areaIcon(1, 64));
     QString explicitConfig;

@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/config_location.h"
 #include "app/goals_panel.h"
+#include "app/month_report.h"
 #include "app/u_painel_metas.h"
 #include "app/u_principal.h"
 #include "app/window_snapshot.h"
@@ -59,6 +60,7 @@ struct PanelRequest {
     QDate month;
     QString out;
     bool failOnRed = false;
+    bool report = false; // the month's report (PDF) instead of the panel
 };
 
 class Automation {
@@ -417,14 +419,22 @@ void Automation::writePanel() {
         return;
     }
     const QString suffix = QFileInfo(m_panel->out).suffix().toLower();
-    const bool toStdout = m_panel->out == u"-";
-    if (!toStdout && suffix != u"json" && suffix != u"csv" && suffix != u"png" && suffix != u"pdf") {
+    const bool toStdout = m_panel->out == u"-" && !m_panel->report;
+    const QStringList formats = m_panel->report ? QStringList{QStringLiteral("pdf")}
+                                                : QStringList{QStringLiteral("json"), QStringLiteral("csv"),
+                                                              QStringLiteral("png"), QStringLiteral("pdf")};
+    if (!toStdout && !formats.contains(suffix)) {
         fail(kBadArguments, QStringLiteral("Formato de saída desconhecido: %1").arg(m_panel->out));
         return;
     }
-    const GoalsPanel::Panel panel = GoalsPanel::build(m_principal.get(), Generic::companyCode.value(), m_panel->month);
+    const QString company = Generic::companyCode.value();
+    GoalsPanel::Panel panel;
     bool ok = true;
-    if (toStdout) {
+    if (m_panel->report) {
+        const MonthReport::Report report = MonthReport::build(m_principal.get(), company, m_panel->month);
+        panel = report.panel;
+        ok = MonthReport::writePdf(report, m_panel->out, m_principal.get());
+    } else if (panel = GoalsPanel::build(m_principal.get(), company, m_panel->month); toStdout) {
         QTextStream(stdout) << GoalsPanel::toJson(panel);
     } else if (suffix == u"json" || suffix == u"csv") {
         QFile file(m_panel->out);
@@ -488,33 +498,41 @@ QString automationHelp() {
         "    --company 001 --set d1=01/2024 --set d2=12/2024 --click montar --out passageiros.png\n");
 }
 
-QString panelHelp() {
-    return QStringLiteral(
-        "Uso: gestao-indicadores painel --user CÓDIGO --company CÓDIGO [--month MM/AAAA] --out ARQUIVO\n"
-        "Monta o Painel de Metas sem tela: cada indicador mensal do menu contra a sua meta no mês de\n"
-        "referência, com os doze meses que terminam nele, e grava o painel.\n\n"
-        "  --config ARQUIVO     arquivo de configuração (como em export)\n"
-        "  --user CÓDIGO        identifica o usuário; a senha vem de GI_PASSWORD ou, com\n"
-        "  --password-stdin     da primeira linha da entrada padrão (nunca da linha de comando)\n"
-        "  --company CÓDIGO     a empresa\n"
-        "  --month MM/AAAA      o mês de referência (padrão: o último mês fechado)\n"
-        "  --out ARQUIVO        .json, .csv, .png ou .pdf; \"-\" grava JSON na saída padrão\n"
-        "  --fail-on-red        termina com o código 5 quando algum indicador está no vermelho\n"
-        "  --trace-sql ARQUIVO  acrescenta ao arquivo cada comando SQL, com duração e linhas lidas\n\n"
-        "Códigos de saída: 0 sucesso; 2 argumentos inválidos; 3 falha de identificação ou conexão;\n"
-        "4 um erro de banco de dados foi mostrado; 5 com --fail-on-red, algum indicador no vermelho.\n");
+QString panelHelp(bool report) {
+    return QString::fromUtf8(report
+                                 ? "Uso: gestao-indicadores relatorio --user CÓDIGO --company CÓDIGO [--month MM/AAAA] "
+                                   "--out ARQUIVO.pdf\n"
+                                   "Grava o Relatório do mês em PDF: capa, o Painel de Metas e, por indicador, o\n"
+                                   "gráfico dos doze meses e o dos dias do mês de referência.\n\n"
+                                 : "Uso: gestao-indicadores painel --user CÓDIGO --company CÓDIGO [--month MM/AAAA] "
+                                   "--out ARQUIVO\n"
+                                   "Monta o Painel de Metas sem tela: cada indicador mensal do menu contra a sua "
+                                   "meta no mês de\nreferência, com os doze meses que terminam nele, e grava o "
+                                   "painel.\n\n") +
+           QStringLiteral(
+               "  --config ARQUIVO     arquivo de configuração (como em export)\n"
+               "  --user CÓDIGO        identifica o usuário; a senha vem de GI_PASSWORD ou, com\n"
+               "  --password-stdin     da primeira linha da entrada padrão (nunca da linha de comando)\n"
+               "  --company CÓDIGO     a empresa\n"
+               "  --month MM/AAAA      o mês de referência (padrão: o último mês fechado)\n"
+               "  --out ARQUIVO        painel: .json, .csv, .png ou .pdf (\"-\": JSON na saída padrão);\n"
+               "                       relatório: .pdf\n"
+               "  --fail-on-red        termina com o código 5 quando algum indicador está no vermelho\n"
+               "  --trace-sql ARQUIVO  acrescenta ao arquivo cada comando SQL, com duração e linhas lidas\n\n"
+               "Códigos de saída: 0 sucesso; 2 argumentos inválidos; 3 falha de identificação ou conexão;\n"
+               "4 um erro de banco de dados foi mostrado; 5 com --fail-on-red, algum indicador no vermelho.\n");
 }
 
-int runPanelCommand(const QStringList& arguments) {
+int runPanelCommand(const QStringList& arguments, bool report) {
     QList<Command> commands;
-    PanelRequest request{GoalsPanel::lastClosedMonth(QDate::currentDate()), {}, false};
+    PanelRequest request{GoalsPanel::lastClosedMonth(QDate::currentDate()), {}, false, report};
     QString company;
     const QStringList passed = {"--config", "--user", "--trace-sql"};
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& option = arguments.at(i);
         const bool hasValue = i + 1 < arguments.size();
         if (option == u"--help" || option == u"-h") {
-            QTextStream(stdout) << panelHelp();
+            QTextStream(stdout) << panelHelp(report);
             return kOk;
         }
         if (option == u"--password-stdin") {
@@ -534,12 +552,12 @@ int runPanelCommand(const QStringList& arguments) {
                 return kBadArguments;
             }
         } else {
-            QTextStream(stderr) << "Opção inválida: " << option << "\n\n" << panelHelp();
+            QTextStream(stderr) << "Opção inválida: " << option << "\n\n" << panelHelp(report);
             return kBadArguments;
         }
     }
     if (company.isEmpty() || request.out.isEmpty()) {
-        QTextStream(stderr) << "Informe --company e --out\n\n" << panelHelp();
+        QTextStream(stderr) << "Informe --company e --out\n\n" << panelHelp(report);
         return kBadArguments;
     }
     // the company is chosen in the main window once the user is identified, whatever the order given

@@ -8,8 +8,9 @@
 int runAutomation(const QStringList& arguments);
 
 // `gestao-indicadores painel`: the goals panel of a company and month, written as JSON, CSV, PNG or PDF, with the
-// same login and exit codes as `export`, and 5 with --fail-on-red when a tile is red.
-int runPanelCommand(const QStringList& arguments);
+// same login and exit codes as `export`, and 5 with --fail-on-red when a tile is red. With `report`,
+// `gestao-indicadores relatorio`: the month's report as a PDF.
+int runPanelCommand(const QStringList& arguments, bool report);
 
 // The text of `--help`.
 QString automationHelp();

@@ -130,7 +130,8 @@ QDate firstMonth(const QDate& month) {
 }
 
 Panel build(QWidget* owner, const QString& company, const QDate& month,
-            const std::function<bool(int done, int total, const QString& title)>& progress) {
+            const std::function<bool(int done, int total, const QString& title)>& progress,
+            const std::function<void(const Tile& tile, std::unique_ptr<QDialog>& window)>& built) {
     Panel panel;
     panel.company = company;
     panel.companyName = companyNameOf(company);
@@ -164,7 +165,7 @@ Panel build(QWidget* owner, const QString& company, const QDate& month,
             panel.cancelled = true;
             break;
         }
-        const std::unique_ptr<QDialog> window(WindowRegistry::create(e.windowClass, owner));
+        std::unique_ptr<QDialog> window(WindowRegistry::create(e.windowClass, owner));
         auto* monthly = qobject_cast<TMonthlyChartWindow*>(window.get());
         if (!monthly || monthly->traits().goalKey.isEmpty()) {
             area.links.append({e.windowClass, e.title});
@@ -182,6 +183,8 @@ Panel build(QWidget* owner, const QString& company, const QDate& month,
                 tile.goal.reset();
                 tile.status = Status::None;
             }
+            if (built)
+                built(tile, window);
         }
         area.tiles.append(tile);
     }

@@ -6,8 +6,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class QDialog;
 class QWidget;
 
 // Every monthly indicator of the menu against its goal for one company and a reference month. Each tile is the last
@@ -70,9 +72,10 @@ QDate firstMonth(const QDate& month);
 // Builds every tile with the session's connection, each window made with `owner` and freed after its tile; the
 // session works on `company` meanwhile and on its own company again after. `progress(done, total, title)` is told
 // before each indicator and stops the build when it answers false. A tile whose goal row is missing has no goal and
-// no status.
+// no status. `built(tile, window)` is told of each tile built, with its monthly window, which it may keep.
 Panel build(QWidget* owner, const QString& company, const QDate& month,
-            const std::function<bool(int done, int total, const QString& title)>& progress = {});
+            const std::function<bool(int done, int total, const QString& title)>& progress = {},
+            const std::function<void(const Tile& tile, std::unique_ptr<QDialog>& window)>& built = {});
 
 // "+85,381 (+5.2 %)": the difference of a tile's value to its goal, in the tile's format; empty without both.
 QString differenceText(const Tile& tile);

@@ -1,16 +1,21 @@
 #include "u_painel_metas.h"
 
+#include "app/month_report.h"
 #include "core/Generic.h"
 #include "core/chart/chart_color.h"
 #include "core/formats.h"
 #include "core/period_list.h"
+#include "framework/chart_print.h"
 #include "framework/entry_field.h"
+#include "framework/file_chooser.h"
 #include "framework/guard.h"
+#include "framework/messages.h"
 #include "framework/modal_host.h"
 #include "framework/monthly_chart_window.h"
 #include "framework/window_registry.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +25,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -197,6 +204,11 @@ TPainelMetas::TPainelMetas(QWidget* owner) : QDialog(owner) {
     scroll->setWidget(m_content);
     layout->addWidget(scroll, 1);
 
+    m_print = new QPushButton(QStringLiteral("&Imprimir relatório"), this);
+    m_print->setObjectName(QStringLiteral("imprimir"));
+    m_print->setAutoDefault(false);
+    top->addWidget(m_print);
+    connect(m_print, &QPushButton::clicked, this, [this] { runGuarded([this] { printReport(); }); });
     connect(m_refresh, &QPushButton::clicked, this, [this] { runGuarded([this] { refresh(); }); });
     connect(m_month, &QLineEdit::returnPressed, this, [this] { runGuarded([this] { refresh(); }); });
     resize(4 * 250 + 60, 640);
@@ -219,31 +231,82 @@ void TPainelMetas::reject() {
         QDialog::reject();
 }
 
-void TPainelMetas::refresh() {
+bool TPainelMetas::chosenMonth(QDate& month) {
     if (m_building || !acceptMonth(m_month))
-        return;
-    const QDate month = QDate::fromString(QStringLiteral("01/") + m_month->Text(), QStringLiteral("dd/MM/yyyy"));
-    if (!month.isValid())
-        return;
+        return false;
+    month = QDate::fromString(QStringLiteral("01/") + m_month->Text(), QStringLiteral("dd/MM/yyyy"));
+    return month.isValid();
+}
+
+void TPainelMetas::whileBuilding(const std::function<void(const Progress&)>& work) {
     m_building = true;
     m_cancelled = false;
     const auto done = qScopeGuard([this] {
         m_building = false;
-        m_refresh->setEnabled(true);
-        m_month->setEnabled(true);
+        setInputsEnabled(true);
     });
-    m_refresh->setEnabled(false);
-    m_month->setEnabled(false);
-    clearAreas();
-    const Panel panel = build(this, Generic::companyCode.value(), month, [this](int k, int total, const QString& t) {
-        m_summary->setText(QStringLiteral("Montando %1 de %2: %3… (Esc cancela)").arg(k + 1).arg(total).arg(t));
-        // the month and the button are off meanwhile; Esc is read
+    setInputsEnabled(false);
+    work([this](int k, int total, const QString& title) {
+        m_summary->setText(QStringLiteral("Montando %1 de %2: %3… (Esc cancela)").arg(k + 1).arg(total).arg(title));
+        // the inputs are off meanwhile; Esc is read
         QApplication::processEvents();
         return !m_cancelled;
     });
-    showPanel(panel);
-    if (panel.cancelled)
-        m_summary->setText(QStringLiteral("Montagem cancelada: ") + panel.summary());
+}
+
+void TPainelMetas::setInputsEnabled(bool enabled) {
+    m_month->setEnabled(enabled);
+    m_refresh->setEnabled(enabled);
+    m_print->setEnabled(enabled);
+}
+
+void TPainelMetas::refresh() {
+    QDate month;
+    if (!chosenMonth(month))
+        return;
+    clearAreas();
+    whileBuilding([&](const Progress& progress) {
+        const Panel panel = build(this, Generic::companyCode.value(), month, progress);
+        showPanel(panel);
+        if (panel.cancelled)
+            m_summary->setText(QStringLiteral("Montagem cancelada: ") + panel.summary());
+    });
+}
+
+void TPainelMetas::printReport() {
+    QDate month;
+    if (!chosenMonth(month))
+        return;
+    MonthReport::Report report;
+    whileBuilding([&](const Progress& progress) {
+        report = MonthReport::build(this, Generic::companyCode.value(), month, progress);
+        showPanel(report.panel);
+    });
+    if (report.panel.cancelled)
+        return;
+    QPrinter& printer = defaultPrinter();
+    if (canPrintOn(printer)) {
+        QPrintPreviewDialog preview(&printer, this);
+        preview.setObjectName(QStringLiteral("visualizarImpressao"));
+        preview.setWindowTitle(QStringLiteral("Visualizar impressão"));
+        connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
+            target->setPageOrientation(QPageLayout::Portrait);
+            MonthReport::paint(report, *target, this);
+        });
+        ModalHost::showModal(&preview);
+        return;
+    }
+    if (!Messages::question(QStringLiteral("Não há impressora disponível. Deseja salvar o relatório em PDF?")))
+        return;
+    QString path = FileChooser::saveFileName(this, QStringLiteral("Salvar relatório em PDF"),
+                                             QStringLiteral("relatorio-%1.pdf").arg(month.toString(u"MM-yyyy")),
+                                             QStringLiteral("Documento PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pdf");
+    if (!MonthReport::writePdf(report, path, this))
+        Messages::error(QStringLiteral("Não foi possível gravar %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void TPainelMetas::clearAreas() {
@@ -303,30 +366,45 @@ void TPainelMetas::openIndicator(const QString& windowClass, bool overPanelMonth
     ModalHost::showModal(window.get());
 }
 
-bool TPainelMetas::writeImage(const QString& path) {
+QSize TPainelMetas::naturalSize() {
     m_content->adjustSize();
     const QSize size = m_content->sizeHint().expandedTo(QSize(1000, 200));
     m_content->resize(size);
+    return size;
+}
+
+void TPainelMetas::renderPanel(QPainter& painter, const QRectF& target) {
+    constexpr int kHeader = 40;
+    const QSize size = naturalSize();
+    painter.save();
+    painter.translate(target.topLeft());
+    const double scale = std::min(target.width() / size.width(), target.height() / (size.height() + kHeader));
+    painter.scale(scale, scale);
+    QFont header = font();
+    header.setBold(true);
+    header.setPixelSize(16); // in the panel's pixels, whatever the device
+    painter.setFont(header);
+    painter.drawText(QRect(0, 0, size.width(), kHeader - 16), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("%1 — %2 — %3").arg(m_company->text(), m_month->Text(), m_summary->text()));
+    m_content->render(&painter, QPoint(0, kHeader), QRegion(), QWidget::DrawChildren);
+    painter.restore();
+}
+
+bool TPainelMetas::writeImage(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == u"png")
+    if (suffix == u"png") {
+        naturalSize();
         return m_content->grab().save(path, "PNG");
+    }
     if (suffix != u"pdf")
         return false;
     QPdfWriter pdf(path);
     pdf.setTitle(windowTitle());
-    pdf.setPageOrientation(QPageLayout::Portrait);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                  QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&pdf))
         return false;
-    // the header (company, month, how many on goal) above the areas, scaled to the page's width
-    const QRect page = painter.viewport();
-    const double scale = std::min(double(page.width()) / size.width(), double(page.height()) / (size.height() + 60));
-    painter.scale(scale, scale);
-    QFont header = font();
-    header.setBold(true);
-    painter.setFont(header);
-    painter.drawText(QRect(0, 0, size.width(), 24), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("%1 — %2 — %3").arg(m_company->text(), m_month->Text(), m_summary->text()));
-    m_content->render(&painter, QPoint(0, 40), QRegion(), QWidget::DrawChildren);
+    renderPanel(painter, QRectF(painter.viewport()));
     return painter.end();
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class QLabel;
+class QPainter;
 class QPushButton;
 class QVBoxLayout;
 class TMonthEdit;
@@ -38,11 +39,16 @@ public:
 
     // Builds every tile for the month in the field ("&Atualizar").
     void refresh();
+    // "&Imprimir relatório": builds the month's report and shows its print preview, or, without a printer, offers
+    // to save it as a PDF file.
+    void printReport();
     // Shows a panel already built (the command line's images).
     void showPanel(const GoalsPanel::Panel& panel);
     const GoalsPanel::Panel& panel() const { return m_panel; }
     // The panel as drawn, the whole of it, as PNG or PDF (one page); false when it cannot be written.
     bool writeImage(const QString& path);
+    // The whole panel, under a line with the company, the month and the count on goal, scaled into `target`.
+    void renderPanel(QPainter& painter, const QRectF& target);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -51,11 +57,20 @@ protected:
 private:
     void openIndicator(const QString& windowClass, bool overPanelMonths);
     void clearAreas();
+    // The month in the field, checked; false when it is refused or a build runs.
+    bool chosenMonth(QDate& month);
+    using Progress = std::function<bool(int done, int total, const QString& title)>;
+    // Runs a build with the inputs off, its progress in the summary line and Esc to stop it.
+    void whileBuilding(const std::function<void(const Progress&)>& work);
+    void setInputsEnabled(bool enabled);
+    // Lays every area out at the size it asks for, whatever the window's size, and returns that size.
+    QSize naturalSize();
 
     GoalsPanel::Panel m_panel;
     QLabel* m_company = nullptr;
     TMonthEdit* m_month = nullptr;
     QPushButton* m_refresh = nullptr;
+    QPushButton* m_print = nullptr;
     QLabel* m_summary = nullptr;
     QWidget* m_content = nullptr;
     QVBoxLayout* m_areas = nullptr;

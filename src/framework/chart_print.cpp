@@ -46,16 +46,11 @@ bool printLandscape(const Chart& chart, QPrinter& printer) {
     return printed;
 }
 
-namespace {
-
-// A printer with somewhere to print to: an installed printer, or a PDF printer with its file named.
 bool canPrintOn(const QPrinter& printer) {
     if (printer.outputFormat() == QPrinter::NativeFormat)
         return !printer.printerName().isEmpty() && !QPrinterInfo::availablePrinters().isEmpty();
     return !printer.outputFileName().isEmpty();
 }
-
-} // namespace
 
 void printChart(const Chart& chart, QPrinter& printer, QWidget* parent) {
     if (canPrintOn(printer)) {

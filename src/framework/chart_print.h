@@ -12,6 +12,9 @@ class QWidget;
 // The program's printer: the system's default printer, kept for the whole run like any other setting.
 QPrinter& defaultPrinter();
 
+// A printer with somewhere to print to: an installed printer, or a PDF printer with its file named.
+bool canPrintOn(const QPrinter& printer);
+
 // Prints the chart on one landscape page of `printer`, then puts the printer's previous orientation back.
 // False when the printer cannot be opened (none installed, or printing refused).
 bool printLandscape(const gi::Chart& chart, QPrinter& printer);

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -205,6 +206,48 @@ private slots:
         QVERIFY(pdf.readAll().startsWith("%PDF"));
         QCOMPARE(panel({"--company", "001", "--month", "06/2024", "--out", m_dir.filePath("painel.png")}).exitCode, 0);
         QVERIFY(!QImage(m_dir.filePath("painel.png")).isNull());
+    }
+
+    // The month's report: a cover, the panel, a page per tile, and an outline of the areas and their indicators as
+    // a PDF reader (poppler) reads it.
+    void reportCommand() {
+        const Run json = panel({"--company", "001", "--month", "06/2024", "--out", m_dir.filePath("painel.json")});
+        QCOMPARE(json.exitCode, 0);
+        const QJsonArray tiles = readJson(u"painel.json"_qs)[u"tiles"].toArray();
+        const QString pdf = m_dir.filePath("relatorio.pdf");
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GI_PASSWORD"), QString::fromLatin1(kDemoPassword));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(GI_APP_PATH), {"relatorio", "--config", m_ini, "--user", QString::fromLatin1(kDemoUser),
+                                              "--company", "001", "--month", "06/2024", "--out", pdf});
+        QVERIFY(p.waitForFinished(120000));
+        QCOMPARE(p.exitCode(), 0);
+
+        QProcess poppler;
+        poppler.start(QStringLiteral("pdftohtml"), {"-xml", "-stdout", "-i", "-q", pdf});
+        QVERIFY2(poppler.waitForFinished(60000), "pdftohtml (poppler-utils) is needed");
+        const QString xml = QString::fromUtf8(poppler.readAllStandardOutput());
+        static const QRegularExpression pages(QStringLiteral("<page number=\"(\\d+)\""));
+        int pageCount = 0;
+        for (auto it = pages.globalMatch(xml); it.hasNext(); it.next())
+            ++pageCount;
+        QCOMPARE(pageCount, 2 + tiles.size());
+        static const QRegularExpression item(QStringLiteral("<item page=\"(\\d+)\">([^<]*)</item>"));
+        QStringList outline;
+        for (auto it = item.globalMatch(xml); it.hasNext();) {
+            const auto m = it.next();
+            outline << m.captured(1) + u' ' + m.captured(2);
+        }
+        QCOMPARE(outline.mid(0, 4), QStringList({"1 Capa", "2 Painel de Metas", "3 Operacional",
+                                                 "3 " + tiles.at(0).toObject()[u"title"].toString()}));
+        // every tile under its area, one page each, in the panel's order
+        QSet<QString> areas;
+        for (const QJsonValue t : tiles)
+            areas.insert(t.toObject()[u"area"].toString());
+        QCOMPARE(outline.size(), 2 + areas.size() + tiles.size());
+        QVERIFY(outline.last().endsWith(tiles.last().toObject()[u"title"].toString()));
+        QVERIFY(outline.last().startsWith(QString::number(2 + tiles.size()) + u' '));
     }
 
     void panelCommandRefuses_data() {

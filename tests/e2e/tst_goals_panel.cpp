@@ -4,9 +4,12 @@
 #include "app/goals_panel.h"
 #include "app/u_painel_metas.h"
 #include "core/formats.h"
+#include "framework/chart_print.h"
 #include "framework/monthly_chart_window.h"
 
 #include <QLabel>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 
 using namespace gi;
 using namespace IndicatorChecks;
@@ -155,7 +158,7 @@ private slots:
     }
 
     // F2 opens the panel; a month typed and Enter builds it; a tile opens its window built over the twelve months,
-    // a link opens its window as the menu does.
+    // a link opens its window as the menu does; "Imprimir relatório" previews the month's report.
     void panelWindowFromTheMainWindow() {
         MessageRecorder messages;
         logIn();
@@ -171,6 +174,11 @@ private slots:
             lastValue = points.YValue(points.Count() - 2);
         });
         script.steps.insert(QStringLiteral("TOpe_g_EstatOperac"), [&](QDialog* d) { opened = d->windowTitle(); });
+        int previewPages = 0;
+        script.steps.insert(QStringLiteral("QPrintPreviewDialog"),
+                            [&](QDialog* d) { previewPages = d->findChild<QPrintPreviewWidget*>()->pageCount(); });
+        defaultPrinter().setOutputFormat(QPrinter::PdfFormat);
+        defaultPrinter().setOutputFileName(m_dir.filePath(QStringLiteral("relatorio.pdf")));
         script.steps.insert(QStringLiteral("TPainelMetas"), [&](QDialog* d) {
             auto* resumo = child<QLabel>(d, QStringLiteral("resumo"));
             // built at once for the last closed month
@@ -184,9 +192,13 @@ private slots:
             summary = resumo->text();
             QTest::mouseClick(child<TGoalTile>(d, QStringLiteral("TOpe_g2_PassTransp")), Qt::LeftButton);
             QTest::mouseClick(child<QPushButton>(d, QStringLiteral("TOpe_g_EstatOperac")), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(d, QStringLiteral("imprimir")), Qt::LeftButton);
         });
         QTest::keyClick(m_principal.get(), Qt::Key_F2);
-        QCOMPARE(script.opened, QStringList({"TPainelMetas", "TOpe_g2_PassTransp", "TOpe_g_EstatOperac"}));
+        QCOMPARE(script.opened,
+                 QStringList({"TPainelMetas", "TOpe_g2_PassTransp", "TOpe_g_EstatOperac", "QPrintPreviewDialog"}));
+        // the report: cover, panel, a page per tile
+        QCOMPARE(previewPages, 2 + m_panel.tileCount());
         QCOMPARE(summary, m_panel.summary());
         QCOMPARE(period, QStringList({"07/2023", "06/2024"}));
         QCOMPARE(lastValue, *tile(QStringLiteral("TOpe_g2_PassTransp"))->value);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/goals_panel.h"
+
+#include <QDateTime>
+
+#include <memory>
+
+class QPagedPaintDevice;
+class TChartWindow;
+
+// "Relatório do mês": a cover (company, month, when it was made), the goals panel as its first page, then a page
+// per tile with the indicator's twelve-month chart and, where the indicator has a daily window, the reference
+// month's daily chart; every page after the cover with a header and its number. The charts are drawn by the charts'
+// own painter, as vectors.
+namespace MonthReport {
+
+// The windows stay, hidden, until the report is painted: their charts are what it draws.
+struct IndicatorPage {
+    QString area;
+    GoalsPanel::Tile tile;
+    std::shared_ptr<TChartWindow> monthly;
+    std::shared_ptr<TChartWindow> daily; // none without a daily window, or when it could not be built
+};
+
+struct Report {
+    GoalsPanel::Panel panel;
+    QList<IndicatorPage> pages;
+    QDateTime made;
+
+    int pageCount() const { return 2 + int(pages.size()); }
+};
+
+// Builds the panel and, for each tile, the charts of its pages (the daily window opened for the reference month as
+// a click on that month opens it).
+Report build(QWidget* owner, const QString& company, const QDate& month,
+             const std::function<bool(int done, int total, const QString& title)>& progress = {});
+
+// Paints every page on `device` (a PDF writer, a printer).
+void paint(const Report& report, QPagedPaintDevice& device, QWidget* owner);
+
+// The report as a PDF file whose outline lists the cover, the panel, the areas and their indicators; false when it
+// cannot be written.
+bool writePdf(const Report& report, const QString& path, QWidget* owner);
+
+} // namespace MonthReport
