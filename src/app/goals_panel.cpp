@@ -4,6 +4,7 @@
 #include "core/Generic.h"
 #include "core/chart/chart.h"
 #include "core/db/query.h"
+#include "core/db/statement_batch.h"
 #include "core/formats.h"
 #include "core/period_list.h"
 #include "framework/chart_view.h"
@@ -129,9 +130,18 @@ QDate firstMonth(const QDate& month) {
     return QDate(month.year(), month.month(), 1).addMonths(-11);
 }
 
+namespace {
+
+// The window of a tile: a monthly chart with a goal key; null for any other window.
+TMonthlyChartWindow* tileWindow(QDialog* window) {
+    auto* monthly = qobject_cast<TMonthlyChartWindow*>(window);
+    return monthly && !monthly->traits().goalKey.isEmpty() ? monthly : nullptr;
+}
+
+} // namespace
+
 Panel build(QWidget* owner, const QString& company, const QDate& month,
-            const std::function<bool(int done, int total, const QString& title)>& progress,
-            const std::function<void(const Tile& tile, std::unique_ptr<QDialog>& window)>& built) {
+            const std::function<bool(int done, int total, const QString& title)>& progress, const TileSteps& steps) {
     Panel panel;
     panel.company = company;
     panel.companyName = companyNameOf(company);
@@ -149,12 +159,27 @@ Panel build(QWidget* owner, const QString& company, const QDate& month,
         int area;
         QString title, windowClass;
     };
-    const QSet<QString> stored = storedGoalKeys(company);
     QList<Entry> entries;
     for (int area = 1; area <= TPrincipal::kIndicatorAreas; ++area)
         for (int entry = 1; entry <= 8; ++entry)
             if (const QString cls = TPrincipal::windowClassFor(area, entry); !cls.isEmpty())
                 entries.append({area, TPrincipal::menuCaption(area, entry).trimmed(), cls});
+
+    // every window built once with its statements recorded and answered empty, so that the statements of the whole
+    // panel go to the server together; the build that follows is answered from them
+    const BatchScope batch(&Session::current()->db(), [&] {
+        storedGoalKeys(company);
+        for (const Entry& e : entries) {
+            const std::unique_ptr<QDialog> window(WindowRegistry::create(e.windowClass, owner));
+            if (TMonthlyChartWindow* monthly = tileWindow(window.get())) {
+                monthly->openFor(first, panel.month);
+                runGuarded([&] { monthly->activate(); });
+                if (steps.record)
+                    steps.record(*monthly);
+            }
+        }
+    });
+    const QSet<QString> stored = storedGoalKeys(company);
 
     for (int i = 0; i < entries.size(); ++i) {
         const Entry& e = entries.at(i);
@@ -166,8 +191,8 @@ Panel build(QWidget* owner, const QString& company, const QDate& month,
             break;
         }
         std::unique_ptr<QDialog> window(WindowRegistry::create(e.windowClass, owner));
-        auto* monthly = qobject_cast<TMonthlyChartWindow*>(window.get());
-        if (!monthly || monthly->traits().goalKey.isEmpty()) {
+        TMonthlyChartWindow* monthly = tileWindow(window.get());
+        if (!monthly) {
             area.links.append({e.windowClass, e.title});
             continue;
         }
@@ -183,8 +208,8 @@ Panel build(QWidget* owner, const QString& company, const QDate& month,
                 tile.goal.reset();
                 tile.status = Status::None;
             }
-            if (built)
-                built(tile, window);
+            if (steps.built)
+                steps.built(tile, window);
         }
         area.tiles.append(tile);
     }

@@ -11,6 +11,7 @@
 
 class QDialog;
 class QWidget;
+class TMonthlyChartWindow;
 
 // Every monthly indicator of the menu against its goal for one company and a reference month. Each tile is the last
 // point of the indicator's own monthly window built over the twelve months ending with the reference month, with
@@ -69,13 +70,21 @@ QDate lastClosedMonth(const QDate& today);
 // The first and last month of the twelve ending with `month`.
 QDate firstMonth(const QDate& month);
 
+// What a caller adds to the build of each tile: `record(window)` runs in the pass whose statements are gathered
+// and sent together (answered empty), `built(tile, window)` in the pass that reads their answers, once the tile is
+// built; it may keep the window.
+struct TileSteps {
+    std::function<void(TMonthlyChartWindow& window)> record;
+    std::function<void(const Tile& tile, std::unique_ptr<QDialog>& window)> built;
+};
+
 // Builds every tile with the session's connection, each window made with `owner` and freed after its tile; the
 // session works on `company` meanwhile and on its own company again after. `progress(done, total, title)` is told
 // before each indicator and stops the build when it answers false. A tile whose goal row is missing has no goal and
-// no status. `built(tile, window)` is told of each tile built, with its monthly window, which it may keep.
+// no status. The statements of every tile (and of `steps.record`) are sent together.
 Panel build(QWidget* owner, const QString& company, const QDate& month,
             const std::function<bool(int done, int total, const QString& title)>& progress = {},
-            const std::function<void(const Tile& tile, std::unique_ptr<QDialog>& window)>& built = {});
+            const TileSteps& steps = {});
 
 // "+85,381 (+5.2 %)": the difference of a tile's value to its goal, in the tile's format; empty without both.
 QString differenceText(const Tile& tile);

@@ -97,23 +97,27 @@ Report build(QWidget* owner, const QString& company, const QDate& month,
              const std::function<bool(int done, int total, const QString& title)>& progress) {
     Report report;
     report.made = QDateTime::currentDateTime();
-    const auto built = [&](const Tile& tile, std::unique_ptr<QDialog>& window) {
+    const QDate first(month.year(), month.month(), 1);
+    // the reference month's daily window, opened as a click on that month opens it, with the ranges the monthly
+    // window carries; none when the indicator has no daily window or its build failed
+    const auto dailyOf = [&](TMonthlyChartWindow& monthly) -> std::shared_ptr<TDailyChartWindow> {
+        if (!monthly.traits().daily)
+            return nullptr;
+        std::shared_ptr<TDailyChartWindow> daily(monthly.traits().daily(owner));
+        daily->openFor(OpenedPeriod{first, first.addMonths(1).addDays(-1)}, monthly.carriedRanges());
+        return runGuarded([&] { daily->activate(); }) ? daily : nullptr;
+    };
+    GoalsPanel::TileSteps steps;
+    steps.record = [&](TMonthlyChartWindow& monthly) { dailyOf(monthly); };
+    steps.built = [&](const Tile& tile, std::unique_ptr<QDialog>& window) {
+        auto* monthly = qobject_cast<TMonthlyChartWindow*>(window.release());
         IndicatorPage page;
         page.tile = tile;
-        auto* monthly = qobject_cast<TMonthlyChartWindow*>(window.get());
-        if (monthly->traits().daily) {
-            // the reference month opened as its point opens it, with the ranges the monthly window carries
-            std::shared_ptr<TDailyChartWindow> daily(monthly->traits().daily(owner));
-            const QDate first(month.year(), month.month(), 1);
-            daily->openFor(OpenedPeriod{first, first.addMonths(1).addDays(-1)}, monthly->carriedRanges());
-            if (runGuarded([&] { daily->activate(); }))
-                page.daily = daily;
-        }
-        window.release();
         page.monthly.reset(monthly);
+        page.daily = dailyOf(*monthly);
         report.pages.append(page);
     };
-    report.panel = GoalsPanel::build(owner, company, month, progress, built);
+    report.panel = GoalsPanel::build(owner, company, month, progress, steps);
     // each page under the area its tile stands in
     qsizetype k = 0;
     for (const Area& a : report.panel.areas)

@@ -8,6 +8,7 @@
 #include "framework/monthly_chart_window.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
@@ -129,6 +130,22 @@ private slots:
                 }
             }
         QCOMPARE(withStatus, panel.tileCount() - 1);
+    }
+
+    // The statements of every tile go to the server together: one batch for the whole panel.
+    void panelSendsItsStatementsTogether() {
+        if (m_db->backend() == Backend::Sqlite)
+            QSKIP("SQLite has no round trips to save");
+        const QString trace =
+            traced([&] { QCOMPARE(GoalsPanel::build(m_principal.get(), QStringLiteral("001"), kMonth).summary(),
+                                  m_panel.summary()); });
+        static const QRegularExpression mark(QStringLiteral("^-- batch of (\\d+) statements"),
+                                             QRegularExpression::MultilineOption);
+        QStringList batches;
+        for (auto it = mark.globalMatch(trace); it.hasNext();)
+            batches << it.next().captured(1);
+        QCOMPARE(batches.size(), 1);
+        QVERIFY(batches.first().toInt() >= 12 * m_panel.tileCount());
     }
 
     void differenceToTheGoal_data() {
