@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes the README's pictures from a fresh demo database: the menu, a monthly chart with its goal line and a detail
-# grid, as the export command draws the windows. Run it again whenever the windows change:
+# Takes the README's pictures from a fresh demo database: the menu, a monthly chart with its goal line, a detail
+# grid (as the export command draws the windows) and the goals panel. Run it again whenever the windows change:
 #   tools/screenshots.sh            (builds first when the program is not built yet)
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -38,4 +38,6 @@ GI_PASSWORD=1234 GI_RANDOM_SEED=1 "$exe" export --config "$work/gestao-indicador
     --window TOpe_g2_PassTransp --company 001 --set d1=01/2025 --set d2=12/2025 --click montar \
     --snapshot "$out/grafico-mensal.png" \
     --point 12/2025 --point Series2:1 --snapshot "$out/detalhe.png"
-echo "Gravadas: $out/menu.png, $out/grafico-mensal.png, $out/detalhe.png"
+GI_PASSWORD=1234 "$exe" painel --config "$work/gestao-indicadores.INI" --user DEMO --company 001 --month 12/2025 \
+    --out "$out/painel.png" 2>/dev/null
+echo "Gravadas: $out/menu.png, $out/grafico-mensal.png, $out/detalhe.png, $out/painel.png"
