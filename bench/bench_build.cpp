@@ -10,7 +10,6 @@
 #include "bench_support.h"
 #include "core/Generic.h"
 #include "core/db/query.h"
-#include "delay_proxy.h"
 #include "framework/chart_view.h"
 #include "framework/chart_window.h"
 #include "framework/grid_model.h"
@@ -202,7 +201,6 @@ struct PreparedChart {
 QString writeScript(const PreparedChart& p);
 
 std::vector<std::unique_ptr<PreparedChart>> g_charts;
-std::unique_ptr<DelayProxy> g_proxy;
 QTemporaryDir g_dir;
 
 // Opens the window and captures its statements, once, before the first figure of the case is measured.
@@ -407,41 +405,6 @@ void BM_GridFloorQtSql(benchmark::State& state) {
     state.counters["rows"] = rows;
 }
 
-// With GI_BENCH_RTT_US set, a copy of the configuration file that points at a delaying relay to its server.
-QString configurationFile() {
-    const QString ini = Bench::iniPath();
-    bool ok = false;
-    const int rttUs = qEnvironmentVariable("GI_BENCH_RTT_US").toInt(&ok);
-    if (!ok || rttUs < 0)
-        return ini;
-    QFile in(ini);
-    if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
-        return ini;
-    QStringList lines = QString::fromUtf8(in.readAll()).split(u'\n');
-    QString host = QStringLiteral("127.0.0.1");
-    int port = 5432;
-    for (const QString& line : lines) {
-        if (line.startsWith(u"Host=", Qt::CaseInsensitive) && !line.mid(5).trimmed().isEmpty())
-            host = line.mid(5).trimmed();
-        if (line.startsWith(u"Porta=", Qt::CaseInsensitive) && line.mid(6).trimmed().toInt() > 0)
-            port = line.mid(6).trimmed().toInt();
-    }
-    g_proxy = std::make_unique<DelayProxy>(host.toStdString(), port, std::chrono::microseconds(rttUs));
-    for (QString& line : lines) {
-        if (line.startsWith(u"Host=", Qt::CaseInsensitive))
-            line = QStringLiteral("Host=127.0.0.1");
-        if (line.startsWith(u"Porta=", Qt::CaseInsensitive))
-            line = QStringLiteral("Porta=%1").arg(g_proxy->port());
-    }
-    const QString relayed = g_dir.filePath(QStringLiteral("relayed.INI"));
-    QFile out(relayed);
-    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        out.write(lines.join(u'\n').toUtf8());
-    std::cerr << "relay on 127.0.0.1:" << g_proxy->port() << " to " << host.toStdString() << ':' << port
-              << ", added round trip " << rttUs << " us\n";
-    return relayed;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -453,7 +416,7 @@ int main(int argc, char** argv) {
         std::cerr << "GI_BENCH_INI must name the configuration file of the benchmark database (see bench/run)\n";
         return 2;
     }
-    g_principal = Bench::startProgram(configurationFile());
+    g_principal = Bench::startProgram(Bench::relayedConfiguration());
     if (!g_principal)
         return 1;
     const bool sqlite = g_principal->db().backend() == Backend::Sqlite;

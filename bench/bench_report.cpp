@@ -241,6 +241,35 @@ QString report(const QMap<QString, QString>& meta, const QList<int>& rttsUs) {
                                        : QStringLiteral("not measured");
         });
 
+    s << "\n### Goals panel and month's report\n\n";
+    s << "The panel of 12/2025 for company 001 (every monthly indicator with goals built over its twelve months), "
+         "against the same monthly windows built one after another, each with its own batch; the month's report "
+         "(the panel, then each indicator's monthly and daily charts) written to a PDF file. Budgets: on SQLite "
+         "(demo, scale 1) the panel at most 1.2 × the windows one after another and the report under 3 × the "
+         "panel; on PostgreSQL the panel at 5 ms costs at most 20 round trips (100 ms) more than at 0 ms.\n\n";
+    s << "| Database | Panel | Windows one after another | Report | Budget |\n|---|---:|---:|---:|---|\n";
+    {
+        const auto panel = figure(u"Panel"_qs, u"sqlite-1"_qs, u"panel"_qs);
+        const auto windows = figure(u"Panel"_qs, u"sqlite-1"_qs, u"windows"_qs);
+        const auto report = figure(u"Panel"_qs, u"sqlite-1"_qs, u"report"_qs);
+        QString budget = u"—"_qs;
+        if (panel && windows && report)
+            budget = QStringLiteral("≤ 1.2 × windows: ") + verdict(panel->ms <= 1.2 * windows->ms) +
+                     QStringLiteral("; report < 3 × panel: ") + verdict(report->ms < 3 * panel->ms);
+        s << "| SQLite, scale 1 | " << ms(panel) << " | " << ms(windows) << " | " << ms(report) << " | " << budget
+          << " |\n";
+        const auto near = figure(u"Panel"_qs, kRelayPostgres + u"0"_qs, u"panel"_qs);
+        const auto far = figure(u"Panel"_qs, kRelayPostgres + u"5000"_qs, u"panel"_qs);
+        for (const QString& us : {u"0"_qs, u"5000"_qs})
+            s << "| PostgreSQL, scale 1, relay adding " << (us == u"0" ? u"0 ms"_qs : u"5 ms"_qs) << " | "
+              << ms(figure(u"Panel"_qs, kRelayPostgres + us, u"panel"_qs)) << " | "
+              << ms(figure(u"Panel"_qs, kRelayPostgres + us, u"windows"_qs)) << " | — | "
+              << (us == u"5000" && near && far
+                      ? QStringLiteral("≤ 100 ms more than at 0 ms: ") + verdict(far->ms - near->ms <= 100)
+                      : QString())
+              << " |\n";
+    }
+
     s << "\n### Start-up, detail grid, memory, export\n\n";
     s << "| What | Measured | Budget |\n|---|---:|---|\n";
     const auto fig = [](const QString& kind, const QString& label) {

@@ -1,4 +1,5 @@
 #include "bench_support.h"
+#include "delay_proxy.h"
 
 #include "app/u_principal.h"
 #include "core/Generic.h"
@@ -335,6 +336,42 @@ ProcessResult runProcess(const std::vector<std::string>& argv, const std::vector
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     result.peakRssKb = usage.ru_maxrss;
     return result;
+}
+
+QString relayedConfiguration() {
+    const QString ini = iniPath();
+    bool ok = false;
+    const int rttUs = qEnvironmentVariable("GI_BENCH_RTT_US").toInt(&ok);
+    if (!ok || rttUs < 0)
+        return ini;
+    QFile in(ini);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
+        return ini;
+    QStringList lines = QString::fromUtf8(in.readAll()).split(u'\n');
+    QString host = QStringLiteral("127.0.0.1");
+    int port = 5432;
+    for (const QString& line : lines) {
+        if (line.startsWith(u"Host=", Qt::CaseInsensitive) && !line.mid(5).trimmed().isEmpty())
+            host = line.mid(5).trimmed();
+        if (line.startsWith(u"Porta=", Qt::CaseInsensitive) && line.mid(6).trimmed().toInt() > 0)
+            port = line.mid(6).trimmed().toInt();
+    }
+    static std::unique_ptr<DelayProxy> g_proxy;
+    static QTemporaryDir g_dir;
+    g_proxy = std::make_unique<DelayProxy>(host.toStdString(), port, std::chrono::microseconds(rttUs));
+    for (QString& line : lines) {
+        if (line.startsWith(u"Host=", Qt::CaseInsensitive))
+            line = QStringLiteral("Host=127.0.0.1");
+        if (line.startsWith(u"Porta=", Qt::CaseInsensitive))
+            line = QStringLiteral("Porta=%1").arg(g_proxy->port());
+    }
+    const QString relayed = g_dir.filePath(QStringLiteral("relayed.INI"));
+    QFile out(relayed);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        out.write(lines.join(u'\n').toUtf8());
+    std::cerr << "relay on 127.0.0.1:" << g_proxy->port() << " to " << host.toStdString() << ':' << port
+              << ", added round trip " << rttUs << " us\n";
+    return relayed;
 }
 
 } // namespace Bench

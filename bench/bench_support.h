@@ -43,6 +43,9 @@ const std::vector<ChartCase>& chartCases();
 // under (for instance "sqlite-10" or "postgres-1").
 QString iniPath();
 std::string backendLabel();
+// The configuration file to start on: iniPath(), or with GI_BENCH_RTT_US set, a copy that points at a relay to its
+// server which adds that round trip to every exchange (the relay lives as long as the process).
+QString relayedConfiguration();
 
 // Starts the main window on a configuration file as the program does (FormCreate), with every message box and
 // modal window answered. Returns nullptr (and says why on stderr) when start-up failed.
