@@ -430,21 +430,26 @@ void Automation::writePanel() {
     const QString company = Generic::companyCode.value();
     GoalsPanel::Panel panel;
     bool ok = true;
-    if (m_panel->report) {
-        const MonthReport::Report report = MonthReport::build(m_principal.get(), company, m_panel->month);
-        panel = report.panel;
-        ok = MonthReport::writePdf(report, m_panel->out, m_principal.get());
-    } else if (panel = GoalsPanel::build(m_principal.get(), company, m_panel->month); toStdout) {
-        QTextStream(stdout) << GoalsPanel::toJson(panel);
-    } else if (suffix == u"json" || suffix == u"csv") {
-        QFile file(m_panel->out);
-        ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-             file.write(suffix == u"json" ? GoalsPanel::toJson(panel) : GoalsPanel::toCsv(panel).toUtf8()) >= 0;
-    } else {
-        TPainelMetas window(m_principal.get());
-        window.showPanel(panel);
-        ok = window.writeImage(m_panel->out);
-    }
+    // a server that fails shows its message (exit code 4) and nothing is written
+    const bool built = runGuarded([&] {
+        if (m_panel->report) {
+            const MonthReport::Report report = MonthReport::build(m_principal.get(), company, m_panel->month);
+            panel = report.panel;
+            ok = MonthReport::writePdf(report, m_panel->out, m_principal.get());
+        } else if (panel = GoalsPanel::build(m_principal.get(), company, m_panel->month); toStdout) {
+            QTextStream(stdout) << GoalsPanel::toJson(panel);
+        } else if (suffix == u"json" || suffix == u"csv") {
+            QFile file(m_panel->out);
+            ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+                 file.write(suffix == u"json" ? GoalsPanel::toJson(panel) : GoalsPanel::toCsv(panel).toUtf8()) >= 0;
+        } else {
+            TPainelMetas window(m_principal.get());
+            window.showPanel(panel);
+            ok = window.writeImage(m_panel->out);
+        }
+    });
+    if (!built)
+        return;
     if (!ok)
         fail(kBadArguments, QStringLiteral("Não foi possível gravar %1").arg(m_panel->out));
     QTextStream(stderr) << panel.summary() << Qt::endl;
