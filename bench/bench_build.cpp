@@ -408,17 +408,13 @@ void BM_GridFloorQtSql(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::useOffscreenScreen();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (Bench::iniPath().isEmpty()) {
-        std::cerr << "GI_BENCH_INI must name the configuration file of the benchmark database (see bench/run)\n";
-        return 2;
-    }
-    g_principal = Bench::startProgram(Bench::relayedConfiguration());
+    int failure = 0;
+    g_principal = Bench::startOnBenchmarkDatabase(failure);
     if (!g_principal)
-        return 1;
+        return failure;
     const bool sqlite = g_principal->db().backend() == Backend::Sqlite;
     for (const ChartCase& c : Bench::chartCases()) {
         g_charts.push_back(std::make_unique<PreparedChart>());

@@ -62,17 +62,13 @@ void BM_Report(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::useOffscreenScreen();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (Bench::iniPath().isEmpty()) {
-        std::cerr << "GI_BENCH_INI must name the configuration file of the benchmark database (see bench/run)\n";
-        return 2;
-    }
-    g_principal = Bench::startProgram(Bench::relayedConfiguration());
+    int failure = 0;
+    g_principal = Bench::startOnBenchmarkDatabase(failure);
     if (!g_principal)
-        return 1;
+        return failure;
     for (const GoalsPanel::Area& area : GoalsPanel::build(g_principal.get(), Bench::kCompany, kMonth).areas)
         for (const GoalsPanel::Tile& tile : area.tiles)
             g_tiles << tile.windowClass;

@@ -155,8 +155,7 @@ void BM_ExportPng(benchmark::State& state) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::useOffscreenScreen();
     if (argc == 4 && std::string(argv[1]) == "child")
         return childMain(argc, argv, argv[2], QString::fromLocal8Bit(argv[3]));
     g_self = argv[0];

@@ -102,6 +102,22 @@ std::unique_ptr<TPrincipal> startProgram(const QString& ini) {
     return principal;
 }
 
+void useOffscreenScreen() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+std::unique_ptr<TPrincipal> startOnBenchmarkDatabase(int& failure) {
+    if (iniPath().isEmpty()) {
+        std::cerr << "GI_BENCH_INI must name the configuration file of the benchmark database (see bench/run)\n";
+        failure = 2;
+        return nullptr;
+    }
+    auto principal = startProgram(relayedConfiguration());
+    failure = principal ? 0 : 1;
+    return principal;
+}
+
 QStringList takeMessages() {
     return std::exchange(shownMessages(), {});
 }

@@ -50,6 +50,11 @@ QString relayedConfiguration();
 // Starts the main window on a configuration file as the program does (FormCreate), with every message box and
 // modal window answered. Returns nullptr (and says why on stderr) when start-up failed.
 std::unique_ptr<TPrincipal> startProgram(const QString& ini);
+// The benchmarks draw offscreen unless QT_QPA_PLATFORM says otherwise; called before the application is made.
+void useOffscreenScreen();
+// The program started on the benchmark database (GI_BENCH_INI, through the relay of GI_BENCH_RTT_US); nullptr with
+// `failure` set to the exit code (2: no database named, 1: start-up failed) and the reason on stderr.
+std::unique_ptr<TPrincipal> startOnBenchmarkDatabase(int& failure);
 // Messages shown since the program started or since the last call; empty when none.
 QStringList takeMessages();
 
