@@ -13,6 +13,7 @@
 #include "framework/chart_window.h"
 #include "framework/entry_field.h"
 #include "framework/field_exit.h"
+#include "framework/file_chooser.h"
 #include "framework/guard.h"
 #include "framework/messages.h"
 #include "framework/modal_host.h"
@@ -136,6 +137,11 @@ int Automation::run() {
             m_databaseError = true;
     };
     Messages::setHandler(m_messageHandler);
+    // the run does what its options ask: a question ("the period has 252 months, build it?") is answered "Sim";
+    // no file dialog opens without a screen, so a save it would lead to is cancelled
+    Messages::setQuestionAnswer(true);
+    FileChooser::setChooser([](const QString&, const QString&) { return QString(); });
+    const auto restoreChooser = qScopeGuard([] { FileChooser::setChooser(nullptr); });
     ModalHost::setDriver([this](QDialog* dialog) {
         m_stack.append(dialog);
         activate(dialog);
@@ -313,7 +319,10 @@ void Automation::setControl(const QString& assignment) {
             else
                 m_messageHandler(m);
         });
-        const auto restore = qScopeGuard([this] { Messages::setHandler(m_messageHandler); });
+        const auto restore = qScopeGuard([this] {
+            Messages::setHandler(m_messageHandler);
+            Messages::setQuestionAnswer(true);
+        });
         edit->setFocus(Qt::TabFocusReason);
         edit->selectAll();
         if (value.isEmpty())
@@ -497,6 +506,7 @@ QString automationHelp() {
         "Códigos de saída: 0 sucesso; 2 argumentos inválidos; 3 falha de identificação ou conexão;\n"
         "4 um erro de banco de dados foi mostrado, ou um gráfico foi montado sem uma parte que não pôde ser\n"
         "lida (a saída é gravada mesmo assim), ou um campo recusou o valor de --set (nada depois dele é feito).\n"
+        "Toda pergunta é respondida com \"Sim\" (um período de mais de 120 meses é montado).\n"
         "GI_RANDOM_SEED=N torna reproduzíveis as cores aleatórias da pizza.\n\n"
         "Exemplo (banco de demonstração):\n"
         "  GI_PASSWORD=1234 gestao-indicadores export --user DEMO --window TOpe_g2_PassTransp \\\n"

@@ -217,16 +217,7 @@ Panel build(QWidget* owner, const QString& company, const QDate& month,
 }
 
 QString differenceText(const Tile& tile) {
-    if (!tile.value || !tile.goal)
-        return {};
-    const double difference = *tile.value - *tile.goal;
-    QString text = (difference > 0 ? QStringLiteral("+") : QString()) + formatNumber(difference, tile.format);
-    if (*tile.goal != 0) {
-        const double percent = difference / std::fabs(*tile.goal) * 100;
-        text += QStringLiteral(" (%1%2 %)")
-                    .arg(percent > 0 ? QStringLiteral("+") : QString(), formatNumber(percent, QStringLiteral("0.0")));
-    }
-    return text;
+    return tile.value && tile.goal ? goalDifference(*tile.value, *tile.goal, tile.format) : QString();
 }
 
 QString statusName(Status status) {

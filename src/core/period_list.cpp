@@ -123,6 +123,17 @@ void seedRandom(std::uint64_t seed) {
 }
 } // namespace ChartColours
 
+QString goalDifference(double value, double goal, const QString& mask) {
+    const double difference = value - goal;
+    QString text = (difference > 0 ? QStringLiteral("+") : QString()) + formatNumber(difference, mask);
+    if (goal != 0) {
+        const double percent = difference / std::fabs(goal) * 100;
+        text += QStringLiteral(" (%1%2 %)")
+                    .arg(percent > 0 ? QStringLiteral("+") : QString(), formatNumber(percent, QStringLiteral("0.0")));
+    }
+    return text;
+}
+
 Goal readGoal(Query& query, const QString& goalKey, bool asInteger) {
     query.Close();
     query.SQL().Clear();

@@ -59,6 +59,9 @@ struct Goal {
 
 enum class ColourRule { AtOrBelow, Above };
 
+// "+95,381 (+5.8 %)": a value's difference to its goal in the mask, with its share of the goal when the goal is not 0.
+QString goalDifference(double value, double goal, const QString& mask);
+
 // Reads the goal row of the company and key from METAS; a missing row reads as 0. `asInteger` reads the goals as
 // whole numbers, as some indicators do.
 Goal readGoal(Query& query, const QString& goalKey, bool asInteger);

@@ -4,6 +4,7 @@
 #include "chart_print.h"
 #include "core/chart/chart_painter.h"
 #include "core/formats.h"
+#include "core/period_list.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -49,7 +50,15 @@ QString TChartView::pointTip(const PointHit& hit) const {
     const Series& series = m_chart.series(hit.series);
     QString label = series.XLabel(hit.index);
     label.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(u'\r', u' ').replace(u'\n', u' ');
-    return label + QStringLiteral(": ") + formatNumber(series.YValue(hit.index), series.valueFormat());
+    QString tip = label + QStringLiteral(": ") + formatNumber(series.YValue(hit.index), series.valueFormat());
+    // a value point of a chart with goals: the goal it is coloured against and how far it is from it
+    const auto& goals = m_chart.goalLine();
+    if (series.kind() != SeriesKind::Pie && !label.startsWith(u"Meta") && std::size_t(hit.index) < goals.size() &&
+        goals[std::size_t(hit.index)])
+        tip += QStringLiteral(" · meta ") + formatNumber(*goals[std::size_t(hit.index)], series.valueFormat()) +
+               QStringLiteral(" · ") +
+               goalDifference(series.YValue(hit.index), *goals[std::size_t(hit.index)], series.valueFormat());
+    return tip;
 }
 
 void TChartView::mouseMoveEvent(QMouseEvent* event) {

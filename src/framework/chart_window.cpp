@@ -113,7 +113,15 @@ TChartWindow::TChartWindow(QWidget* owner, ChartTraits traits)
     auto* toolbar = new QFrame(this);
     toolbar->setObjectName(QStringLiteral("Panel3"));
     toolbar->setFixedHeight(32);
-    toolbar->setStyleSheet(QStringLiteral("QFrame#Panel3 { background: %1; }").arg(lightBlue));
+    // the flat buttons show the keyboard focus with a dotted frame, as the tool buttons beside them do
+    toolbar->setStyleSheet(QStringLiteral("QFrame#Panel3 { background: %1; }"
+                                          "QFrame#Panel3 QPushButton { border: 1px solid transparent; "
+                                          "border-radius: 2px; padding: 2px 6px; }"
+                                          "QFrame#Panel3 QPushButton:hover { border-color: #8DB4E2; }"
+                                          "QFrame#Panel3 QPushButton:pressed { background: #FFFFD2; }"
+                                          "QFrame#Panel3 QPushButton:focus { border: 1px dotted #1F4E79; }"
+                                          "QFrame#Panel3 QPushButton:disabled { color: #808080; }")
+                               .arg(lightBlue));
     layout->addWidget(toolbar);
     auto* tools = new QHBoxLayout(toolbar);
     tools->setContentsMargins(4, 2, 4, 2);
@@ -388,6 +396,7 @@ void TChartWindow::ClearChart() {
         chart.series(i).Clear();
     chart.setGoalLine({});
     chart.setNoRecords(false);
+    chart.setTitleBeforeBuild(false);
     Session::current()->meses()->clear();
     m_pointEntries.clear();
     m_pieEntries.clear();
@@ -429,6 +438,8 @@ BatchScope TChartWindow::gatherEntries(const QStringList& entries, bool withGoal
 }
 
 void TChartWindow::build() {
+    if (!confirmsBuild())
+        return;
     const BuildProgress progress(this, m_query1.connection(), m_progressLine, m_progressText, m_cancel);
     try {
         montarClick();

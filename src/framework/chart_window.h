@@ -109,6 +109,8 @@ protected:
     virtual QWidget* firstPeriodField() const = 0;
     // Fills the period fields with the period the window was opened for and says whether there was one.
     virtual bool fillOpenedPeriod() { return false; }
+    // Whether the build goes ahead (a window may ask first); false leaves the chart as it is.
+    virtual bool confirmsBuild() { return true; }
 
     QString footLine() const { return m_traits.footLine; }
     QLabel* labelOf(QWidget* field) const;

@@ -7,6 +7,7 @@
 #include "framework/messages.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 
 using namespace gi;
@@ -45,6 +46,12 @@ void TEntryField::focusInEvent(QFocusEvent* event) {
         if (hasFocus())
             selectAll();
     });
+}
+
+void TEntryField::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (hasParts() && !hasSelectedText())
+        selectAll();
 }
 
 void TEntryField::focusOutEvent(QFocusEvent* event) {

@@ -39,6 +39,9 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // In a date or month field a click selects the whole text, whether or not the field had the focus, so that what
+    // is typed next replaces it; a drag still selects what it covers.
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
     void setBold(bool bold);
     static QChar digitsOnly(QChar key);

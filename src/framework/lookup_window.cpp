@@ -6,6 +6,7 @@
 #include "framework/open_windows.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlRecord>
@@ -39,13 +40,28 @@ TLookupWindow::TLookupWindow(QWidget* owner, const QString& caption, int clientW
     layout->addWidget(bevel);
     connectClick(m_ok, this, &TLookupWindow::BitBtn1Click);
     connectClick(m_retorna, this, &TLookupWindow::BitBtn2Click);
-    // a double click picks the row, as "&Ok" does; on an empty list there is nothing to pick
-    connect(m_grid, &QTableView::doubleClicked, this, [this] {
-        if (gridModel()->rowCount() > 0)
-            runGuarded([this] { BitBtn1Click(); });
-    });
+    // a double click, or Enter, picks the row, as "&Ok" does
+    connect(m_grid, &QTableView::doubleClicked, this, &TLookupWindow::pickRow);
+    m_grid->installEventFilter(this);
     installWindowKeys(this, m_retorna);
     setOpeningSize(clientWidth, 564);
+}
+
+void TLookupWindow::pickRow() {
+    // on an empty list there is nothing to pick
+    if (gridModel()->rowCount() > 0)
+        runGuarded([this] { BitBtn1Click(); });
+}
+
+bool TLookupWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            pickRow();
+            return true;
+        }
+    }
+    return TGridWindow::eventFilter(watched, event);
 }
 
 void TLookupWindow::reserveTop(QWidget* panel) {

@@ -30,8 +30,12 @@ protected:
     void afterListing() override;
     // Space above the grid for a window's own controls.
     void reserveTop(QWidget* panel);
+    // Enter on the grid picks the highlighted row, as a double click does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void pickRow();
+
     QList<LookupCaller> m_callers;
     QString m_keyColumn;
     QPushButton* m_ok = nullptr;

@@ -142,6 +142,14 @@ bool TMonthlyChartWindow::fillOpenedPeriod() {
     return true;
 }
 
+bool TMonthlyChartWindow::confirmsBuild() {
+    const int from = yyyymm(m_d1->Text()), to = yyyymm(m_d2->Text());
+    const int months = (to / 100 - from / 100) * 12 + to % 100 - from % 100 + 1;
+    return months <= kMonthsWithoutAsking ||
+           Messages::question(
+               QStringLiteral("O período tem %1 meses. Deseja montar o gráfico assim mesmo?").arg(months));
+}
+
 void TMonthlyChartWindow::clearPeriodFields() {
     m_d1->setText(TMonthEdit::kEmpty);
     m_d2->setText(TMonthEdit::kEmpty);

@@ -41,6 +41,9 @@ protected:
     void clearPeriodFields() override;
     QWidget* firstPeriodField() const override;
     bool fillOpenedPeriod() override;
+    // A period of more than kMonthsWithoutAsking months (a year typed wrong) asks before it is built.
+    bool confirmsBuild() override;
+    static constexpr int kMonthsWithoutAsking = 120;
 
     // The first and last day of an entry's month.
     static QDate firstDay(const QString& entry);

@@ -159,6 +159,12 @@ private slots:
         QTest::mouseMove(m_view.get(), QPoint(middle(0).x(), 3));
         QVERIFY(!m_view->hoveredPoint());
         QCOMPARE(m_view->cursor().shape(), Qt::ArrowCursor);
+
+        // with a goal line, a value point also tells the goal it is coloured against and how far it is from it
+        chart.setGoalLine({1500.0, 1400.0});
+        QCOMPARE(m_view->pointTip(PointHit{0, 1}),
+                 QStringLiteral("05-12 Seg: 1,234.50 · meta 1,400.00 · -165.50 (-11.8 %)"));
+        QCOMPARE(m_view->pointTip(PointHit{0, 0}), QStringLiteral("Meta Atual: 1,500.00"));
     }
 
     void viewRepaintsWhenTheChartChanges() {

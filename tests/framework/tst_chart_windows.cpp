@@ -253,6 +253,27 @@ private slots:
         QVERIFY(!chart.View3D());
     }
 
+    // A period of more than ten years (a year mistyped) asks first; "Não" leaves the chart as it was.
+    void longPeriodAsksFirst() {
+        MessageRecorder recorder;
+        auto w = openMonthly();
+        setMonths(w.get(), u"01/2000"_qs, u"12/2020"_qs);
+        recorder.clear();
+        Messages::setQuestionAnswer(false);
+        QTest::mouseClick(w->montarButton(), Qt::LeftButton);
+        QCOMPARE(recorder.texts(), QStringList{"O período tem 252 meses. Deseja montar o gráfico assim mesmo?"});
+        QCOMPARE(labels(w.get()), QStringList{});
+        Messages::setQuestionAnswer(true);
+        QTest::mouseClick(w->montarButton(), Qt::LeftButton);
+        QCOMPARE(labels(w.get()).size(), 252 + 2);
+        // ten years build without a question
+        recorder.clear();
+        setMonths(w.get(), u"01/2011"_qs, u"12/2020"_qs);
+        QTest::mouseClick(w->montarButton(), Qt::LeftButton);
+        QCOMPARE(recorder.texts(), QStringList{});
+        QCOMPARE(labels(w.get()).size(), 120 + 2);
+    }
+
     // The dashed goal line shows the goals the points are coloured against: one per point, from goal point to goal
     // point; a company choice clears it with the chart.
     void goalLineIsTheColoursGoal() {

@@ -96,42 +96,58 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("whileTyping");
         QTest::addColumn<QString>("left");
+        // text the field held, focused, before a click in its right half and the keys: empty for a field just
+        // given the focus from the keyboard
+        QTest::addColumn<QString>("clickedOver");
         QTest::newRow("date, digits only") << false << "01032025"
                                            << "01/03/2025"
-                                           << "01/03/2025";
+                                           << "01/03/2025" << QString();
         QTest::newRow("date with its separators") << false << "01/03/2025"
                                                   << "01/03/2025"
-                                                  << "01/03/2025";
+                                                  << "01/03/2025" << QString();
         QTest::newRow("date, one-digit day and month") << false << "1/3/2025"
                                                        << "1 /3 /2025"
-                                                       << "01/03/2025";
+                                                       << "01/03/2025" << QString();
         QTest::newRow("date, two-digit year") << false << "1/3/25"
                                               << "1 /3 /25  "
-                                              << "01/03/2025";
+                                              << "01/03/2025" << QString();
         QTest::newRow("date, blank in the month") << false << "01/3 /2024"
                                                   << "01/3 /2024"
-                                                  << "01/03/2024";
+                                                  << "01/03/2024" << QString();
         QTest::newRow("date, blank in the day") << false << "1 /03/2025"
                                                 << "1 /03/2025"
-                                                << "01/03/2025";
+                                                << "01/03/2025" << QString();
         QTest::newRow("month, digits only") << true << "052024"
                                             << "05/2024"
-                                            << "05/2024";
+                                            << "05/2024" << QString();
         QTest::newRow("month with its separator") << true << "05/2024"
                                                   << "05/2024"
-                                                  << "05/2024";
+                                                  << "05/2024" << QString();
         QTest::newRow("month, one digit") << true << "1/2025"
                                           << "1 /2025"
-                                          << "01/2025";
+                                          << "01/2025" << QString();
+        QTest::newRow("date, clicked while focused") << false << "01012025"
+                                                     << "01/01/2025"
+                                                     << "01/01/2025"
+                                                     << "31/12/2020";
+        QTest::newRow("month, clicked while focused") << true << "112026"
+                                                      << "11/2026"
+                                                      << "11/2026"
+                                                      << "12/2020";
     }
     void typedDatesAndMonths() {
         QFETCH(bool, month);
         QFETCH(QString, typed);
         QFETCH(QString, whileTyping);
         QFETCH(QString, left);
+        QFETCH(QString, clickedOver);
         TEntryField* field = month ? static_cast<TEntryField*>(makeField<TMonthEdit>())
                                    : static_cast<TEntryField*>(makeField<TDataEdit>());
         QTest::qWait(0); // the select-all that follows the focus
+        if (!clickedOver.isEmpty()) {
+            field->setText(clickedOver);
+            QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() * 3 / 4, field->height() / 2));
+        }
         QTest::keyClicks(field, typed);
         QCOMPARE(field->Text(), whileTyping);
         QCOMPARE(field->refusedKeys(), 0);

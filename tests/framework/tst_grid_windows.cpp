@@ -232,16 +232,22 @@ private slots:
         QTest::addColumn<QString>("filled");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("byEnter"); // the row picked with Enter on the grid, not with "&Ok"
         QTest::newRow("monthly passengers, final line") << "A2"
                                                         << "TOpe_g2_PassTransp"
                                                         << "L2"
                                                         << "L1"
-                                                        << "002";
+                                                        << "002" << false;
         QTest::newRow("daily passengers, initial line") << "D1"
                                                         << "TOpe_g_PassTransp"
                                                         << "L1"
                                                         << "L2"
-                                                        << "002";
+                                                        << "002" << false;
+        QTest::newRow("Enter on the highlighted row") << "A2"
+                                                      << "TOpe_g2_PassTransp"
+                                                      << "L2"
+                                                      << "L1"
+                                                      << "002" << true;
     }
     void okWritesIntoTheCallersField() {
         QFETCH(QString, requestKey);
@@ -249,6 +255,7 @@ private slots:
         QFETCH(QString, filled);
         QFETCH(QString, kept);
         QFETCH(QString, value);
+        QFETCH(bool, byEnter);
         QWidget caller;
         auto* l1 = new QLineEdit(u"111"_qs, &caller);
         l1->setObjectName(u"L1"_qs);
@@ -257,7 +264,12 @@ private slots:
         OpenWindows::set(windowClass.toLatin1().constData(), &caller);
         auto lookup = openLookup<TT_con_linha>(requestKey);
         lookup->grid()->selectRow(1);
-        QTest::mouseClick(lookup->okButton(), Qt::LeftButton);
+        if (byEnter) {
+            lookup->grid()->setFocus();
+            QTest::keyClick(lookup->grid(), Qt::Key_Return);
+        } else {
+            QTest::mouseClick(lookup->okButton(), Qt::LeftButton);
+        }
         OpenWindows::clear(windowClass.toLatin1().constData(), &caller);
         QVERIFY(!lookup->isVisible());
         QCOMPARE(caller.findChild<QLineEdit*>(filled)->text(), value);

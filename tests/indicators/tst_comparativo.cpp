@@ -79,10 +79,11 @@ private slots:
                                                "Competência: 11/2002 a 02/2003"}));
         QCOMPARE(foot(w.get()), QStringList{" "});
         QCOMPARE(Generic::chartOfAccountsCode.value(), u"001"_qs);
-        // a click on a bar opens nothing
+        // a click on a bar opens nothing, and the bars do not offer one
         ModalScript script;
         w->Chart1ClickSeries(0, 1);
         QCOMPARE(script.opened, QStringList{});
+        QVERIFY(!w->drillsDown(0, 1));
     }
 
     // With class 2 unchecked, the legend names classes 1 and 3 after their own boxes, which a build captioned with

@@ -93,6 +93,8 @@ private slots:
         QTest::mouseClick(w->montarButton(), Qt::LeftButton);
         QCOMPARE(points(w.get(), 1), dobras);
         QCOMPARE(points(w.get(), 11), outros);
+        // a click opens nothing: no bar offers one
+        QVERIFY(!w->drillsDown(1, 1));
     }
 
     void chartTypesSwitchTheThreeGroupsAndThePieNone() {

@@ -95,6 +95,15 @@ private slots:
         QCOMPARE(foot(w.get()), QStringList{});
         QCOMPARE(titles(w.get()).size(), 2);
         QVERIFY(w->montarButton()->isEnabled());
+        // the titles stand, but nothing is built: no "Nenhum registro no período"
+        QVERIFY(!w->chartView()->chartLayout().notice);
+    }
+
+    // Opened, the window shows its titles and no notice until it is built.
+    void noNoticeBeforeTheFirstBuild() {
+        auto w = open();
+        QVERIFY(!titles(w.get()).isEmpty());
+        QVERIFY(!w->chartView()->chartLayout().notice);
     }
 };
 

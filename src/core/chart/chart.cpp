@@ -77,6 +77,11 @@ void Chart::setGoalLine(std::vector<std::optional<double>> goals) {
     notifyChanged();
 }
 
+void Chart::setTitleBeforeBuild(bool before) {
+    m_titleBeforeBuild = before;
+    notifyChanged();
+}
+
 void Chart::setNoRecords(bool none) {
     m_noRecords = none;
     notifyChanged();

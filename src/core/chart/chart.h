@@ -84,6 +84,9 @@ public:
     static inline const QString kNoRecords = QStringLiteral("Nenhum registro no período");
     bool noRecords() const { return m_noRecords; }
     void setNoRecords(bool none);
+    // Title lines a window shows before its first build: the chart is not built yet, so no notice.
+    bool titleBeforeBuild() const { return m_titleBeforeBuild; }
+    void setTitleBeforeBuild(bool before);
 
     // The OnGetLegendText event.
     void setOnGetLegendText(LegendTextHandler handler);
@@ -116,6 +119,7 @@ private:
     QString m_axisValueFormat = QStringLiteral("#,##0.###");
     LegendTextHandler m_legendTextHandler;
     std::vector<std::optional<double>> m_goalLine;
+    bool m_titleBeforeBuild = false;
     bool m_noRecords = false;
 };
 

@@ -188,7 +188,7 @@ ChartLayout computeLayout(const Chart& chart, const QRectF& bounds) {
         area.setBottom(area.bottom() - ChartStyle::kGap / 2);
     }
 
-    const bool built = chart.title().Count() > 0;
+    const bool built = chart.title().Count() > 0 && !chart.titleBeforeBuild();
     if (built && !hasValues(chart, plan)) {
         layout.notice = TextItem{area, {Chart::kNoRecords}};
     } else if (area.width() > 1 && area.height() > 1) {

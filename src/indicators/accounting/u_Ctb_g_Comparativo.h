@@ -21,7 +21,9 @@ public:
     void montarClick() override;
     void tipo1Click() override;
     void detalhesClick();
+    // A click opens nothing: no pointing hand over the bars.
     void Chart1ClickSeries(int /*seriesIndex*/, int /*valueIndex*/) override {}
+    bool drillsDown(int /*seriesIndex*/, int /*valueIndex*/) const override { return false; }
     // Names each legend entry after the class of the series it stands for.
     void Chart1GetLegendText(gi::LegendStyle style, int index, QString& text) const;
 

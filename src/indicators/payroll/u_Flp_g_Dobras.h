@@ -17,7 +17,9 @@ public:
     void montarClick() override;
     void tipo1Click() override;
     void ClearChart() override;
+    // A click opens nothing: no pointing hand over the bars.
     void Chart1ClickSeries(int /*seriesIndex*/, int /*valueIndex*/) override {}
+    bool drillsDown(int /*seriesIndex*/, int /*valueIndex*/) const override { return false; }
 
 protected:
     QStringList titleLines() const override;

@@ -22,6 +22,7 @@ TPen_g_PosiCadas::TPen_g_PosiCadas(QWidget* owner) : TChartWindow(owner, {.footL
     // the title the chart shows until its first build
     for (const QString& line : titleLines())
         chart.title().Add(line);
+    chart.setTitleBeforeBuild(true);
 }
 
 void TPen_g_PosiCadas::FormActivate() {
@@ -35,6 +36,7 @@ void TPen_g_PosiCadas::ClearChart() {
     TChartWindow::ClearChart();
     for (const QString& line : title)
         chart.title().Add(line);
+    chart.setTitleBeforeBuild(true);
 }
 
 void TPen_g_PosiCadas::todas_as_empresasClick() {
