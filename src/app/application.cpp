@@ -15,9 +15,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QStyleFactory>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <csignal>
 #include <unistd.h>
@@ -135,6 +138,12 @@ int runApplication(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("gestao-indicadores"));
     QApplication::setApplicationVersion(QStringLiteral(GI_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("gestao-indicadores"));
+    // the toolkit's own dialogs (files, printing, the print preview) in Portuguese, when its translations are
+    // installed (Debian: qt6-translations-l10n)
+    QTranslator toolkitTexts;
+    if (toolkitTexts.load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&toolkitTexts);
 
     const QStringList args = QApplication::arguments();
     bool seeded = false;

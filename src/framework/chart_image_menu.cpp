@@ -18,9 +18,9 @@ using namespace gi;
 namespace {
 
 void saveImage(TChartView* view) {
-    QString path =
-        FileChooser::saveFileName(view, QStringLiteral("Salvar imagem"), QStringLiteral("grafico.png"),
-                                  QStringLiteral("Imagem PNG (*.png);;Documento PDF (*.pdf);;Desenho SVG (*.svg)"));
+    QString path = FileChooser::saveFileName(
+        view, QStringLiteral("Salvar imagem"), suggestedFileName(view->chart(), QStringLiteral("png")),
+        QStringLiteral("Imagem PNG (*.png);;Documento PDF (*.pdf);;Desenho SVG (*.svg)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

@@ -65,13 +65,29 @@ void printChart(const Chart& chart, QPrinter& printer, QWidget* parent) {
     if (!Messages::question(QStringLiteral("Não há impressora disponível. Deseja salvar o gráfico em PDF?")))
         return;
     QString path = FileChooser::saveFileName(parent, QStringLiteral("Salvar gráfico em PDF"),
-                                             QStringLiteral("grafico.pdf"), QStringLiteral("Documento PDF (*.pdf)"));
+                                             suggestedFileName(chart, QStringLiteral("pdf")),
+                                             QStringLiteral("Documento PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     if (!exportChartPdf(chart, path))
         Messages::error(QStringLiteral("Não foi possível gravar %1").arg(QDir::toNativeSeparators(path)));
+}
+
+QString suggestedFileName(const Chart& chart, const QString& suffix) {
+    const QStringList title = chart.title().lines();
+    QString name;
+    for (const QChar c : title.value(title.size() > 1 ? 1 : 0).toLower()) {
+        if (c.isLetterOrNumber())
+            name += c;
+        else if (!name.isEmpty() && !name.endsWith(u'-'))
+            name += u'-';
+    }
+    while (name.endsWith(u'-'))
+        name.chop(1);
+    name.truncate(80);
+    return (name.isEmpty() ? QStringLiteral("grafico") : name) + u'.' + suffix;
 }
 
 bool isChartFileSuffix(const QString& suffix) {

@@ -23,6 +23,11 @@ bool printLandscape(const gi::Chart& chart, QPrinter& printer);
 // printer has nowhere to print to (no printer installed), offers to save the page as a PDF file instead.
 void printChart(const gi::Chart& chart, QPrinter& printer, QWidget* parent);
 
+// The name a save dialog offers for the chart: its title's indicator line (the one after the company's), in lower
+// case with every run of other characters than letters and digits as one "-", then the suffix ("grafico" for a
+// chart without a title): "passageiros-transportados-no-período-de-01-2024-a-12-2024.png".
+QString suggestedFileName(const gi::Chart& chart, const QString& suffix);
+
 // Writes the chart to a file of the kind its suffix names: .png (at twice `size`, for a sharp picture), .pdf (one
 // landscape page) or .svg; false for any other suffix or when the file cannot be written.
 bool saveChartFile(const gi::Chart& chart, const QString& path, const QSize& size);

@@ -1,8 +1,11 @@
 #include "messages.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace Messages {
 namespace {
@@ -21,6 +24,12 @@ QString appCaption() {
     return QStringLiteral("Gestão por Indicadores");
 }
 
+// A box wide enough for its caption: a short text would otherwise make the window manager cut the program's name.
+void fitCaption(QMessageBox& box) {
+    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        text->setMinimumWidth(std::min(box.fontMetrics().horizontalAdvance(box.windowTitle()) + 140, 600));
+}
+
 void present(const ShownMessage& message) {
     if (handler()) {
         handler()(message);
@@ -29,6 +38,7 @@ void present(const ShownMessage& message) {
     const auto box = [&message](QMessageBox::Icon icon) {
         QMessageBox box(icon, message.caption, message.text, QMessageBox::Ok, QApplication::activeWindow());
         box.setDetailedText(message.detail);
+        fitCaption(box);
         box.exec();
     };
     switch (message.kind) {
@@ -85,6 +95,7 @@ bool question(const QString& text) {
                     QApplication::activeWindow());
     QPushButton* yes = box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
     box.setDefaultButton(box.addButton(QStringLiteral("Não"), QMessageBox::NoRole));
+    fitCaption(box);
     box.exec();
     return box.clickedButton() == yes;
 }

@@ -46,10 +46,11 @@ QByteArray fileHead(const QString& path) {
 
 // Answers the file dialog and the message boxes for as long as it lives, recording what they were asked.
 struct AnsweredDialogs {
-    QStringList asked, messages;
+    QStringList asked, suggested, messages;
     explicit AnsweredDialogs(const QString& path, bool answerYes = false) {
-        FileChooser::setChooser([this, path](const QString& caption, const QString&) {
+        FileChooser::setChooser([this, path](const QString& caption, const QString& suggestedName) {
             asked << caption;
+            suggested << suggestedName;
             return path;
         });
         Messages::setHandler([this](const ShownMessage& m) { messages << m.text; });
@@ -256,6 +257,7 @@ private slots:
         QVERIFY(save);
         save->trigger();
         QCOMPARE(dialogs.asked, QStringList{QStringLiteral("Salvar imagem")});
+        QCOMPARE(dialogs.suggested, QStringList{QStringLiteral("grafico.png")}); // a chart without a title
         if (written.isEmpty())
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
         else
@@ -264,6 +266,24 @@ private slots:
             QCOMPARE(dialogs.messages, QStringList());
         else
             QVERIFY2(dialogs.messages.value(0).startsWith(message), qPrintable(dialogs.messages.join(u'|')));
+    }
+
+    void suggestedNameFollowsTheTitle_data() {
+        QTest::addColumn<QStringList>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("company and indicator")
+            << QStringList{"VIAÇÃO PRIMEIRA", "PASSAGEIROS TRANSPORTADOS NO PERÍODO DE 01/2024 a 12/2024"}
+            << "passageiros-transportados-no-período-de-01-2024-a-12-2024.pdf";
+        QTest::newRow("one line") << QStringList{"Posição / Cadastro: "} << "posição-cadastro.pdf";
+        QTest::newRow("no title") << QStringList{} << "grafico.pdf";
+        QTest::newRow("nothing but signs") << QStringList{"X", "// --"} << "grafico.pdf";
+    }
+    void suggestedNameFollowsTheTitle() {
+        QFETCH(QStringList, title);
+        QFETCH(QString, name);
+        for (const QString& line : title)
+            m_view->chart().title().Add(line);
+        QCOMPARE(suggestedFileName(m_view->chart(), QStringLiteral("pdf")), name);
     }
 
     void copyImagePutsTheChartOnTheClipboard() {

@@ -300,19 +300,22 @@ private slots:
         QTest::addColumn<QStringList>("firstDays");
         QTest::addColumn<QStringList>("active"); // names of the active series
         QTest::addColumn<QStringList>("legend"); // texts of the legend entries
+        // each entry names its figure and its period, so that two periods of one figure tell apart
         QTest::newRow("line, period 1") << "tipo1" << QStringList{} << QStringList{"Series1"}
-                                        << QStringList{"Passageiros Transportados"};
+                                        << QStringList{"Passageiros Transportados (04/03 a 05/03)"};
         QTest::newRow("bars, periods 1 and 2")
             << "tipo2" << QStringList{"11/03/2024"} << QStringList{"Series2", "Series7"}
-            << QStringList{"Passageiros Transportados", "Km Percorrido"};
+            << QStringList{"Passageiros Transportados (04/03 a 05/03)", "Km Percorrido (11/03 a 12/03)"};
         QTest::newRow("horizontal bars, periods 1 and 3")
             << "tipo3" << QStringList{"", "18/03/2024"} << QStringList{"Series3", "Series13"}
-            << QStringList{"Passageiros Transportados", "Viagens Realizadas"};
+            << QStringList{"Passageiros Transportados (04/03 a 05/03)", "Viagens Realizadas (18/03 a 19/03)"};
         QTest::newRow("areas, all five") << "tipo4"
                                          << QStringList{"11/03/2024", "18/03/2024", "25/03/2024", "01/04/2024"}
                                          << QStringList{"Series4", "Series9", "Series14", "Series19", "Series20"}
-                                         << QStringList{"Passageiros Transportados", "Km Percorrido",
-                                                        "Viagens Realizadas", "I.P.K.", "I.P.V"};
+                                         << QStringList{"Passageiros Transportados (04/03 a 05/03)",
+                                                        "Km Percorrido (11/03 a 12/03)",
+                                                        "Viagens Realizadas (18/03 a 19/03)", "I.P.K. (25/03 a 26/03)",
+                                                        "I.P.V (01/04 a 02/04)"};
         QTest::newRow("pie shows nothing") << "tipo5" << QStringList{"11/03/2024"} << QStringList{} << QStringList{};
     }
     void seriesFollowTypeAndPeriods() {

@@ -222,13 +222,16 @@ Selection TOpe_g_EstatOperac::selection() const {
     return s;
 }
 
+QString TOpe_g_EstatOperac::periodText(int period) const {
+    return QStringLiteral("(") + m_first[period - 1]->Text().left(5) + QStringLiteral(" a ") +
+           m_last[period - 1]->Text().left(5) + QStringLiteral(")");
+}
+
 QStringList TOpe_g_EstatOperac::titleLines() const {
-    QString periods = QStringLiteral("(") + m_first[0]->Text().left(5) + QStringLiteral(" a ") +
-                      m_last[0]->Text().left(5) + QStringLiteral(")");
+    QString periods = periodText(1);
     for (int period = 2; period <= kPeriods; ++period)
         if (compared(period))
-            periods += QStringLiteral(" (") + m_first[period - 1]->Text().left(5) + QStringLiteral(" a ") +
-                       m_last[period - 1]->Text().left(5) + QStringLiteral(")");
+            periods += u' ' + periodText(period);
     return QStringList{QStringLiteral("ESTATÍSTICA NO PERIODO DE ") + periods} + rangeTitles(selection());
 }
 
@@ -334,7 +337,8 @@ void TOpe_g_EstatOperac::detalhesClick() {
 void TOpe_g_EstatOperac::Chart1GetLegendText(LegendStyle style, int index, QString& text) const {
     if (style != LegendStyle::Series)
         return;
-    // the entry names the index-th series shown; its period gives the figure
+    // the entry names the index-th series shown by its period's figure and the period, so that two periods of the
+    // same figure tell apart
     const Chart& chart = chartView()->chart();
     int shown = -1;
     for (int i = 0; i < chart.seriesCount(); ++i) {
@@ -342,7 +346,7 @@ void TOpe_g_EstatOperac::Chart1GetLegendText(LegendStyle style, int index, QStri
             continue;
         const int period = i % kPeriods + 1;
         if (compared(period))
-            text = m_figure[period - 1]->currentText();
+            text = m_figure[period - 1]->currentText() + u' ' + periodText(period);
         return;
     }
 }

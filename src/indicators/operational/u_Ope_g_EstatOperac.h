@@ -40,6 +40,8 @@ public:
 protected:
     // The title lines after the company name.
     QStringList titleLines() const override;
+    // "(dd/mm a dd/mm)": the first and last day of a period as its fields show them.
+    QString periodText(int period) const;
     double entryValue(const QString& /*entry*/) override { return 0; }
     QStringList periodEntries() const override { return {}; }
     QString pointLabel(const QString& entry) const override { return entry; }
