@@ -151,10 +151,11 @@ void TGridWindow::DBGrid1TitleClick(int position) {
     m_orderedColumn = position;
     m_header->viewport()->update();
     if (!m_fitted) {
-        // once, on the rows of the first listing: later orderings show the same rows and keep the widths
+        // once, on the rows of the first listing: later orderings show the same rows and keep the widths; a given
+        // opening width is a least width, the window widening to its columns (within the screen)
         m_fitted = true;
         fitColumns();
-        int wanted = std::max(m_openingWidth > 0 ? m_openingWidth : columnsWidth(), captionWidth(windowTitle()));
+        int wanted = std::max({m_openingWidth, columnsWidth(), captionWidth(windowTitle())});
         if (const QScreen* screen = this->screen())
             wanted = std::min(wanted, screen->availableGeometry().width());
         if (wanted > width())

@@ -15,13 +15,17 @@
 
 using namespace gi;
 
-// A grid over the company table whose given widths are far too narrow for its titles and names.
+// A grid over the company table whose given widths are far too narrow for its titles and names (or, given
+// `columnWidth`, that wide), opening at `openingWidth` when it gives one.
 class TNarrow_c : public TDetailWindow {
     Q_OBJECT
 public:
-    explicit TNarrow_c(QWidget* owner)
-        : TDetailWindow(owner, {{u"E_CO"_qs, u"QUANTIDADE"_qs, 10, Qt::AlignLeft, u" ORDER BY E_CO"_qs},
-                                {u"E_NO"_qs, u"MOTORISTA"_qs, 10, Qt::AlignLeft, u" ORDER BY E_NO"_qs}}) {}
+    explicit TNarrow_c(QWidget* owner, int columnWidth = 10, int openingWidth = 0)
+        : TDetailWindow(owner, {{u"E_CO"_qs, u"QUANTIDADE"_qs, columnWidth, Qt::AlignLeft, u" ORDER BY E_CO"_qs},
+                                {u"E_NO"_qs, u"MOTORISTA"_qs, columnWidth, Qt::AlignLeft, u" ORDER BY E_NO"_qs}}) {
+        if (openingWidth > 0)
+            setOpeningSize(openingWidth, 300);
+    }
 
 protected:
     QString caption() const override { return u"Consulta Empresas"_qs; }
@@ -45,6 +49,8 @@ private:
             window = WindowRegistry::create(QStringLiteral("TOpe_g2_PassTransp"), m_principal.get());
         else if (kind == u"detail")
             window = new TNarrow_c(m_principal.get());
+        else if (kind == u"opened narrower than its columns") // wider than its caption needs, though
+            window = new TNarrow_c(m_principal.get(), 250, 300);
         else if (kind == u"lookup")
             window = new TT_con_linha(m_principal.get());
         else if (kind == u"goals")
@@ -170,10 +176,17 @@ private slots:
         usu->clear();
     }
 
-    // The given widths are minimums: every column shows its whole title and its longest entry.
+    // The given widths are minimums: every column shows its whole title and its longest entry; so is a width the
+    // window opens at.
+    void columnsFitTheirTitlesAndContent_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fitted") << "detail";
+        QTest::newRow("opened narrower than its columns") << "opened narrower than its columns";
+    }
     void columnsFitTheirTitlesAndContent() {
+        QFETCH(QString, kind);
         MessageRecorder recorder;
-        std::unique_ptr<QWidget> window(open(QStringLiteral("detail")));
+        std::unique_ptr<QWidget> window(open(kind));
         auto* grid = child<QTableView>(window.get(), u"DBGrid1"_qs);
         const QFontMetrics titles(grid->horizontalHeader()->font());
         const QFontMetrics cells(grid->font());
@@ -181,10 +194,13 @@ private slots:
         QVERIFY(grid->columnWidth(1) >= titles.horizontalAdvance(u"MOTORISTA"_qs) + 4);
         QVERIFY(grid->columnWidth(1) >= cells.horizontalAdvance(u"VIACAO PRIMEIRA"_qs));
         // the window opens wide enough for all of them
-        int sum = 0;
+        int sum = grid->verticalHeader()->width();
         for (int c = 0; c < 2; ++c)
             sum += grid->columnWidth(c);
-        QVERIFY(window->width() >= sum);
+        QVERIFY2(window->width() >= sum, qPrintable(u"%1 < %2"_qs.arg(window->width()).arg(sum)));
+        // no column is cut: the grid shows all of their length
+        QVERIFY2(grid->horizontalHeader()->length() <= grid->viewport()->width(),
+                 qPrintable(u"%1 > %2"_qs.arg(grid->horizontalHeader()->length()).arg(grid->viewport()->width())));
     }
 
     // Chart and grid windows grow, and their chart or grid grows with them.
