@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTableView>
 #include <QTextStream>
@@ -30,6 +31,7 @@ public:
         setDefaultAlignment(Qt::AlignCenter);
     }
     int highlighted = -1;
+    bool descending = false; // the highlighted column lists from its last value down
 
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
@@ -39,8 +41,10 @@ protected:
         painter->setPen(QColor(160, 160, 160));
         painter->drawRect(rect.adjusted(0, 0, -1, -1));
         painter->setPen(Qt::black);
-        painter->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignCenter,
-                          model()->headerData(logicalIndex, Qt::Horizontal).toString());
+        QString title = model()->headerData(logicalIndex, Qt::Horizontal).toString();
+        if (logicalIndex == highlighted && descending)
+            title += QStringLiteral(" ▼");
+        painter->drawText(rect.adjusted(2, 0, -2, 0), Qt::AlignCenter, title);
     }
 };
 
@@ -73,7 +77,7 @@ TGridWindow::TGridWindow(QWidget* owner, QList<GridColumn> columns)
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this, &TGridWindow::showContextMenu);
     connect(m_header, &QHeaderView::sectionClicked, this,
-            [this](int position) { runGuarded([&] { DBGrid1TitleClick(position); }); });
+            [this](int position) { runGuarded([&] { titleClicked(position); }); });
 }
 
 TGridWindow::~TGridWindow() = default;
@@ -129,18 +133,50 @@ std::uint32_t TGridWindow::titleColour(int position) const {
     return position == m_header->highlighted ? kOrderedTitleColour : kTitleColour;
 }
 
+namespace {
+// " ORDER BY A,B" as " ORDER BY A DESC,B DESC"; empty for a clause that is not a plain list of columns.
+QString descendingOrder(const QString& order) {
+    static const QRegularExpression clause(QStringLiteral("^\\s*ORDER BY\\s+(.+?)\\s*$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression column(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    const QRegularExpressionMatch m = clause.match(order);
+    if (!m.hasMatch())
+        return {};
+    QStringList columns = m.captured(1).split(u',');
+    for (QString& c : columns) {
+        c = c.trimmed();
+        if (!column.match(c).hasMatch())
+            return {};
+        c += QStringLiteral(" DESC");
+    }
+    return QStringLiteral(" ORDER BY ") + columns.join(u',');
+}
+} // namespace
+
+void TGridWindow::titleClicked(int position) {
+    const bool reverse = position == m_orderedColumn && !m_descending &&
+                         !descendingOrder(m_gridModel->columns().value(position).orderBy).isEmpty();
+    listBy(position, reverse);
+}
+
 void TGridWindow::DBGrid1TitleClick(int position) {
+    listBy(position, false);
+}
+
+void TGridWindow::listBy(int position, bool descending) {
     if (position < 0 || position >= m_gridModel->columns().size() || ignoresTitleClick(position))
         return;
     m_header->highlighted = -1;
     m_orderedColumn = -1;
+    m_descending = false;
+    m_header->descending = false;
     m_header->viewport()->update();
     m_sql.Clear();
     for (const QString& line : baseStatement())
         m_sql.Add(line);
     const QString order = m_gridModel->columns().at(position).orderBy;
     if (!order.isEmpty())
-        m_sql.Add(order);
+        m_sql.Add(descending ? descendingOrder(order) : order);
     try {
         m_model->open(connection(), m_sql.text());
     } catch (...) {
@@ -148,7 +184,9 @@ void TGridWindow::DBGrid1TitleClick(int position) {
         throw;
     }
     m_header->highlighted = position;
+    m_header->descending = descending;
     m_orderedColumn = position;
+    m_descending = descending;
     m_header->viewport()->update();
     if (!m_fitted) {
         // once, on the rows of the first listing: later orderings show the same rows and keep the widths; a given

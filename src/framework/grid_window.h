@@ -27,6 +27,10 @@ public:
 
     // Lists the records ordered by the column at `position` (0-based).
     void DBGrid1TitleClick(int position);
+    // A click on a column's title: the listing by that column, or, on the column the rows are listed by, the same
+    // order reversed (and back again on the next click) when its order clause is a plain list of columns.
+    void titleClicked(int position);
+    bool listedDescending() const { return m_descending; }
 
     QTableView* grid() const { return m_grid; }
     GridModel* gridModel() const { return m_gridModel; }
@@ -67,6 +71,7 @@ protected:
     QTableView* m_grid = nullptr;
 
 private:
+    void listBy(int position, bool descending);
     void showContextMenu(const QPoint& pos);
 
     gi::QueryTableModel* m_model = nullptr; // owned by the grid model
@@ -74,6 +79,7 @@ private:
     TitleHeader* m_header = nullptr;
     gi::SqlLines m_sql;
     int m_orderedColumn = -1;
+    bool m_descending = false;
     bool m_activated = false;
     bool m_fitted = false;
     int m_openingWidth = 0;

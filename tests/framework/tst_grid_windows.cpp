@@ -12,6 +12,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,6 +104,16 @@ private slots:
         QCOMPARE(detail.orderedColumn(), 0);
         detail.DBGrid1TitleClick(0); // the same title again: the same listing, no descending order
         QCOMPARE(column(&detail, 0), QStringList({"001", "002", "003"}));
+        // a user's second click on the title lists the other way round, the third the first way again
+        QHeaderView* header = detail.grid()->horizontalHeader();
+        const QPoint title0(header->sectionViewportPosition(0) + header->sectionSize(0) / 2, header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title0);
+        QCOMPARE(column(&detail, 0), QStringList({"003", "002", "001"}));
+        QVERIFY(detail.listingSql().endsWith(u"\n ORDER BY L_COD DESC"_qs));
+        QVERIFY(detail.listedDescending());
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, title0);
+        QCOMPARE(column(&detail, 0), QStringList({"001", "002", "003"}));
+        QVERIFY(!detail.listedDescending());
 
         // columns without an order clause and computed columns ignore the click
         const QString before = detail.listingSql();
