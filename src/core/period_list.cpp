@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace gi {
 
@@ -80,6 +81,12 @@ std::array<std::uint32_t, 2>& previous() {
     return colours;
 }
 
+// the colours drawn for the chart being built
+std::vector<std::uint32_t>& chartColours() {
+    static std::vector<std::uint32_t> colours;
+    return colours;
+}
+
 int channelOf(std::uint32_t colour, int shift) {
     return static_cast<int>((colour >> shift) & 0xFF);
 }
@@ -101,18 +108,26 @@ int distance(std::uint32_t a, std::uint32_t b) {
 std::uint32_t random(std::uint32_t channelMax) {
     const auto channel = [channelMax] { return static_cast<std::uint32_t>(generator()() % (channelMax + 1)); };
     // draws again until the colour stands out from the white background and its grid, from the dark outlines
-    // and text, and from the colour drawn before it (its neighbour on the chart)
-    for (;;) {
+    // and text, and from the colour drawn before it (its neighbour on the chart); and from every other colour of
+    // the chart, by a distance that shrinks every 1,500 draws once the chart holds many colours
+    const int apart = std::min<int>(kMinNeighbourDistance, static_cast<int>(channelMax));
+    int chartApart = apart;
+    for (int draws = 1;; ++draws) {
+        if (draws % 1500 == 0)
+            chartApart = chartApart * 3 / 4;
         const std::uint32_t r = channel(), g = channel(), b = channel();
         const std::uint32_t colour = r | (g << 8) | (b << 16);
         const int light = lightness(colour);
         if (light < std::min<int>(kMinLightness, static_cast<int>(channelMax) / 2) || light > kMaxLightness)
             continue;
-        const int apart = std::min<int>(kMinNeighbourDistance, static_cast<int>(channelMax));
         if (std::any_of(previous().begin(), previous().end(),
                         [&](std::uint32_t p) { return p != kNoColour && distance(colour, p) < apart; }))
             continue;
+        if (std::any_of(chartColours().begin(), chartColours().end(),
+                        [&](std::uint32_t p) { return distance(colour, p) < chartApart; }))
+            continue;
         previous() = {colour, previous()[0]};
+        chartColours().push_back(colour);
         return colour;
     }
 }
@@ -120,6 +135,11 @@ std::uint32_t random(std::uint32_t channelMax) {
 void seedRandom(std::uint64_t seed) {
     generator().seed(seed);
     previous().fill(kNoColour);
+    chartColours().clear();
+}
+
+void startChart() {
+    chartColours().clear();
 }
 } // namespace ChartColours
 

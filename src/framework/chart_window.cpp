@@ -397,6 +397,7 @@ void TChartWindow::ClearChart() {
     chart.setGoalLine({});
     chart.setNoRecords(false);
     chart.setTitleBeforeBuild(false);
+    ChartColours::startChart();
     Session::current()->meses()->clear();
     m_pointEntries.clear();
     m_pieEntries.clear();

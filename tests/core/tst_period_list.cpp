@@ -163,12 +163,40 @@ private slots:
                 QVERIFY2(apart(c, white) >= 80 && apart(c, grid) >= 45 && apart(c, black) >= 60,
                          qPrintable(QString::number(c, 16)));
                 // bars and slices drawn alternately (a month's bar colour, then its slice's) stand apart too
+                // (90 up to the rounding of hypot: a distance of exactly 90 may come out a hair under)
                 if (i > 0)
-                    QVERIFY2(apart(c, rgb(before)) >= 90, qPrintable(QString::number(c, 16)));
+                    QVERIFY2(apart(c, rgb(before)) >= 90 - 1e-9, qPrintable(QString::number(c, 16)));
                 if (i > 1)
-                    QVERIFY2(apart(c, rgb(twoBefore)) >= 90, qPrintable(QString::number(c, 16)));
+                    QVERIFY2(apart(c, rgb(twoBefore)) >= 90 - 1e-9, qPrintable(QString::number(c, 16)));
                 twoBefore = std::exchange(before, c);
             }
+        }
+    }
+
+    // Every colour of one chart stands apart from every other of that chart, not only from its neighbours: the
+    // accounts of a payments chart, the slices of a pie.
+    void coloursOfOneChartStandApart_data() {
+        QTest::addColumn<uint>("channelMax");
+        QTest::addColumn<int>("colours");
+        QTest::newRow("pie slices") << 254u << 12;
+        QTest::newRow("accounts") << 255u << 14;
+    }
+    void coloursOfOneChartStandApart() {
+        QFETCH(uint, channelMax);
+        QFETCH(int, colours);
+        for (std::uint64_t seed = 0; seed < 100; ++seed) {
+            ChartColours::seedRandom(seed);
+            ChartColours::random(channelMax); // a colour of the chart before
+            ChartColours::startChart();
+            QList<std::uint32_t> chart;
+            for (int i = 0; i < colours; ++i)
+                chart << ChartColours::random(channelMax);
+            for (qsizetype a = 0; a < chart.size(); ++a)
+                for (qsizetype b = a + 1; b < chart.size(); ++b)
+                    QVERIFY2(
+                        ChartColours::distance(chart[a], chart[b]) >= ChartColours::kMinNeighbourDistance,
+                        qPrintable(
+                            QStringLiteral("seed %1: %2 and %3").arg(seed).arg(chart[a], 6, 16).arg(chart[b], 6, 16)));
         }
     }
 };
