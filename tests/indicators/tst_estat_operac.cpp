@@ -176,6 +176,11 @@ private slots:
         QCOMPARE(valuesOf(w.get(), 1), QList<double>({170, 60, 0}));
         QCOMPARE(valuesOf(w.get(), 2), QList<double>({100, 0, 30}));
         QCOMPARE(foot(w.get()), QStringList{"(Linhas)"});
+        // a bar per line and period opens flat, which the 3D button can undo
+        QVERIFY(!w->chartView()->chart().View3D());
+        QVERIFY(!w->v3dButton()->isChecked());
+        w->v3dButton()->click();
+        QVERIFY(w->chartView()->chart().View3D());
     }
 
     void lineTypeJoinsEachSheetToItsCompanysLine_data() {

@@ -250,8 +250,12 @@ void TOpe_g_EstatOperac::montarClick() {
             gatherPeriod(m_query1, m_query2, s, period, firstDay(period), lastDay(period),
                          static_cast<Figure>(m_figure[period - 1]->currentIndex()), m_Lanca);
     }
-    if (s.perLine)
+    if (s.perLine) {
         m_Lanca.completeLines(periods);
+        // every line with a bar per period is unreadable in depth: the chart opens flat (the button turns it back)
+        if (std::count(periods.begin(), periods.end(), true) > 1)
+            v3dButton()->setChecked(false);
+    }
 
     StatisticsFile::Content content;
     content.title << companyName().trimmed() + (s.consolidated ? QStringLiteral(" (CONSOLIDADO)") : QString())
