@@ -96,7 +96,8 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("whileTyping");
         QTest::addColumn<QString>("left");
-        // text the field held, focused, before a click in its right half and the keys: empty for a field just
+        // text typed into the field first, which it still holds, focused, when a click in its right half and the
+        // keys come: empty for a field just
         // given the focus from the keyboard
         QTest::addColumn<QString>("clickedOver");
         QTest::newRow("date, digits only") << false << "01032025"
@@ -145,7 +146,8 @@ private slots:
                                    : static_cast<TEntryField*>(makeField<TDataEdit>());
         QTest::qWait(0); // the select-all that follows the focus
         if (!clickedOver.isEmpty()) {
-            field->setText(clickedOver);
+            QTest::keyClicks(field, clickedOver);
+            QCOMPARE(field->Text(), clickedOver);
             QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() * 3 / 4, field->height() / 2));
         }
         QTest::keyClicks(field, typed);
