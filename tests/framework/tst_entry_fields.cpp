@@ -97,8 +97,7 @@ private slots:
         QTest::addColumn<QString>("whileTyping");
         QTest::addColumn<QString>("left");
         // text typed into the field first, which it still holds, focused, when a click in its right half and the
-        // keys come: empty for a field just
-        // given the focus from the keyboard
+        // keys come: empty for a field just given the focus from the keyboard
         QTest::addColumn<QString>("clickedOver");
         QTest::newRow("date, digits only") << false << "01032025"
                                            << "01/03/2025"
