@@ -12,7 +12,7 @@ as_root_prefix() { [ "$(id -u)" -eq 0 ] || echo "sudo "; }
 
 GI_PACKAGES=(cmake ninja-build g++ ccache qt6-base-dev qt6-svg-dev libgl-dev libqt6sql6-sqlite libqt6sql6-psql
     libpq-dev libqt6sql6-ibase postgresql-15 firebird3.0-server firebird3.0-utils xvfb xauth poppler-utils sqlite3
-    libbenchmark-dev desktop-file-utils dpkg-dev qt6-translations-l10n)
+    libbenchmark-dev desktop-file-utils dpkg-dev qt6-translations-l10n libxlsxwriter-dev pkg-config unzip)
 
 install_packages() {
     local missing=()

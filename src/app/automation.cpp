@@ -413,6 +413,8 @@ void Automation::write(const QString& path) {
         }
     } else if (suffix == u"png" || suffix == u"pdf" || suffix == u"svg") {
         ok = WindowSnapshot::writeChart(current(), path);
+    } else if (suffix == u"xlsx") {
+        ok = WindowSnapshot::writeSpreadsheet(current(), path);
     } else {
         fail(kBadArguments, QStringLiteral("Formato de saída desconhecido: %1").arg(path));
         return;
@@ -499,7 +501,7 @@ QString automationHelp() {
         "  --point SÉRIE:N      clica o ponto N (a partir de 0) da série (ex.: Series2:3)\n"
         "  --point RÓTULO       clica o ponto com esse rótulo na série ativa (ex.: 03/2024)\n"
         "  --close              fecha a janela atual e volta à que a abriu\n"
-        "  --out ARQUIVO        grava a janela atual: .json, .csv, e para gráficos .png, .pdf, .svg;\n"
+        "  --out ARQUIVO        grava a janela atual: .json, .csv, .xlsx, e para gráficos .png, .pdf, .svg;\n"
         "                       \"-\" grava JSON na saída padrão (o padrão quando não há --out)\n"
         "  --snapshot ARQUIVO   grava a janela atual inteira, como aparece na tela, em PNG\n"
         "  --trace-sql ARQUIVO  acrescenta ao arquivo cada comando SQL, com duração e linhas lidas\n\n"

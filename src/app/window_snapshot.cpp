@@ -5,6 +5,7 @@
 #include "framework/chart_view.h"
 #include "framework/entry_field.h"
 #include "framework/grid_window.h"
+#include "framework/spreadsheet.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -127,6 +128,26 @@ QString toCsv(QWidget* window) {
         csv = grid->csv();
     }
     return csv;
+}
+
+bool writeSpreadsheet(QWidget* window, const QString& path) {
+    if (auto* grid = qobject_cast<TGridWindow*>(window))
+        return grid->saveSpreadsheet(path);
+    TChartView* view = chartOf(window);
+    if (!view)
+        return false;
+    const Chart& chart = view->chart();
+    Spreadsheet sheet;
+    sheet.titleLines = chart.title().lines();
+    sheet.columnTitles = QStringList{QStringLiteral("SÉRIE"), QStringLiteral("PONTO"), QStringLiteral("VALOR")};
+    sheet.columnWidths = QList<int>{30, 30, 16};
+    for (int i = 0; i < chart.seriesCount(); ++i) {
+        const Series& s = chart.series(i);
+        const QString name = s.title().isEmpty() ? s.name() : s.title();
+        for (int p = 0; p < s.Count(); ++p)
+            sheet.rows << QVariantList{name, s.XLabel(p), s.YValue(p)};
+    }
+    return sheet.write(path);
 }
 
 bool writeChart(QWidget* window, const QString& path) {

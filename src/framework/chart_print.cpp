@@ -77,17 +77,7 @@ void printChart(const Chart& chart, QPrinter& printer, QWidget* parent) {
 
 QString suggestedFileName(const Chart& chart, const QString& suffix) {
     const QStringList title = chart.title().lines();
-    QString name;
-    for (const QChar c : title.value(title.size() > 1 ? 1 : 0).toLower()) {
-        if (c.isLetterOrNumber())
-            name += c;
-        else if (!name.isEmpty() && !name.endsWith(u'-'))
-            name += u'-';
-    }
-    while (name.endsWith(u'-'))
-        name.chop(1);
-    name.truncate(80);
-    return (name.isEmpty() ? QStringLiteral("grafico") : name) + u'.' + suffix;
+    return FileChooser::nameFor(title.value(title.size() > 1 ? 1 : 0), QStringLiteral("grafico"), suffix);
 }
 
 bool isChartFileSuffix(const QString& suffix) {

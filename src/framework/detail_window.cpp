@@ -4,6 +4,8 @@
 #include "framework/guard.h"
 
 #include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -30,7 +32,23 @@ TDetailWindow::TDetailWindow(QWidget* owner, QList<GridColumn> columns, int defa
     bold.setPixelSize(13);
     m_retorna->setFont(bold);
     barLayout->addWidget(m_retorna);
+    // the rows listed and their totals, then a search box that narrows the rows as one types
+    auto* totals = new QLabel(bar);
+    totals->setObjectName(QStringLiteral("Totais"));
+    totals->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    barLayout->addSpacing(8);
+    barLayout->addWidget(totals, 1);
+    auto* searchLabel = new QLabel(QStringLiteral("&Localizar:"), bar);
+    auto* search = new QLineEdit(bar);
+    search->setObjectName(QStringLiteral("Localizar"));
+    search->setClearButtonEnabled(true);
+    search->setFixedWidth(180);
+    searchLabel->setBuddy(search);
+    barLayout->addWidget(searchLabel);
+    barLayout->addWidget(search);
     layout->addWidget(bar);
+    connect(search, &QLineEdit::textChanged, this, [this](const QString& text) { setSearchText(text); });
+    connect(this, &TGridWindow::shownRowsChanged, totals, [this, totals] { totals->setText(totalsLine()); });
     connectClick(m_retorna, this, &TDetailWindow::BitBtn2Click);
     installWindowKeys(this, m_retorna);
     setOpeningSize(0, 564);

@@ -6,7 +6,7 @@ class QPushButton;
 
 // The records behind one value of a chart. An indicator's detail window gives its columns (with their order
 // clauses), the column it lists by on opening, its caption and its statement, read from the chart window that
-// opened it.
+// opened it. Under the grid, the number of rows and the totals of its amounts, and a search box.
 class TDetailWindow : public TGridWindow {
     Q_OBJECT
 public:

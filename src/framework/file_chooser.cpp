@@ -37,6 +37,20 @@ QString saveFileName(QWidget* parent, const QString& caption, const QString& sug
     return path;
 }
 
+QString nameFor(const QString& text, const QString& fallback, const QString& suffix) {
+    QString name;
+    for (const QChar c : text.toLower()) {
+        if (c.isLetterOrNumber())
+            name += c;
+        else if (!name.isEmpty() && !name.endsWith(u'-'))
+            name += u'-';
+    }
+    while (name.endsWith(u'-'))
+        name.chop(1);
+    name.truncate(80);
+    return (name.isEmpty() ? fallback : name) + u'.' + suffix;
+}
+
 void setChooser(Chooser c) {
     chooser() = std::move(c);
 }

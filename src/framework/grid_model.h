@@ -18,9 +18,21 @@ struct GridColumn {
     QString orderBy;       // the order clause a click on its title lists by; empty: none
     QString displayFormat; // number mask for numeric fields ("#,##0.00"); empty: as read
     std::function<QString(const QSqlRecord& row)> compute;
+    // Whether the totals line under a detail grid adds this column up. Only right-aligned columns (the amounts and
+    // quantities) are added; a ratio or a reading turns it off.
+    bool total = true;
 
     bool isComputed() const { return static_cast<bool>(compute); }
+    // A column of numbers: the spreadsheet export writes its cells as numbers.
+    bool isNumber() const { return alignment.testFlag(Qt::AlignRight); }
+    bool isTotalled() const { return total && isNumber(); }
 };
+
+// The column left out of the totals line (a reading or a limit, whose sum means nothing).
+inline GridColumn notTotalled(GridColumn column) {
+    column.total = false;
+    return column;
+}
 
 // The grid's view of a listing: its columns in order, numbers in their masks, computed cells worked out once per
 // row when the row is first shown (scrolling back does not run them again), rows fetched as the view asks.

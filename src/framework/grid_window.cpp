@@ -1,22 +1,26 @@
 #include "grid_window.h"
 
+#include "core/Generic.h"
 #include "core/chart/chart_color.h"
 #include "core/db/connection.h"
 #include "core/db/query_model.h"
+#include "core/fixed_point.h"
 #include "core/formats.h"
+#include "framework/file_chooser.h"
 #include "framework/guard.h"
 #include "framework/session.h"
+#include "framework/spreadsheet.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTextStream>
 
@@ -58,7 +62,11 @@ TGridWindow::TGridWindow(QWidget* owner, QList<GridColumn> columns)
     m_grid->setObjectName(QStringLiteral("DBGrid1"));
     m_header = new TitleHeader(m_grid);
     m_grid->setHorizontalHeader(m_header);
-    m_grid->setModel(m_gridModel);
+    m_shown = new QSortFilterProxyModel(this);
+    m_shown->setSourceModel(m_gridModel);
+    m_shown->setFilterKeyColumn(-1);
+    m_shown->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    m_grid->setModel(m_shown);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -200,6 +208,80 @@ void TGridWindow::listBy(int position, bool descending) {
             resize(wanted, height());
     }
     afterListing();
+    emit shownRowsChanged();
+}
+
+void TGridWindow::setSearchText(const QString& text) {
+    m_shown->setFilterFixedString(text);
+    emit shownRowsChanged();
+}
+
+QList<int> TGridWindow::shownRows() const {
+    while (m_shown->canFetchMore({}))
+        m_shown->fetchMore({});
+    QList<int> out;
+    out.reserve(m_shown->rowCount());
+    for (int r = 0; r < m_shown->rowCount(); ++r)
+        out << m_shown->mapToSource(m_shown->index(r, 0)).row();
+    return out;
+}
+
+int TGridWindow::listingRow(const QModelIndex& shown) const {
+    return m_shown->mapToSource(shown).row();
+}
+
+int TGridWindow::shownRowCount() const {
+    return static_cast<int>(shownRows().size());
+}
+
+namespace {
+// A number as a grid shows it ("-12,345.67"), or nothing for an empty cell or a text.
+std::optional<double> shownNumber(QString text) {
+    text.remove(u',');
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+int decimalsShown(const QString& text) {
+    const qsizetype point = text.indexOf(u'.');
+    return point < 0 ? 0 : static_cast<int>(text.size() - point - 1);
+}
+} // namespace
+
+QString TGridWindow::totalsLine() const {
+    const QList<int> shown = shownRows();
+    QString line = shown.size() == 1 ? QStringLiteral("1 registro")
+                                     : formatNumber(static_cast<double>(shown.size()), QStringLiteral("#,##0")) +
+                                           QStringLiteral(" registros");
+    QStringList totals;
+    const QList<GridColumn>& cols = m_gridModel->columns();
+    qsizetype totalled = 0;
+    for (const GridColumn& c : cols)
+        totalled += c.isTotalled() ? 1 : 0;
+    for (int c = 0; c < cols.size(); ++c) {
+        if (!cols.at(c).isTotalled())
+            continue;
+        // summed in units of 1/10000 as the cells read in decimal, so that cents add up exactly
+        std::int64_t sum = 0;
+        int decimals = 0;
+        for (const int r : shown) {
+            const QString text = m_gridModel->text(r, c);
+            if (const std::optional<double> value = shownNumber(text)) {
+                sum += FixedPoint::fromDouble(*value);
+                decimals = std::max(decimals, decimalsShown(text));
+            }
+        }
+        QString mask = cols.at(c).displayFormat;
+        if (mask.isEmpty())
+            mask = decimals > 0 ? QStringLiteral("#,##0.") + QString(std::min(decimals, 4), u'0')
+                                : QStringLiteral("#,##0");
+        const QString amount = formatNumber(FixedPoint::toDouble(sum), mask);
+        totals << (totalled == 1 ? amount : cols.at(c).title + u' ' + amount);
+    }
+    if (!totals.isEmpty())
+        line += QStringLiteral(" · Total: ") + totals.join(QStringLiteral(" · "));
+    return line;
 }
 
 void TGridWindow::showEvent(QShowEvent* event) {
@@ -211,14 +293,12 @@ void TGridWindow::showEvent(QShowEvent* event) {
 }
 
 QList<QStringList> TGridWindow::rows() const {
-    while (m_gridModel->canFetchMore({}))
-        m_gridModel->fetchMore({});
     QList<QStringList> out;
     QStringList titles;
     for (const GridColumn& c : m_gridModel->columns())
         titles << c.title;
     out << titles;
-    for (int r = 0; r < m_gridModel->rowCount(); ++r) {
+    for (const int r : shownRows()) {
         QStringList row;
         for (int c = 0; c < m_gridModel->columnCount(); ++c)
             row << m_gridModel->text(r, c);
@@ -246,10 +326,46 @@ bool TGridWindow::saveCsv(const QString& path) const {
     return true;
 }
 
+Spreadsheet TGridWindow::spreadsheet() const {
+    Spreadsheet sheet;
+    sheet.titleLines << windowTitle();
+    const QList<GridColumn>& cols = m_gridModel->columns();
+    for (int c = 0; c < cols.size(); ++c) {
+        sheet.columnTitles << cols.at(c).title;
+        sheet.numberFormats << cols.at(c).displayFormat;
+        sheet.columnWidths << m_grid->columnWidth(c) / 7;
+    }
+    const QString dateFormat = Generic::displayDateFormat();
+    for (const int r : shownRows()) {
+        QVariantList cells;
+        for (int c = 0; c < cols.size(); ++c) {
+            const QString text = m_gridModel->text(r, c);
+            std::optional<double> number;
+            std::optional<QDate> date;
+            if (cols.at(c).isNumber())
+                number = shownNumber(text);
+            else if (text.size() == formatDate(QDate(2000, 12, 31), dateFormat).size())
+                date = parseDate(text, dateFormat);
+            if (number)
+                cells << *number;
+            else if (date)
+                cells << *date;
+            else
+                cells << text;
+        }
+        sheet.rows << cells;
+    }
+    return sheet;
+}
+
+bool TGridWindow::saveSpreadsheet(const QString& path, QString* error) const {
+    return spreadsheet().write(path, error);
+}
+
 void TGridWindow::copySelection() const {
     QList<int> selected;
     for (const QModelIndex& index : m_grid->selectionModel()->selectedRows())
-        selected << index.row();
+        selected << listingRow(index);
     std::sort(selected.begin(), selected.end());
     QStringList lines;
     for (const int r : selected) {
@@ -273,14 +389,24 @@ void TGridWindow::showContextMenu(const QPoint& pos) {
     QMenu menu(this);
     QAction* copy = menu.addAction(QStringLiteral("Copiar linhas selecionadas"));
     QAction* save = menu.addAction(QStringLiteral("Salvar listagem como CSV..."));
+    QAction* sheet = menu.addAction(QStringLiteral("Exportar para planilha…"));
     QAction* chosen = menu.exec(m_grid->viewport()->mapToGlobal(pos));
     if (chosen == copy) {
         copySelection();
     } else if (chosen == save) {
-        const QString path =
-            QFileDialog::getSaveFileName(this, QStringLiteral("Salvar listagem"),
-                                         windowTitle() + QStringLiteral(".csv"), QStringLiteral("CSV (*.csv)"));
+        const QString path = FileChooser::saveFileName(
+            this, QStringLiteral("Salvar listagem"),
+            FileChooser::nameFor(windowTitle(), QStringLiteral("listagem"), QStringLiteral("csv")),
+            QStringLiteral("CSV (*.csv)"));
         if (!path.isEmpty() && !saveCsv(path))
             Messages::error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(path));
+    } else if (chosen == sheet) {
+        const QString path = FileChooser::saveFileName(
+            this, QStringLiteral("Exportar para planilha"),
+            FileChooser::nameFor(windowTitle(), QStringLiteral("listagem"), QStringLiteral("xlsx")),
+            QStringLiteral("Planilha (*.xlsx)"));
+        QString error;
+        if (!path.isEmpty() && !saveSpreadsheet(path, &error))
+            Messages::error(error);
     }
 }

@@ -8,12 +8,15 @@
 namespace gi {
 class QueryTableModel;
 } // namespace gi
+class QSortFilterProxyModel;
 class QTableView;
 class TitleHeader;
+struct Spreadsheet;
 
 // A window listing records in a read-only grid: columns given as data, a click on a column title lists again by
 // that column's order clause, titles painted grey with the ordered column in lavender. Ctrl+C copies the selected
-// rows; the context menu saves the listing as CSV.
+// rows; the context menu saves the listing as CSV or as a spreadsheet. A search text narrows the rows shown to those
+// with the text in any cell; what is copied, saved and totalled is the rows shown.
 class TGridWindow : public QDialog {
     Q_OBJECT
 public:
@@ -39,11 +42,25 @@ public:
     // The statement of the last listing.
     QString listingSql() const { return m_sql.text(); }
 
+    // Shows only the rows holding `text` in one of their cells (any case); an empty text shows every row.
+    void setSearchText(const QString& text);
+    // The number of rows shown, once every row of the listing is read.
+    int shownRowCount() const;
+    // "1,118 registros · Total: 12,345.67": the rows shown and the sum of every totalled column over them.
+    QString totalsLine() const;
+
     // The listing as text: the titles, then the rows as shown (all of them, fetching what the grid has not shown).
     QList<QStringList> rows() const;
     QString csv() const;
     bool saveCsv(const QString& path) const;
+    // The listing as a spreadsheet: the caption above, numbers as numbers, dates as dates.
+    Spreadsheet spreadsheet() const;
+    bool saveSpreadsheet(const QString& path, QString* error = nullptr) const;
     void copySelection() const;
+
+signals:
+    // After a listing and after the search text changed.
+    void shownRowsChanged();
 
 protected:
     // The statement without its order clause, line by line.
@@ -66,6 +83,8 @@ protected:
     // Widens every column to its title and to the rows listed; the widths given for the columns are minimums.
     void fitColumns();
     const QList<GridColumn>& columns() const { return m_gridModel->columns(); }
+    // The row of the listing a cell of the grid shows.
+    int listingRow(const QModelIndex& shown) const;
     gi::Connection& connection() const;
 
     QTableView* m_grid = nullptr;
@@ -73,9 +92,12 @@ protected:
 private:
     void listBy(int position, bool descending);
     void showContextMenu(const QPoint& pos);
+    // The listing's rows that are shown, in the order shown, after reading every row of the listing.
+    QList<int> shownRows() const;
 
     gi::QueryTableModel* m_model = nullptr; // owned by the grid model
     GridModel* m_gridModel = nullptr;
+    QSortFilterProxyModel* m_shown = nullptr; // the grid's rows: the listing narrowed by the search text
     TitleHeader* m_header = nullptr;
     gi::SqlLines m_sql;
     int m_orderedColumn = -1;

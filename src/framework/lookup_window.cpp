@@ -83,7 +83,7 @@ void TLookupWindow::BitBtn1Click() {
     for (const LookupCaller& caller : m_callers) {
         if (caller.code != key)
             continue;
-        const int row = m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() : 0;
+        const int row = m_grid->currentIndex().isValid() ? listingRow(m_grid->currentIndex()) : 0;
         const QString value = gridModel()->record(row).value(caller.column).toString();
         if (QWidget* window = OpenWindows::find(caller.windowClass))
             if (auto* field = window->findChild<QLineEdit*>(caller.field))

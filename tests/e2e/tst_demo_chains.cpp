@@ -1,4 +1,5 @@
 #include "demo_data.h"
+#include "spreadsheet_cells.h"
 #include "test_database.h"
 
 #include <QImage>
@@ -83,8 +84,10 @@ private slots:
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(GI_APP_PATH),
                 QStringList{"export", "--config", m_ini, "--user", QString::fromLatin1(kDemoUser)} + window +
-                    QStringList{"--click", "montar", "--out", m_dir.filePath("m.json"), "--point", month, "--out",
-                                m_dir.filePath("d.json"), "--point", "Series2:1", "--out", m_dir.filePath("c.json")});
+                    QStringList{"--click", "montar", "--out", m_dir.filePath("m.json"), "--out",
+                                m_dir.filePath("m.xlsx"), "--point", month, "--out", m_dir.filePath("d.json"),
+                                "--point", "Series2:1", "--out", m_dir.filePath("c.json"), "--out",
+                                m_dir.filePath("c.xlsx")});
         QVERIFY(p.waitForFinished(120000));
         QCOMPARE(p.exitCode(), 0);
 
@@ -108,6 +111,24 @@ private slots:
         for (const QJsonValue row : detail[u"rows"].toArray())
             records += row.toArray().at(detailColumn).toString().toDouble();
         QCOMPARE(records, days.first().second);
+
+        // the same windows as spreadsheets: the month's value a number beside its label, the records row by row
+        // under the caption, a blank line and the titles
+        const QMap<QString, QString> chartCells = spreadsheetCells(m_dir.filePath(u"m.xlsx"_qs));
+        bool monthFound = false; // in the bars' series; the goal line has a point of that label too
+        for (auto cell = chartCells.cbegin(); cell != chartCells.cend(); ++cell)
+            if (cell.key().startsWith(u'B') && cell.value().endsWith(u':' + month)) {
+                const QString value = chartCells.value(u'C' + cell.key().mid(1));
+                QCOMPARE(value.section(u':', 0, 0), u"n"_qs);
+                monthFound = monthFound || value.section(u':', 1).toDouble() == monthValue;
+            }
+        QVERIFY(monthFound);
+        const QMap<QString, QString> recordCells = spreadsheetCells(m_dir.filePath(u"c.xlsx"_qs));
+        QCOMPARE(recordCells.value(u"A1"_qs).section(u':', 1), detail[u"caption"].toString());
+        const QJsonArray detailRows = detail[u"rows"].toArray();
+        const QString lastRow = QString::number(3 + detailRows.size());
+        QVERIFY(recordCells.contains(u'A' + lastRow));
+        QVERIFY(!recordCells.contains(u'A' + QString::number(4 + detailRows.size())));
     }
 
     // The example of `export --help` logs in on the demo database with the user and password it shows.

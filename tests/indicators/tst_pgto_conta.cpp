@@ -6,8 +6,10 @@
 #include "indicators/finance/u_Fin_c_PgtoConta.h"
 #include "indicators/finance/u_Fin_g_PgtoConta.h"
 #include "indicators/registry.h"
+#include "spreadsheet_cells.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -105,6 +107,9 @@ private slots:
         QSize size;
         QList<int> widths;
         QList<QStringList> rows, sorted;
+        QStringList totals, titles;
+        QString sheetPath = m_dir.filePath(u"conta.xlsx"_qs);
+        bool sheetSaved = false;
         double sum = 0;
         script.steps[u"TFin_c_PgtoConta"_qs] = [&](QDialog* d) {
             auto* detail = static_cast<TFin_c_PgtoConta*>(d);
@@ -114,6 +119,18 @@ private slots:
                 widths << detail->grid()->columnWidth(c);
             rows = gridRows(detail);
             sum = columnSum(detail, 4);
+            auto* totalsLabel = child<QLabel>(detail, u"Totais"_qs);
+            totals << totalsLabel->text();
+            // typing in the search box narrows the rows, the totals follow
+            auto* search = child<QLineEdit>(detail, u"Localizar"_qs);
+            QTest::keyClicks(search, u"237"_qs);
+            totals << totalsLabel->text();
+            sheetSaved = detail->saveSpreadsheet(sheetPath);
+            titles = detail->rows().value(0);
+            QTest::keyClicks(search, u"x"_qs);
+            totals << totalsLabel->text();
+            search->clear();
+            totals << totalsLabel->text();
             detail->DBGrid1TitleClick(4);
             byValue = detail->listingSql().section(u'\n', -1);
             sorted = gridRows(detail);
@@ -131,6 +148,22 @@ private slots:
         QCOMPARE(sum, series(w.get(), 2).YValue(0));
         QCOMPARE(byValue, u" ORDER BY M_EMP,M_VAL"_qs);
         QCOMPARE(sorted, QList<QStringList>({second, first}));
+        QCOMPARE(totals, QStringList({"2 registros · Total: 1,250.25", "1 registro · Total: 250.25",
+                                      "0 registros · Total: 0.00", "2 registros · Total: 1,250.25"}));
+
+        // the spreadsheet of the narrowed listing: caption, titles, then the row with its date and amount typed
+        QVERIFY(sheetSaved);
+        QMap<QString, QString> styles;
+        const QMap<QString, QString> cells = spreadsheetCells(sheetPath, &styles);
+        QCOMPARE(cells.value(u"A1"_qs).section(u':', 1), caption);
+        QCOMPARE(cells.value(u"A3"_qs).section(u':', 1), titles.value(0));
+        QCOMPARE(cells.value(u"E3"_qs).section(u':', 1), titles.value(4));
+        QCOMPARE(cells.value(u"E4"_qs), u"n:250.25"_qs);
+        QCOMPARE(cells.value(u"A4"_qs), u"n:45342"_qs);      // 20/02/2024 as the spreadsheet counts days
+        QVERIFY(!styles.value(u"A4"_qs).isEmpty());          // shown as a date
+        QVERIFY(cells.value(u"B4"_qs).endsWith(u":237"_qs)); // a code stays a text
+        QVERIFY(!cells.value(u"B4"_qs).startsWith(u"n:"_qs));
+        QVERIFY(!cells.contains(u"A5"_qs));
     }
 };
 

@@ -16,7 +16,7 @@ QList<GridColumn> supplyColumns() {
     km.displayFormat = QStringLiteral("#,##0.0");
     GridColumn diesel{QStringLiteral("ODI"), QStringLiteral("DIESEL"), 107, Qt::AlignRight};
     diesel.displayFormat = QStringLiteral("#,##0.0");
-    GridColumn ratio{{}, QStringLiteral("KM/LITRO"), 103, Qt::AlignRight};
+    GridColumn ratio = notTotalled({{}, QStringLiteral("KM/LITRO"), 103, Qt::AlignRight});
     ratio.compute = [](const QSqlRecord& row) {
         const double kmRun = Field(row.value(3), false).AsFloat(), litres = Field(row.value(4), false).AsFloat();
         return kmRun > 0 && litres > 0 ? Generic::FormatMoneyPadded(kmRun / litres, 0) : QString();

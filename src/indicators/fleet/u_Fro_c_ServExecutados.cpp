@@ -7,7 +7,8 @@ QList<GridColumn> serviceColumns() {
             GridColumn{QStringLiteral("M_MOT"), QStringLiteral("MOTORISTA"), 85, Qt::AlignHCenter},
             GridColumn{QStringLiteral("E_SER"), QStringLiteral("SER"), 48, Qt::AlignHCenter},
             GridColumn{QStringLiteral("E_DES"), QStringLiteral("DESCRIÇÃO"), 382, Qt::AlignLeft},
-            GridColumn{QStringLiteral("E_HKM"), QStringLiteral("KM"), 95, Qt::AlignRight}};
+            // the odometer reading at the service
+            notTotalled(GridColumn{QStringLiteral("E_HKM"), QStringLiteral("KM"), 95, Qt::AlignRight})};
 }
 } // namespace
 

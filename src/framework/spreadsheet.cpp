@@ -1,0 +1,89 @@
+#include "spreadsheet.h"
+
+#include <QDate>
+#include <QFile>
+
+#include <xlsxwriter.h>
+
+#include <memory>
+
+namespace {
+
+// The mask as the spreadsheet reads it: sections and "#,##0.00" are the same; what the program shows literally
+// outside the digits (a " %", a currency sign) is quoted.
+QByteArray excelFormat(const QString& mask) {
+    QString out;
+    for (const QChar c : mask) {
+        if (QStringLiteral("#0,.;").contains(c))
+            out += c;
+        else
+            out += u'"' + QString(c) + u'"';
+    }
+    return out.toUtf8();
+}
+
+} // namespace
+
+bool Spreadsheet::write(const QString& path, QString* error) const {
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QByteArray file = QFile::encodeName(path);
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE; // rows go out as they are written: long listings stay small in memory
+    std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> book(workbook_new_opt(file.constData(), &options),
+                                                                [](lxw_workbook* b) {
+                                                                    if (b)
+                                                                        workbook_close(b);
+                                                                });
+    if (!book)
+        return fail(QStringLiteral("Não foi possível criar o arquivo %1").arg(path));
+    lxw_worksheet* sheet = workbook_add_worksheet(book.get(), nullptr);
+    lxw_format* bold = workbook_add_format(book.get());
+    format_set_bold(bold);
+    lxw_format* date = workbook_add_format(book.get());
+    format_set_num_format(date, "dd/mm/yyyy");
+    QList<lxw_format*> numberFormat;
+    for (int c = 0; c < columnTitles.size(); ++c) {
+        lxw_format* format = nullptr;
+        if (c < numberFormats.size() && !numberFormats.at(c).isEmpty()) {
+            format = workbook_add_format(book.get());
+            format_set_num_format(format, excelFormat(numberFormats.at(c)).constData());
+        }
+        numberFormat << format;
+        const int width = c < columnWidths.size() ? columnWidths.at(c) : 0;
+        worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                             std::max<double>(width, columnTitles.at(c).size() + 2), nullptr);
+    }
+    lxw_row_t row = 0;
+    for (const QString& line : titleLines)
+        worksheet_write_string(sheet, row++, 0, line.toUtf8().constData(), bold);
+    if (!titleLines.isEmpty())
+        ++row; // a blank line between the titles and the table
+    for (int c = 0; c < columnTitles.size(); ++c)
+        worksheet_write_string(sheet, row, static_cast<lxw_col_t>(c), columnTitles.at(c).toUtf8().constData(), bold);
+    ++row;
+    for (const QVariantList& cells : rows) {
+        for (int c = 0; c < cells.size(); ++c) {
+            const QVariant& cell = cells.at(c);
+            const auto col = static_cast<lxw_col_t>(c);
+            if (cell.typeId() == QMetaType::Double) {
+                worksheet_write_number(sheet, row, col, cell.toDouble(), numberFormat.value(c));
+            } else if (cell.typeId() == QMetaType::QDate) {
+                const QDate d = cell.toDate();
+                lxw_datetime when{d.year(), d.month(), d.day(), 0, 0, 0};
+                worksheet_write_datetime(sheet, row, col, &when, date);
+            } else if (!cell.toString().isEmpty()) {
+                worksheet_write_string(sheet, row, col, cell.toString().toUtf8().constData(), nullptr);
+            }
+        }
+        ++row;
+    }
+    const lxw_error result = workbook_close(book.release());
+    if (result != LXW_NO_ERROR)
+        return fail(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                        .arg(path, QString::fromUtf8(lxw_strerror(result))));
+    return true;
+}
