@@ -10,13 +10,20 @@ as_root() {
 # as_root for a command line kept as text
 as_root_prefix() { [ "$(id -u)" -eq 0 ] || echo "sudo "; }
 
-GI_PACKAGES=(cmake ninja-build g++ ccache qt6-base-dev qt6-svg-dev libgl-dev libqt6sql6-sqlite libqt6sql6-psql
-    libpq-dev libqt6sql6-ibase postgresql-15 firebird3.0-server firebird3.0-utils xvfb xauth poppler-utils sqlite3
-    libbenchmark-dev desktop-file-utils dpkg-dev qt6-translations-l10n libxlsxwriter-dev pkg-config unzip)
+# what the program and the demo generator need to build and run
+GI_PACKAGES=(cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-svg-dev libgl-dev libqt6sql6-sqlite
+    libqt6sql6-psql libpq-dev libqt6sql6-ibase qt6-translations-l10n libxlsxwriter-dev)
+# what the tests, the package check and the benchmarks need besides: the database servers they start, a screen
+# without a display, the tools that read the files the program writes
+GI_TEST_PACKAGES=(postgresql-15 firebird3.0-server firebird3.0-utils xvfb xauth poppler-utils sqlite3 unzip
+    libbenchmark-dev desktop-file-utils dpkg-dev)
 
+# install_packages [test]: the program's packages, and with "test" the tests' too
 install_packages() {
+    local wanted=("${GI_PACKAGES[@]}")
+    [ "${1:-}" = test ] && wanted+=("${GI_TEST_PACKAGES[@]}")
     local missing=()
-    for p in "${GI_PACKAGES[@]}"; do
+    for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -26,6 +33,13 @@ install_packages() {
         as_root debconf-set-selections
     as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+}
+
+# only the program and the demo generator
+build_program() {
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$GI_ROOT}
+    cmake -S "$GI_ROOT" -B "$GI_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$GI_BUILD" --parallel "$(nproc)" --target gestao-indicadores gestao-indicadores-demo
 }
 
 build_project() {

@@ -9,7 +9,7 @@ exe=$GI_BUILD/src/gestao-indicadores
 generator=$GI_BUILD/tools/demo-db/gestao-indicadores-demo
 if [ ! -x "$exe" ] || [ ! -x "$generator" ]; then
     install_packages
-    build_project
+    build_program
 fi
 
 out=$GI_ROOT/docs/screenshots
@@ -17,20 +17,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # a fixed span and seed, so that a rerun on an unchanged program gives the same pictures
-if ! "$generator" --out "$work/demo.db" --until 2025-12 >"$work/generator.log" 2>&1; then
+if ! "$generator" --out "$work/demo.db" --write-ini "$work/gestao-indicadores.INI" --until 2025-12 \
+    >"$work/generator.log" 2>&1; then
     cat "$work/generator.log" >&2
     exit 1
 fi
-cat >"$work/gestao-indicadores.INI" <<'INI'
-[Mascaras]
-Skin=0
-Data_gravacao=yyyy-mm-dd
-Data_display=dd/mm/yyyy
-
-[DataBase]
-Protocolo=sqlite-3
-Banco_de_Dados=demo.db
-INI
 
 mkdir -p "$out"
 GI_PASSWORD=1234 GI_RANDOM_SEED=1 "$exe" export --config "$work/gestao-indicadores.INI" --user DEMO \

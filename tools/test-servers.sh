@@ -69,17 +69,40 @@ start_postgres() {
     echo "PostgreSQL em 127.0.0.1:$GI_TEST_PG_PORT (pid $PG_PID)"
 }
 
+# Our Firebird server runs from a root folder of its own (FIREBIRD): the installation's libraries, plugins and
+# messages linked in, its own configuration, security database and lock folder, so that setting the test
+# administrator's password leaves the machine's Firebird as it was.
+prepare_firebird_root() {
+    local root=$FB_HOME/root system
+    system=$(dirname "$(find /usr/lib -path '*/firebird/3.0/firebird.msg' | head -n 1)")
+    as_root install -d -o firebird -g firebird "$root" "$FB_HOME/lock"
+    local f
+    for f in UDF firebird.msg intl lib plugins plugins.conf fbtrace.conf; do
+        [ -e "$system/$f" ] && as_root ln -sfn "$system/$f" "$root/$f"
+    done
+    printf 'SecurityDatabase = %s\nUdfAccess = None\nRemoteBindAddress = 127.0.0.1\n' "$FB_HOME/security3.fdb" |
+        as_root tee "$root/firebird.conf" >/dev/null
+    printf 'security.db = %s\n{\n\tRemoteAccess = false\n}\n' "$FB_HOME/security3.fdb" |
+        as_root tee "$root/databases.conf" >/dev/null
+    if [ ! -f "$FB_HOME/security3.fdb" ]; then
+        # a copy of the installation's empty security database, made ours
+        as_root install -o firebird -g firebird -m 660 "$(find /var/lib/firebird -name 'security3.fdb' | head -n 1)" \
+            "$FB_HOME/security3.fdb"
+    fi
+}
+
 start_firebird() {
     as_root install -d -o firebird -g firebird "$FB_HOME" "$GI_TEST_FB_DIR"
     [ -f "$FB_HOME/firebird.pid" ] && stop_pid "$(cat "$FB_HOME/firebird.pid")"
     as_root rm -f "$FB_HOME/firebird.pid" "$GI_TEST_FB_DIR"/*.fdb
-    local security
-    security=$(find /var/lib/firebird -name 'security3.fdb' | head -n 1)
-    # reset the administrator password through embedded access while our server is stopped
+    prepare_firebird_root
+    local env=(env "FIREBIRD=$FB_HOME/root" "FIREBIRD_LOCK=$FB_HOME/lock")
+    # the administrator's password, set through embedded access to our security database while our server is stopped
     echo "CREATE OR ALTER USER $GI_TEST_FB_USER PASSWORD '$GI_TEST_FB_PASSWORD' USING PLUGIN Srp; COMMIT;" |
-        (cd / && as_root runuser -u firebird -- isql-fb -q -user SYSDBA "$security" >/dev/null)
+        (cd / && as_root runuser -u firebird -- "${env[@]}" isql-fb -q -user SYSDBA "$FB_HOME/security3.fdb" >/dev/null)
     as_root start-stop-daemon --start --background --make-pidfile --pidfile "$FB_HOME/firebird.pid" \
-        --chuid firebird:firebird --chdir "$FB_HOME" --exec /usr/sbin/firebird -- -p "$GI_TEST_FB_PORT"
+        --chuid firebird:firebird --chdir "$FB_HOME" --startas /usr/bin/env -- "FIREBIRD=$FB_HOME/root" \
+        "FIREBIRD_LOCK=$FB_HOME/lock" /usr/sbin/firebird -p "$GI_TEST_FB_PORT"
     FB_PID=$(cat "$FB_HOME/firebird.pid")
     wait_for_port "$GI_TEST_FB_PORT" 30 || { echo "Firebird não respondeu na porta $GI_TEST_FB_PORT" >&2; return 1; }
     echo "Firebird em 127.0.0.1:$GI_TEST_FB_PORT (pid $FB_PID)"

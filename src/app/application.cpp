@@ -23,6 +23,7 @@
 #include <QTranslator>
 
 #include <csignal>
+#include <cstdlib>
 #include <unistd.h>
 
 using namespace gi;
@@ -70,15 +71,40 @@ const char* const kUsage =
     "  --version          mostra a versão\n"
     "  --help             mostra esta ajuda\n";
 
-// The value of --config, empty when it is not given; false when it is given without a value.
-bool configArgument(const QStringList& args, QString& path) {
-    const qsizetype at = args.indexOf(QStringLiteral("--config"));
-    if (at <= 0)
-        return true;
-    if (at + 1 >= args.size())
-        return false;
-    path = args.at(at + 1);
-    return true;
+// The value of --config (as "--config FILE" or "--config=FILE"), empty when it is not given. An option the program
+// does not know, or --config without its file, gives the message to show instead.
+QString readArguments(const QStringList& given, QString& path) {
+    const QStringList args = splitOptionValues(given.mid(1));
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args.at(i) != u"--config")
+            return QStringLiteral("Opção inválida: %1").arg(args.at(i));
+        if (i + 1 >= args.size() || args.at(i + 1).isEmpty())
+            return QStringLiteral("--config precisa do caminho do arquivo de configuração");
+        path = args.at(++i);
+    }
+    return {};
+}
+
+// Without a screen the toolkit stops the program with its advice to reinstall it: while the windows' toolkit starts,
+// its messages give way to ours, which says what is missing and what works without a screen.
+bool g_startingToolkit = false;
+
+void explainMissingScreen() {
+    g_startingToolkit = true;
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (!g_startingToolkit) {
+            QTextStream(stderr) << message << Qt::endl;
+            return;
+        }
+        if (type != QtFatalMsg)
+            return;
+        QTextStream(stderr) << "gestao-indicadores: não há tela para as janelas do programa (a variável DISPLAY "
+                               "não indica um servidor gráfico acessível).\n"
+                               "Sem tela, use \"gestao-indicadores export\", \"painel\" ou \"relatorio\" "
+                               "(veja gestao-indicadores export --help)."
+                            << Qt::endl;
+        std::_Exit(1);
+    });
 }
 
 // With no configuration anywhere, offers the demo database; returns the configuration written, or empty.
@@ -87,17 +113,25 @@ QString offerDemo(const QStringList& lookedAt) {
     if (generator.isEmpty())
         return {};
     if (!Messages::question(configurationNotFoundMessage(lookedAt) +
-                            QStringLiteral("\n\nCriar agora um banco de demonstração para conhecer o programa? "
-                                           "(leva alguns segundos)")))
+                                QStringLiteral("\n\nCriar agora um banco de demonstração para conhecer o programa? "
+                                               "(leva alguns segundos)"),
+                            Messages::Default::Yes))
         return {};
     const QString database = DemoSetup::defaultDatabasePath();
     const QString config = userConfigPath();
-    QProgressDialog progress(QStringLiteral("Criando o banco de demonstração…"), QString(), 0, 0);
+    QProgressDialog progress(QStringLiteral("Criando o banco de demonstração…"), QStringLiteral("Cancelar"), 0, 0);
+    progress.setWindowTitle(QStringLiteral("Gestão por Indicadores"));
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
-    progress.setMinimumWidth(420);
+    progress.setMinimumWidth(480);
     progress.show();
-    const QString failure = DemoSetup::create(generator, database, config, [] { QCoreApplication::processEvents(); });
+    // the label follows the generator's stages ("Linhas e seções…"); the bar keeps moving to and fro meanwhile
+    const QString failure = DemoSetup::create(generator, database, config, [&progress](const QString& stage) {
+        if (!stage.isEmpty())
+            progress.setLabelText(QStringLiteral("Criando o banco de demonstração…\n") + stage);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    });
     progress.close();
     if (!failure.isEmpty()) {
         Messages::show(failure);
@@ -134,7 +168,13 @@ int runApplication(int argc, char** argv) {
             qputenv("QT_QPA_PLATFORM", "offscreen"); // no screen needed
         quietToolkitNotices();
     }
+    if (!automation)
+        explainMissingScreen();
     GuardedApplication app(argc, argv);
+    if (!automation) {
+        g_startingToolkit = false;
+        qInstallMessageHandler(nullptr);
+    }
     QApplication::setApplicationName(QStringLiteral("gestao-indicadores"));
     QApplication::setApplicationVersion(QStringLiteral(GI_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("gestao-indicadores"));
@@ -156,8 +196,8 @@ int runApplication(int argc, char** argv) {
     }
     QApplication::setWindowIcon(Artwork::areaIcon(1, 64));
     QString explicitConfig;
-    if (!configArgument(args, explicitConfig)) {
-        QTextStream(stderr) << "--config precisa do caminho do arquivo de configuração" << Qt::endl;
+    if (const QString refused = readArguments(args, explicitConfig); !refused.isEmpty()) {
+        QTextStream(stderr) << refused << "\n\n" << kUsage;
         return 2;
     }
     ConfigSearch search = findConfiguration(explicitConfig, defaultConfigPath());

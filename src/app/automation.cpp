@@ -540,7 +540,20 @@ QString panelHelp(bool report) {
                "4 um erro de banco de dados foi mostrado; 5 com --fail-on-red, algum indicador no vermelho.\n");
 }
 
-int runPanelCommand(const QStringList& arguments, bool report) {
+QStringList splitOptionValues(const QStringList& arguments) {
+    QStringList out;
+    for (const QString& argument : arguments) {
+        const qsizetype equals = argument.indexOf(u'=');
+        if (argument.startsWith(u"--") && equals > 2)
+            out << argument.left(equals) << argument.mid(equals + 1);
+        else
+            out << argument;
+    }
+    return out;
+}
+
+int runPanelCommand(const QStringList& given, bool report) {
+    const QStringList arguments = splitOptionValues(given);
     QList<Command> commands;
     PanelRequest request{GoalsPanel::lastClosedMonth(QDate::currentDate()), {}, false, report};
     QString company;
@@ -589,7 +602,8 @@ void quietToolkitNotices() {
     });
 }
 
-int runAutomation(const QStringList& arguments) {
+int runAutomation(const QStringList& given) {
+    const QStringList arguments = splitOptionValues(given);
     QList<Command> commands;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& option = arguments.at(i);

@@ -12,6 +12,9 @@ int runAutomation(const QStringList& arguments);
 // `gestao-indicadores relatorio`: the month's report as a PDF.
 int runPanelCommand(const QStringList& arguments, bool report);
 
+// The arguments with every "--option=value" split into "--option" and "value", so that both forms work.
+QStringList splitOptionValues(const QStringList& arguments);
+
 // The text of `--help`.
 QString automationHelp();
 

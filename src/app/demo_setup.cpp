@@ -1,5 +1,7 @@
 #include "demo_setup.h"
 
+#include "core/db/connection.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -13,22 +15,6 @@ namespace {
 
 const QString kGenerator = QStringLiteral("gestao-indicadores-demo");
 
-QString configurationText(const QString& database) {
-    return QStringLiteral("[Mascaras]\n"
-                          "Skin=0\n"
-                          "Data_gravacao=yyyy-mm-dd\n"
-                          "Data_display=dd/mm/yyyy\n"
-                          "\n"
-                          "[DataBase]\n"
-                          "Protocolo=sqlite-3\n"
-                          "Host=\n"
-                          "Porta=\n"
-                          "Banco_de_Dados=%1\n"
-                          "Usuario=\n"
-                          "Senha=\n")
-        .arg(database);
-}
-
 } // namespace
 
 QString findGenerator() {
@@ -41,8 +27,8 @@ QString defaultDatabasePath() {
         .filePath(QStringLiteral("gestao-indicadores/demo.db"));
 }
 
-QString create(const QString& generator, const QString& database, const QString& config,
-               const std::function<void()>& waiting, const QStringList& options) {
+QString create(const QString& generator, const QString& database, const QString& config, const Progress& progress,
+               const QStringList& options) {
     if (QFileInfo::exists(config))
         return QStringLiteral("A configuração %1 já existe.").arg(QDir::toNativeSeparators(config));
     if (!QDir().mkpath(QFileInfo(database).absolutePath()) || !QDir().mkpath(QFileInfo(config).absolutePath()))
@@ -50,21 +36,35 @@ QString create(const QString& generator, const QString& database, const QString&
             .arg(QDir::toNativeSeparators(database), QDir::toNativeSeparators(config));
 
     if (!QFileInfo::exists(database)) {
+        // the generator writes the configuration once the database is complete
         QProcess process;
-        process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(generator, QStringList{QStringLiteral("--out"), database} + options);
+        process.start(generator,
+                      QStringList{QStringLiteral("--out"), database, QStringLiteral("--write-ini"), config} + options);
         if (!process.waitForStarted())
             return QStringLiteral("Não foi possível executar %1: %2").arg(generator, process.errorString());
-        while (!process.waitForFinished(100))
-            if (waiting)
-                waiting();
+        QByteArray said; // its stages, one per line on standard error
+        while (!process.waitForFinished(100)) {
+            said += process.readAllStandardError();
+            const QList<QByteArray> lines = said.trimmed().split('\n');
+            if (progress && !progress(QString::fromUtf8(lines.constLast()).trimmed())) {
+                process.kill();
+                process.waitForFinished();
+                // the generator fills "<database>.partial" and renames it at the end: nothing is left behind
+                QFile::remove(database + QStringLiteral(".partial"));
+                return QStringLiteral("A criação do banco de demonstração foi cancelada.");
+            }
+        }
+        said += process.readAllStandardError();
         if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
             return QStringLiteral("O gerador do banco de demonstração falhou:\n%1")
-                .arg(QString::fromUtf8(process.readAll()).trimmed().right(2000));
+                .arg(QString::fromUtf8(said).trimmed().right(2000));
+        return {};
     }
-
+    gi::ConnectionSettings settings;
+    settings.protocol = QStringLiteral("sqlite-3");
+    settings.database = database;
     QSaveFile file(config);
-    if (!file.open(QIODevice::WriteOnly) || file.write(configurationText(database).toUtf8()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(gi::configurationText(settings).toUtf8()) < 0 || !file.commit())
         return QStringLiteral("Não foi possível gravar %1: %2")
             .arg(QDir::toNativeSeparators(config), file.errorString());
     return {};

@@ -16,10 +16,13 @@ QString findGenerator();
 // $XDG_DATA_HOME/gestao-indicadores/demo.db
 QString defaultDatabasePath();
 
-// Runs `generator` (with `options` added) to create `database` and writes `config` naming it. `waiting` is called
-// while the generator runs. Returns an empty text on success, else what went wrong; an existing configuration is
-// never overwritten.
-QString create(const QString& generator, const QString& database, const QString& config,
-               const std::function<void()>& waiting = {}, const QStringList& options = {});
+// Called while the generator runs with the stage it last reported; false stops it.
+using Progress = std::function<bool(const QString& stage)>;
+
+// Runs `generator` (with `options` added) to create `database` and has it write `config` naming it (an existing
+// database is kept and only the configuration written). Returns an empty text on success, else what went wrong; an
+// existing configuration is never overwritten, and a stopped run leaves neither the database nor the configuration.
+QString create(const QString& generator, const QString& database, const QString& config, const Progress& progress = {},
+               const QStringList& options = {});
 
 } // namespace DemoSetup

@@ -85,7 +85,7 @@ void beep() {
     present({ShownMessage::Kind::Beep, {}, {}});
 }
 
-bool question(const QString& text) {
+bool question(const QString& text, Default answer) {
     const ShownMessage message{ShownMessage::Kind::Question, appCaption(), text, {}};
     if (handler()) {
         handler()(message);
@@ -94,7 +94,8 @@ bool question(const QString& text) {
     QMessageBox box(QMessageBox::Question, message.caption, message.text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     QPushButton* yes = box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
-    box.setDefaultButton(box.addButton(QStringLiteral("Não"), QMessageBox::NoRole));
+    QPushButton* no = box.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
+    box.setDefaultButton(answer == Default::Yes ? yes : no);
     fitCaption(box);
     box.exec();
     return box.clickedButton() == yes;

@@ -97,6 +97,24 @@ private slots:
         QVERIFY(DemoSetup::create(QStringLiteral(GI_DEMO_GENERATOR), database, config).contains(u"já existe"_qs));
     }
 
+    // Stopped once it reports its first stage, the generator leaves neither a database nor a configuration.
+    void demoSetupCanBeStopped() {
+        const QString config = userConfigPath();
+        const QString database = path(u"data/stopped.db"_qs);
+        QString stage;
+        const QString failure = DemoSetup::create(QStringLiteral(GI_DEMO_GENERATOR), database, config,
+                                                  [&](const QString& said) {
+                                                      stage = said;
+                                                      return said.isEmpty();
+                                                  },
+                                                  {u"--scale"_qs, u"0.05"_qs, u"--months"_qs, u"1"_qs});
+        QCOMPARE(failure, u"A criação do banco de demonstração foi cancelada."_qs);
+        QVERIFY(!stage.isEmpty());
+        QVERIFY(!QFile::exists(config));
+        QVERIFY(!QFile::exists(database));
+        QVERIFY(!QFile::exists(database + u".partial"_qs));
+    }
+
     void demoSetupReportsAFailingGenerator() {
         const QString config = userConfigPath();
         const QString failure = DemoSetup::create(QStringLiteral(GI_DEMO_GENERATOR), path(u"data/demo.db"_qs), config,

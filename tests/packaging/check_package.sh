@@ -38,7 +38,40 @@ version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/b
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/gestao-indicadores" --help | grep -q 'gestao-indicadores export' ||
     fail "--help"
 
+# without a display the window program says so and points to the commands that need none (no toolkit abort)
+set +e
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/gestao-indicadores" 2>&1)
+code=$?
+set -e
+[ "$code" -eq 1 ] || fail "without a display: exit $code ($said)"
+grep -q 'não há tela' <<<"$said" && grep -q 'gestao-indicadores export' <<<"$said" || fail "without a display: $said"
+# options: "--config=FILE" is read as "--config FILE"; an unknown option is refused with the usage
+refused() { # expected-text arguments…
+    local expected=$1 out code
+    shift
+    set +e
+    out=$(QT_QPA_PLATFORM=offscreen "$work/root/usr/bin/gestao-indicadores" "$@" 2>&1)
+    code=$?
+    set -e
+    [ "$code" -eq 2 ] && grep -qF -- "$expected" <<<"$out" && grep -q '^Uso:' <<<"$out" || fail "$* gave $code: $out"
+}
+refused 'Opção inválida: --bogus' --bogus
+refused '--config precisa do caminho' --config=
+
+# the generator speaks Portuguese and knows its version
+demo=$work/root/usr/bin/gestao-indicadores-demo
+[ "$("$demo" --version)" = "gestao-indicadores-demo ${version#Gestão por Indicadores }" ] || fail "generator --version"
+help=$("$demo" --help)
+grep -q '^Uso: ' <<<"$help" && grep -q 'Mostra a versão' <<<"$help" || fail "generator --help: $help"
+if grep -qE 'Usage|Displays|Options' <<<"$help"; then fail "English in the generator's --help"; fi
+set +e
+said=$("$demo" --bogus 2>&1)
+code=$?
+set -e
+[ "$code" -eq 2 ] && grep -q 'opção desconhecida' <<<"$said" || fail "generator --bogus gave $code: $said"
+
 # the installed generator finds its schema in share/
-"$work/root/usr/bin/gestao-indicadores-demo" --out "$work/demo.db" --scale 0.02 --months 1 >/dev/null ||
+"$demo" --out "$work/demo.db" --write-ini "$work/gestao-indicadores.INI" --scale 0.02 --months 1 >/dev/null ||
     fail "the installed demo generator"
+grep -qx 'Banco_de_Dados=demo.db' "$work/gestao-indicadores.INI" || fail "the configuration it wrote"
 echo "package checked"

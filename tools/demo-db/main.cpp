@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <stdexcept>
@@ -38,17 +39,31 @@ bool createEmptyFile(const QString& path) {
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate);
 }
 
+// Writes the configuration file `path` for `settings`; a SQLite file in the configuration's own folder is named
+// without its folder, so that the two can move together.
+void writeConfiguration(const QString& path, ConnectionSettings settings) {
+    const QFileInfo database(settings.database);
+    if (backendForProtocol(settings.protocol) == Backend::Sqlite && database.isAbsolute() &&
+        database.absolutePath() == QFileInfo(path).absolutePath())
+        settings.database = database.fileName();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(configurationText(settings).toUtf8()) < 0 || !file.commit())
+        fail(u"não foi possível gravar %1: %2."_s.arg(path, file.errorString()));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(u"gestao-indicadores-demo"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(GI_VERSION));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Cria o banco de demonstração do Gestão por Indicadores: um arquivo SQLite "
                                      u"(--out) ou as tabelas e linhas no banco indicado por um arquivo de "
                                      u"configuração (--ini), que deve existir e estar vazio."_s);
-    parser.addHelpOption();
+    const QCommandLineOption help(QStringList{u"h"_s, u"help"_s}, u"Mostra esta ajuda."_s);
+    const QCommandLineOption version(u"version"_s, u"Mostra a versão."_s);
     const QCommandLineOption out(u"out"_s, u"Arquivo SQLite a criar (substitui um arquivo existente)."_s,
                                  u"arquivo.db"_s);
     const QCommandLineOption ini(u"ini"_s,
@@ -66,11 +81,62 @@ int main(int argc, char** argv) {
     const QCommandLineOption months(u"months"_s, u"Meses completos antes do último (padrão 24)."_s, u"N"_s, u"24"_s);
     const QCommandLineOption schema(u"schema"_s, u"Esquema SQL a carregar (padrão: schema.sql junto ao programa)."_s,
                                     u"arquivo.sql"_s);
-    parser.addOptions({out, ini, scale, seed, until, months, schema});
-    parser.process(app);
+    const QCommandLineOption writeIni(u"write-ini"_s,
+                                      u"Grava um arquivo de configuração do programa para o banco: com --out, o "
+                                      u"arquivo SQLite criado; sozinho, o banco indicado por --protocolo, --host, "
+                                      u"--porta, --banco e --usuario (sem criar nada)."_s,
+                                      u"arquivo.INI"_s);
+    const QCommandLineOption protocol(u"protocolo"_s, u"Com --write-ini: sqlite-3, postgresql ou firebird-3.0."_s,
+                                      u"protocolo"_s);
+    const QCommandLineOption host(u"host"_s, u"Com --write-ini: o servidor."_s, u"host"_s);
+    const QCommandLineOption port(u"porta"_s, u"Com --write-ini: a porta do servidor."_s, u"N"_s);
+    const QCommandLineOption database(u"banco"_s, u"Com --write-ini: o banco de dados."_s, u"banco"_s);
+    const QCommandLineOption user(u"usuario"_s, u"Com --write-ini: o usuário do banco."_s, u"usuário"_s);
+    parser.addOptions(
+        {out, ini, writeIni, scale, seed, until, months, schema, protocol, host, port, database, user, help, version});
+    if (!parser.parse(QCoreApplication::arguments()))
+        fail(u"%1\nVeja gestao-indicadores-demo --help."_s.arg(
+            parser.errorText()
+                .replace(u"Unknown options:"_s, u"opções desconhecidas:"_s)
+                .replace(u"Unknown option"_s, u"opção desconhecida"_s)
+                .replace(u"Missing value after"_s, u"falta o valor depois de"_s)
+                .replace(u"Unexpected value after"_s, u"valor inesperado depois de"_s)
+                .replace(u"Unexpected argument"_s, u"argumento inesperado"_s)));
+    if (parser.isSet(help)) {
+        QTextStream(stdout) << parser.helpText()
+                                   .replace(u"Usage:"_s, u"Uso:"_s)
+                                   .replace(u"[options]"_s, u"[opções]"_s)
+                                   .replace(u"Options:"_s, u"Opções:"_s);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        QTextStream(stdout) << u"gestao-indicadores-demo "_s << QCoreApplication::applicationVersion() << Qt::endl;
+        return 0;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        fail(u"argumento inesperado: %1."_s.arg(parser.positionalArguments().constFirst()));
 
+    if (parser.isSet(writeIni) && !parser.isSet(out) && !parser.isSet(ini)) {
+        // only the configuration of a database that exists elsewhere
+        ConnectionSettings settings;
+        settings.protocol = parser.value(protocol);
+        if (settings.protocol.isEmpty())
+            fail(u"--write-ini sem --out pede --protocolo."_s);
+        bool ok = true;
+        if (parser.isSet(port))
+            settings.port = parser.value(port).toInt(&ok);
+        if (!ok || settings.port < 0)
+            fail(u"--porta deve ser um número inteiro."_s);
+        settings.host = parser.value(host);
+        settings.database = parser.value(database);
+        settings.user = parser.value(user);
+        writeConfiguration(parser.value(writeIni), settings);
+        return 0;
+    }
     if (parser.isSet(out) == parser.isSet(ini))
         fail(u"indique --out ARQUIVO.db ou --ini ARQUIVO.INI (um dos dois)."_s);
+    if (parser.isSet(writeIni) && parser.isSet(ini))
+        fail(u"--write-ini vale com --out (o arquivo de --ini já é uma configuração)."_s);
     DemoOptions options;
     bool ok = false;
     options.scale = parser.value(scale).toDouble(&ok);
@@ -140,6 +206,12 @@ int main(int argc, char** argv) {
             QFile::remove(target);
             if (!QFile::rename(partial, target))
                 fail(u"não foi possível renomear %1 para %2."_s.arg(partial, target));
+        }
+        if (parser.isSet(writeIni)) {
+            ConnectionSettings written;
+            written.protocol = u"sqlite-3"_s;
+            written.database = target;
+            writeConfiguration(parser.value(writeIni), written);
         }
 
         QTextStream outStream(stdout);

@@ -14,6 +14,23 @@
 
 namespace gi {
 
+QString configurationText(const ConnectionSettings& settings) {
+    return QStringLiteral("[Mascaras]\n"
+                          "Skin=0\n"
+                          "Data_gravacao=yyyy-mm-dd\n"
+                          "Data_display=dd/mm/yyyy\n"
+                          "\n"
+                          "[DataBase]\n"
+                          "Protocolo=%1\n"
+                          "Host=%2\n"
+                          "Porta=%3\n"
+                          "Banco_de_Dados=%4\n"
+                          "Usuario=%5\n"
+                          "Senha=\n")
+        .arg(settings.protocol, settings.host, settings.port > 0 ? QString::number(settings.port) : QString(),
+             settings.database, settings.user);
+}
+
 namespace {
 QAtomicInt g_connectionCounter;
 

@@ -13,6 +13,11 @@ class ConnectionPool;
 class StatementBatch;
 
 // What the configuration file gives for the connection.
+struct ConnectionSettings;
+// The text of a configuration file that connects to `settings`' database (protocol, host, port, database, user; never
+// the password), with the date masks of the program's demo.
+QString configurationText(const ConnectionSettings& settings);
+
 struct ConnectionSettings {
     QString protocol = QStringLiteral("firebird-2.0");
     QString host;
