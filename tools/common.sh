@@ -16,7 +16,7 @@ GI_PACKAGES=(cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-svg-dev li
 # what the tests, the package check and the benchmarks need besides: the database servers they start, a screen
 # without a display, the tools that read the files the program writes
 GI_TEST_PACKAGES=(postgresql-15 firebird3.0-server firebird3.0-utils xvfb xauth poppler-utils sqlite3 unzip
-    libbenchmark-dev desktop-file-utils dpkg-dev)
+    libbenchmark-dev desktop-file-utils dpkg-dev lintian appstream)
 
 # install_packages [test]: the program's packages, and with "test" the tests' too
 install_packages() {

@@ -15,7 +15,10 @@ fail() { echo "FAIL: $*"; exit 1; }
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/gestao-indicadores ./usr/bin/gestao-indicadores-demo ./usr/share/gestao-indicadores/schema.sql \
     ./usr/share/applications/gestao-indicadores.desktop ./usr/share/icons/hicolor/48x48/apps/gestao-indicadores.png \
-    ./usr/share/icons/hicolor/256x256/apps/gestao-indicadores.png; do
+    ./usr/share/icons/hicolor/256x256/apps/gestao-indicadores.png ./usr/share/man/man1/gestao-indicadores.1.gz \
+    ./usr/share/man/man1/gestao-indicadores-demo.1.gz ./usr/share/doc/gestao-indicadores/copyright \
+    ./usr/share/doc/gestao-indicadores/changelog.gz ./usr/share/metainfo/gestao-indicadores.metainfo.xml \
+    ./usr/share/gestao-indicadores/gestao-indicadores.INI.example; do
     grep -qxF "$f" <<<"$files" || fail "$f is not in the package"
 done
 if grep -E '^\./usr/(lib|include)/|tst_|bench_' <<<"$files"; then fail "build or test files in the package"; fi
@@ -27,14 +30,32 @@ for d in libqt6widgets6 libqt6sql6 libqt6printsupport6 qt6-qpa-plugins libqt6sql
     grep -qE "(^|, )$d( |,|$)" <<<"$depends" || fail "Depends lacks $d"
 done
 
+# the description is one text: no list separators, no line over 80 characters
+description=$(dpkg-deb -f "$deb" Description)
+if grep -q '^ *;\|;$' <<<"$description"; then fail "stray ';' in the description"; fi
+while IFS= read -r line; do
+    [ "$(LC_ALL=C.UTF-8 bash -c 'echo ${#1}' _ "$line")" -le 80 ] || fail "description line over 80: $line"
+done <<<"$description"
+# no error or warning from lintian (its notes on style are left to it)
+lintian --pedantic --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || true
+if grep -E '^[EW]:' "$work/lintian.log"; then fail "lintian"; fi
+
 dpkg-deb -x "$deb" "$work/root"
 desktop-file-validate "$work/root/usr/share/applications/gestao-indicadores.desktop"
+appstreamcli validate --no-net --pedantic "$work/root/usr/share/metainfo/gestao-indicadores.metainfo.xml" >"$work/appstream.log" ||
+    { cat "$work/appstream.log"; fail "AppStream metadata"; }
+man_version=$(zcat "$work/root/usr/share/man/man1/gestao-indicadores.1.gz" | awk 'NR == 1 { print $6 }' | tr -d '"')
 icon="$work/root/usr/share/icons/hicolor/48x48/apps/gestao-indicadores.png"
 [ "$(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "the icon is not a PNG"
 
 # no display at all: --version and --help answer before the toolkit starts
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/gestao-indicadores" --version)
 [[ $version == "Gestão por Indicadores "* ]] || fail "--version printed '$version'"
+# one version everywhere: the program, the package, the manual page, the software-centre entry
+[ "${version#Gestão por Indicadores }" = "$(dpkg-deb -f "$deb" Version)" ] || fail "package version"
+[ "$man_version" = "$(dpkg-deb -f "$deb" Version)" ] || fail "manual page version '$man_version'"
+grep -q "release version=\"$(dpkg-deb -f "$deb" Version)\"" "$work/root/usr/share/metainfo/gestao-indicadores.metainfo.xml" ||
+    fail "metainfo version"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$work/root/usr/bin/gestao-indicadores" --help | grep -q 'gestao-indicadores export' ||
     fail "--help"
 
