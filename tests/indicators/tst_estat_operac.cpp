@@ -76,9 +76,12 @@ private slots:
         auto w = open();
         QCOMPARE(w->windowTitle(), u"Estatísticas Operacionais"_qs);
         QCOMPARE(w->chartView()->chart().seriesCount(), 20);
-        for (const char* name : {"inf_a1", "inf_a5"})
-            QCOMPARE(child<QComboBox>(w.get(), QString::fromLatin1(name))->currentText(),
-                     u"Passageiros Transportados"_qs);
+        for (const char* name : {"inf_a1", "inf_a5"}) {
+            auto* figure = child<QComboBox>(w.get(), QString::fromLatin1(name));
+            QCOMPARE(figure->currentText(), u"Passageiros Transportados"_qs);
+            // the longest figure is shown whole
+            QVERIFY(figure->width() >= figure->fontMetrics().horizontalAdvance(figure->currentText()) + 20);
+        }
         QCOMPARE(child<QComboBox>(w.get(), u"agr_a"_qs)->currentText(), u"Por Data"_qs);
         QCOMPARE(child<QComboBox>(w.get(), u"lin_a"_qs)->currentText(), u"Todas"_qs);
         QVERIFY(!w->montarButton()->isEnabled());

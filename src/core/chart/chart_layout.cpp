@@ -141,9 +141,34 @@ std::vector<Face> prismFaces(const QPolygonF& front, const QPointF& depth, FaceS
 namespace {
 
 // Stacks text lines centred in `area` from its top (or from its bottom), taking their height from it.
-std::vector<TextItem> stackLines(const QStringList& lines, const QFont& font, QRectF& area, bool fromBottom) {
+// The lines as they fit the width: a line wider than it breaks at blanks into lines that fit (a word wider than the
+// width stays whole), so that a long title is not cut at both ends.
+QStringList wrapLines(const QStringList& lines, const QFontMetricsF& metrics, qreal width) {
+    QStringList out;
+    for (const QString& line : lines) {
+        if (metrics.horizontalAdvance(line) <= width) {
+            out << line;
+            continue;
+        }
+        QString current;
+        for (const QString& word : line.split(u' ', Qt::SkipEmptyParts)) {
+            const QString longer = current.isEmpty() ? word : current + u' ' + word;
+            if (!current.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                out << current;
+                current = word;
+            } else {
+                current = longer;
+            }
+        }
+        out << current;
+    }
+    return out;
+}
+
+std::vector<TextItem> stackLines(const QStringList& given, const QFont& font, QRectF& area, bool fromBottom) {
     std::vector<TextItem> items;
     const QFontMetricsF metrics(font);
+    const QStringList lines = wrapLines(given, metrics, area.width());
     const qreal height = metrics.height();
     const qreal total = height * static_cast<qreal>(lines.size());
     qreal y = fromBottom ? area.bottom() - total : area.top();

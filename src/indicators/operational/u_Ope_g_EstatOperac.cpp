@@ -109,7 +109,9 @@ void TOpe_g_EstatOperac::addPeriodRow(int period) {
     auto* figure = new QComboBox(cell);
     figure->setObjectName(QStringLiteral("inf_a%1").arg(period));
     figure->addItems(figureTexts());
-    figure->setFixedWidth(158);
+    // as wide as its longest figure ("Passageiros Transportados")
+    figure->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    figure->setMinimumWidth(std::max(158, figure->sizeHint().width()));
     // a period's days stay empty when left empty
     first->setTag(1);
     last->setTag(1);

@@ -3,10 +3,12 @@
 #include "core/chart/chart.h"
 #include "core/chart/chart_export.h"
 #include "core/chart/chart_layout.h"
+#include "core/chart/chart_style.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QSet>
@@ -341,6 +343,27 @@ private slots:
         const TextItem& label = layout.axes.categoryLabels.front();
         QCOMPARE(label.lines, QStringList({QStringLiteral("05-12"), QStringLiteral("Seg")}));
         QCOMPARE(inkRuns(render(chart), label.rect), 2);
+    }
+
+    // A title line wider than the chart breaks at blanks into lines that fit, every word kept; lines that fit stay.
+    void longTitleLineWraps() {
+        Chart chart;
+        chart.title().Add(QStringLiteral("EMPRESA"));
+        QString periods;
+        for (int i = 1; i <= 5; ++i)
+            periods += QStringLiteral("0%1/03/2024 a 0%1/04/2024 x ").arg(i);
+        chart.title().Add(periods.trimmed());
+        const ChartLayout layout = layoutOf(chart);
+        QVERIFY(layout.titleLines.size() > 2);
+        QCOMPARE(layout.titleLines.front().lines, QStringList{QStringLiteral("EMPRESA")});
+        QStringList words;
+        const QFontMetricsF metrics(ChartStyle::titleFont());
+        for (std::size_t i = 1; i < layout.titleLines.size(); ++i) {
+            const QString line = layout.titleLines.at(i).lines.value(0);
+            QVERIFY2(metrics.horizontalAdvance(line) <= layout.titleLines.at(i).rect.width(), qPrintable(line));
+            words << line.split(u' ');
+        }
+        QCOMPARE(words.join(u' '), periods.trimmed());
     }
 
     void crowdedCategoryLabelsAreThinnedOut() {
