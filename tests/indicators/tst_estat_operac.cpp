@@ -1,4 +1,5 @@
 #include "core/Generic.h"
+#include "core/chart/chart_layout.h"
 #include "framework/chart_view.h"
 #include "framework/entry_field.h"
 #include "indicator_checks.h"
@@ -353,6 +354,40 @@ private slots:
         QVERIFY(chart.legendVisible());
         QCOMPARE(chart.orthogonal(), button != u"tipo4");
         QCOMPARE(chart.series(TOpe_g_EstatOperac::seriesIndex(5, SeriesKind::Line)).name(), u"Series5"_qs);
+    }
+
+    // Passengers per km beside passengers: the ratio is read on a second axis on the right, so that its bars stand as
+    // tall as the passengers' instead of lying flat on the floor.
+    void aRatioBesideCountsGetsASecondAxis() {
+        auto w = open();
+        choose(w.get(), u"inf_a2"_qs, 3); // I.P.K.
+        periods(w.get(), {u"11/03/2024"_qs});
+        build(w.get());
+        child<QToolButton>(w.get(), u"tipo2"_qs)->click();
+        const Chart& chart = w->chartView()->chart();
+        const int passengers = TOpe_g_EstatOperac::seriesIndex(1, SeriesKind::Bar);
+        const int ratio = TOpe_g_EstatOperac::seriesIndex(2, SeriesKind::Bar);
+        QVERIFY(!chart.series(passengers).secondaryAxis());
+        QVERIFY(chart.series(ratio).secondaryAxis());
+        const ChartLayout layout = computeLayout(chart, QRectF(0, 0, 792, 421));
+        QVERIFY(layout.axes.secondScale.has_value());
+        QVERIFY(layout.axes.secondScale->max < layout.axes.scale.max);
+        auto height = [&](int series) {
+            qreal top = 0;
+            for (const SeriesLayer& layer : layout.layers)
+                for (const PointShape& shape : layer.shapes)
+                    if (shape.series == series && chart.series(series).YValue(shape.index) > 0)
+                        for (const Face& face : shape.faces)
+                            top = std::max(top, face.polygon.boundingRect().height());
+            return top;
+        };
+        QVERIFY(height(ratio) > layout.axes.front.height() / 3);
+        QVERIFY(height(passengers) > layout.axes.front.height() / 3);
+        // the second axis' labels stand right of the plot
+        const qsizetype rightLabels =
+            std::count_if(layout.axes.valueLabels.begin(), layout.axes.valueLabels.end(),
+                          [&](const TextItem& label) { return label.rect.left() > layout.axes.front.right(); });
+        QCOMPARE(rightLabels, layout.axes.secondScale->tickCount());
     }
 
     void aFileErrorStopsTheBuildWithAMessage() {

@@ -40,14 +40,13 @@ public:
         const qreal start = m_axes.horizontal ? m_axes.front.top() : m_axes.front.left();
         return start + (i + 0.5) * slot();
     }
-    // Position of a value along the value axis.
-    qreal value(double v) const {
-        const AxisScale& s = m_axes.scale;
+    // Position of a value along the value axis (the second axis' scale for `second`).
+    qreal value(double v, bool second = false) const {
+        const AxisScale& s = second && m_axes.secondScale ? *m_axes.secondScale : m_axes.scale;
         const double share = (std::clamp(v, s.min, s.max) - s.min) / (s.max - s.min);
         return m_axes.horizontal ? m_axes.front.left() + share * m_axes.front.width()
                                  : m_axes.front.bottom() - share * m_axes.front.height();
     }
-    qreal zero() const { return value(0); }
     // A point at (category position, value position) in screen coordinates.
     QPointF at(qreal categoryPos, qreal valuePos) const {
         return m_axes.horizontal ? QPointF(valuePos, categoryPos) : QPointF(categoryPos, valuePos);
@@ -158,16 +157,28 @@ private:
         }
     }
 
+    // Whether the series is read on the second axis.
+    bool onSecond(const Series& series) const { return m_second && series.secondaryAxis(); }
+
     void collectValues() {
+        // a second axis only beside a first one
+        bool first = false, second = false;
+        for (int index : m_plan.series)
+            (m_chart.series(index).secondaryAxis() ? second : first) = true;
+        m_second = second && first && !m_plan.horizontal;
         m_marks.resize(m_plan.series.size());
         for (std::size_t s = 0; s < m_plan.series.size(); ++s) {
             const Series& series = m_chart.series(m_plan.series[s]);
+            if (onSecond(series) && m_secondFormat.isEmpty())
+                m_secondFormat = series.valueFormat();
+            double& low = onSecond(series) ? m_low2 : m_low;
+            double& high = onSecond(series) ? m_high2 : m_high;
             for (int i = 0; i < series.Count(); ++i) {
                 const double v = series.YValue(i);
                 if (!std::isfinite(v))
                     continue;
-                m_low = std::min(m_low, v);
-                m_high = std::max(m_high, v);
+                low = std::min(low, v);
+                high = std::max(high, v);
             }
             if (!series.marksVisible())
                 continue;
@@ -212,20 +223,24 @@ private:
         return extent + ChartStyle::kMarkGap + 2;
     }
 
-    qreal valueLabelWidth() {
+    qreal valueLabelWidth(bool second = false) {
+        const AxisScale& scale = second ? *m_axes.secondScale : m_axes.scale;
         qreal width = 0;
-        for (int i = 0; i < m_axes.scale.tickCount(); ++i)
-            width = std::max(width, m_axisText.width(valueText(m_axes.scale.tick(i))));
+        for (int i = 0; i < scale.tickCount(); ++i)
+            width = std::max(width, m_axisText.width(valueText(scale.tick(i), second)));
         return std::ceil(width);
     }
 
-    QString valueText(double value) const { return formatNumber(value, m_chart.axisValueFormat()); }
+    QString valueText(double value, bool second = false) const {
+        return formatNumber(value, second ? m_secondFormat : m_chart.axisValueFormat());
+    }
 
     void placeFrame() {
         const int decimals = maskDecimals(m_chart.axisValueFormat());
         const qreal lineHeight = m_axisText.lineHeight();
         const QPointF unit = depthUnit();
         qreal valueLabels = m_axisText.width(valueText(m_high)) + 8;
+        qreal secondLabels = m_second ? m_axisText.width(valueText(m_high2, true)) + 8 : 0;
         for (int pass = 0; pass < 2; ++pass) {
             QRectF plot;
             if (m_axes.horizontal) {
@@ -235,8 +250,9 @@ private:
             } else {
                 const qreal categoryHeight =
                     m_axes.categoryCount > 0 ? std::ceil(m_labelSize.height()) + kTickGap : lineHeight / 2;
+                const qreal right = m_second ? secondLabels + kTickGap : 2;
                 plot = QRectF(QPointF(m_area.left() + valueLabels + kTickGap, m_area.top() + lineHeight / 2),
-                              QPointF(m_area.right() - 2, m_area.bottom() - categoryHeight));
+                              QPointF(m_area.right() - right, m_area.bottom() - categoryHeight));
             }
             if (plot.width() < 4 || plot.height() < 4)
                 plot.setSize(plot.size().expandedTo(QSizeF(4, 4)));
@@ -263,8 +279,17 @@ private:
             const double low = m_low < 0 ? m_low - stretch : m_low;
             const qreal labelSpacing =
                 m_axes.horizontal ? std::max(valueLabels, 30.0) + 24 : std::max(kMinValueLabelSpacing, lineHeight * 2);
-            m_axes.scale = niceScale(low, high, std::max(1, static_cast<int>(length / labelSpacing)), decimals);
+            const int ticks = std::max(1, static_cast<int>(length / labelSpacing));
+            m_axes.scale = niceScale(low, high, ticks, decimals);
             valueLabels = valueLabelWidth();
+            if (m_second) {
+                const double range2 = std::max(m_high2 - m_low2, 1e-12);
+                const double stretch2 = extent > 0 ? range2 * extent / std::max(length - extent, 1.0) : 0;
+                m_axes.secondScale = niceScale(m_low2 < 0 ? m_low2 - stretch2 : m_low2,
+                                               m_high2 > 0 || m_low2 >= 0 ? m_high2 + stretch2 : m_high2, ticks,
+                                               maskDecimals(m_secondFormat));
+                secondLabels = valueLabelWidth(true);
+            }
             if (!m_axes.horizontal)
                 fitLabels(slot);
         }
@@ -301,6 +326,17 @@ private:
         }
         if (m_axes.scale.min < 0 && m_axes.scale.max > 0)
             m_axes.zeroLine = gridLine(0);
+        if (m_axes.secondScale) {
+            // beside the right edge of the back wall, at the heights the values have there
+            const AxisScale& scale = *m_axes.secondScale;
+            for (int i = 0; i < scale.tickCount(); ++i) {
+                const QString text = valueText(scale.tick(i), true);
+                const qreal p = frame.value(scale.tick(i), true) + depth.y();
+                m_axes.valueLabels.push_back({QRectF(front.right() + depth.x() + kTickGap, p - lineHeight / 2,
+                                                     m_axisText.width(text), lineHeight),
+                                              {text}});
+            }
+        }
 
         const int count = m_axes.categoryCount;
         if (count == 0)
@@ -393,7 +429,6 @@ private:
         const qreal bar = group / seriesCount;
         const qreal gap = m_barSeries.size() > 1 && bar > 6 ? std::min(bar * 0.12, 3.0) : 0;
         const QPointF depth = m_axes.depth;
-        const qreal zero = frame.zero();
 
         SeriesLayer layer;
         layer.kind = horizontal ? SeriesKind::HorizBar : SeriesKind::Bar;
@@ -409,7 +444,8 @@ private:
                 const double v = std::isfinite(series.YValue(i)) ? series.YValue(i) : 0.0;
                 const qreal start = frame.category(i) - group / 2 + static_cast<qreal>(s) * bar + gap / 2;
                 const qreal thickness = std::max(bar - gap, 1.0);
-                const qreal end = frame.value(v);
+                const qreal zero = frame.value(0, onSecond(series));
+                const qreal end = frame.value(v, onSecond(series));
                 PointShape shape;
                 shape.series = seriesIndex;
                 shape.index = i;
@@ -454,7 +490,7 @@ private:
         points.reserve(series.Count());
         for (int i = 0; i < series.Count(); ++i) {
             const double v = std::isfinite(series.YValue(i)) ? series.YValue(i) : 0.0;
-            points.append(frame.at(frame.category(i), frame.value(v)) + offset);
+            points.append(frame.at(frame.category(i), frame.value(v, onSecond(series))) + offset);
         }
         return points;
     }
@@ -502,7 +538,7 @@ private:
         layer.series = seriesIndex;
         layer.outlineColor = outlineColor(series);
         const QPolygonF points = seriesPoints(series, offset);
-        const qreal base = frame.zero() + offset.y();
+        const qreal base = frame.value(0, onSecond(series)) + offset.y();
         const qreal half = frame.slot() * 0.35;
         const int count = static_cast<int>(points.size());
         // strip i reaches halfway to its neighbours (a lone point gets a strip of its own width)
@@ -565,6 +601,10 @@ private:
     bool m_turnedLabels = false;
     double m_low = 0;
     double m_high = 0;
+    bool m_second = false; // series read on a second axis, beside series read on the first
+    double m_low2 = 0;
+    double m_high2 = 0;
+    QString m_secondFormat;
     std::vector<std::vector<MarkInfo>> m_marks; // per plan position, empty when its marks are hidden
     QSizeF m_markSize;
     bool m_verticalMarks = false;

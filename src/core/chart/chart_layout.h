@@ -76,10 +76,12 @@ struct AxesLayout {
     QRectF front;            // the plot on the front plane
     QPointF depth;           // offset of the back plane; (0, 0) when flat
     AxisScale scale;
+    // the scale of the series read on the right, when a chart has them beside series read on the left
+    std::optional<AxisScale> secondScale;
     int categoryCount = 0;
     std::vector<QPolygonF> gridLines; // on the back (and side) wall, or across the plot when flat
     std::optional<QPolygonF> zeroLine;
-    std::vector<TextItem> valueLabels;
+    std::vector<TextItem> valueLabels;    // both axes' (the second's on the right)
     std::vector<TextItem> categoryLabels; // only those not thinned out
     std::vector<QPolygonF> goalLine;      // the chart's goal line, one piece per run of categories with a goal
 

@@ -39,6 +39,13 @@ void Series::setMarksVisible(bool visible) {
     changed();
 }
 
+void Series::setSecondaryAxis(bool secondary) {
+    if (m_secondaryAxis == secondary)
+        return;
+    m_secondaryAxis = secondary;
+    changed();
+}
+
 void Series::setValueFormat(const QString& mask) {
     m_valueFormat = mask;
     changed();

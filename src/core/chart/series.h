@@ -40,6 +40,11 @@ public:
     bool marksVisible() const { return m_marksVisible; }
     void setMarksVisible(bool visible);
 
+    // Read against a second value axis, on the right, when the chart also has series on the first (a ratio beside
+    // counts); vertical charts only. Its labels take the mask of the first such series.
+    bool secondaryAxis() const { return m_secondaryAxis; }
+    void setSecondaryAxis(bool secondary);
+
     // Delphi-style mask of the values shown in the marks.
     const QString& valueFormat() const { return m_valueFormat; }
     void setValueFormat(const QString& mask);
@@ -72,6 +77,7 @@ private:
     QString m_title;
     bool m_active = true;
     bool m_marksVisible = false;
+    bool m_secondaryAxis = false;
     QString m_valueFormat = QStringLiteral("#,##0.###");
     WinColor m_seriesColor = 0;
     std::vector<ChartPoint> m_points;

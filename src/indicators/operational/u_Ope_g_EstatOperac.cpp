@@ -299,6 +299,13 @@ void TOpe_g_EstatOperac::drawFrom(const QString& path) {
         return;
     }
     Chart& chart = chartView()->chart();
+    // a ratio (passengers per km or per trip) beside counts is read on a second axis, on the right
+    for (int period = 1; period <= kPeriods; ++period) {
+        const auto figure = static_cast<Figure>(m_figure[period - 1]->currentIndex());
+        const bool ratio = figure == Figure::PassengersPerKm || figure == Figure::PassengersPerTrip;
+        for (SeriesKind kind : kKinds)
+            chart.series(seriesIndex(period, kind)).setSecondaryAxis(ratio);
+    }
     for (const QString& line : content.title)
         chart.title().Add(line);
     for (const QString& line : content.foot)
