@@ -5,6 +5,7 @@
 #include "app/config_location.h"
 #include "app/demo_setup.h"
 #include "app/program_style.h"
+#include "app/u_conexao_banco.h"
 #include "app/u_principal.h"
 #include "core/Generic.h"
 #include "core/period_list.h"
@@ -17,7 +18,9 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QTextStream>
 #include <QTranslator>
@@ -107,18 +110,31 @@ void explainMissingScreen() {
     });
 }
 
-// With no configuration anywhere, offers the demo database; returns the configuration written, or empty.
-QString offerDemo(const QStringList& lookedAt) {
+// With no configuration anywhere, offers the demo database (when its generator is installed) or the connection to
+// the company's database; returns the configuration written, or empty.
+QString offerFirstStart(const QStringList& lookedAt) {
     const QString generator = DemoSetup::findGenerator();
-    if (generator.isEmpty())
-        return {};
-    if (!Messages::question(configurationNotFoundMessage(lookedAt) +
-                                QStringLiteral("\n\nCriar agora um banco de demonstração para conhecer o programa? "
-                                               "(leva alguns segundos)"),
-                            Messages::Default::Yes))
+    const QString config = userConfigPath();
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Gestão por Indicadores"),
+                    configurationNotFoundMessage(lookedAt) +
+                        (generator.isEmpty()
+                             ? QStringLiteral("\n\nIndicar agora o banco de dados da empresa?")
+                             : QStringLiteral("\n\nCriar agora um banco de demonstração para conhecer o programa? "
+                                              "(leva alguns segundos)\nOu indique o banco de dados da empresa em "
+                                              "\"Conexão com o banco…\".")));
+    QPushButton* demo = generator.isEmpty() ? nullptr : box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
+    QPushButton* connection = box.addButton(QStringLiteral("Conexão com o banco…"), QMessageBox::ActionRole);
+    QPushButton* no = box.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
+    box.setDefaultButton(demo ? demo : connection);
+    box.setEscapeButton(no);
+    box.exec();
+    if (box.clickedButton() == connection) {
+        TConexaoBanco dialog(nullptr, config);
+        return dialog.exec() == QDialog::Accepted ? config : QString();
+    }
+    if (!demo || box.clickedButton() != demo)
         return {};
     const QString database = DemoSetup::defaultDatabasePath();
-    const QString config = userConfigPath();
     QProgressDialog progress(QStringLiteral("Criando o banco de demonstração…"), QStringLiteral("Cancelar"), 0, 0);
     progress.setWindowTitle(QStringLiteral("Gestão por Indicadores"));
     progress.setWindowModality(Qt::ApplicationModal);
@@ -202,12 +218,14 @@ int runApplication(int argc, char** argv) {
     }
     ConfigSearch search = findConfiguration(explicitConfig, defaultConfigPath());
     if (search.found.isEmpty() && explicitConfig.isEmpty())
-        search.found = offerDemo(search.lookedAt);
+        search.found = offerFirstStart(search.lookedAt);
     if (search.found.isEmpty()) {
         Messages::show(configurationNotFoundMessage(search.lookedAt));
         return 1;
     }
     Generic::setConfigFilePath(search.found);
+    if (const QString warning = readablePasswordWarning(search.found); !warning.isEmpty())
+        Messages::warning(warning);
     registerIndicatorWindows();
 
     TPrincipal principal;

@@ -1,5 +1,7 @@
 #include "config_location.h"
 
+#include "core/ini_file.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -46,4 +48,14 @@ QString configurationNotFoundMessage(const QStringList& lookedAt) {
     for (const QString& path : lookedAt)
         text += QStringLiteral("\n") + QDir::toNativeSeparators(path);
     return text;
+}
+
+QString readablePasswordWarning(const QString& path) {
+    if (gi::IniFile(path).value(QStringLiteral("DataBase"), QStringLiteral("Senha")).isEmpty() ||
+        !QFileInfo(path).permissions().testFlag(QFileDevice::ReadOther))
+        return {};
+    return QStringLiteral("O arquivo de configuração %1 guarda a senha do banco de dados e pode ser lido por outros "
+                          "usuários desta máquina.\n\nDeixe-o legível só por você (chmod 600) ou tire dele a senha "
+                          "e informe-a em GI_DB_PASSWORD.")
+        .arg(QDir::toNativeSeparators(path));
 }

@@ -17,5 +17,9 @@ ConfigSearch findConfiguration(const QString& explicitPath, const QString& besid
 // The user's own configuration file: $XDG_CONFIG_HOME/gestao-indicadores/gestao-indicadores.INI.
 QString userConfigPath();
 
+// The warning for a configuration file that holds the database password and that other users of the machine can
+// read; empty when the file holds no password or only its owner (and group) can read it.
+QString readablePasswordWarning(const QString& path);
+
 // "Parâmetros de Configuração não encontrado." followed by the places looked at.
 QString configurationNotFoundMessage(const QStringList& lookedAt);

@@ -1,6 +1,8 @@
 #include "u_principal.h"
 
 #include "app/artwork.h"
+#include "app/config_location.h"
+#include "app/u_conexao_banco.h"
 #include "app/u_painel_metas.h"
 #include "core/Generic.h"
 #include "core/db/database_error.h"
@@ -173,6 +175,10 @@ TPrincipal::TPrincipal(QWidget* parent) : QMainWindow(parent), m_query1(&m_db) {
     m_painel->setObjectName(QStringLiteral("painel"));
     m_painel->setEnabled(false);
     status->addPermanentWidget(m_painel);
+    m_conexao = new QPushButton(QStringLiteral("Conexão com o banco"), status);
+    m_conexao->setObjectName(QStringLiteral("conexao"));
+    status->addPermanentWidget(m_conexao);
+    connect(m_conexao, &QPushButton::clicked, this, [this] { runGuarded([this] { conexaoClick(); }); });
     connect(m_painel, &QPushButton::clicked, this, [this] { runGuarded([this] { painelClick(); }); });
     auto* painelKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
     connect(painelKey, &QShortcut::activated, this, [this] {
@@ -598,6 +604,18 @@ void TPrincipal::painelClick() {
     hideMenu();
     TPainelMetas panel(this);
     ModalHost::showModal(&panel);
+}
+
+void TPrincipal::conexaoClick() {
+    hideMenu();
+    const QString inUse = Generic::configFilePath();
+    const QFileInfo file(inUse);
+    const QString path = file.exists() && file.isWritable() ? inUse : userConfigPath();
+    TConexaoBanco dialog(this, path, inUse);
+    if (ModalHost::showModal(&dialog) != QDialog::Accepted)
+        return;
+    Messages::show(QStringLiteral("Conexão gravada em %1. Ela vale a partir da próxima vez que o programa for aberto.")
+                       .arg(QDir::toNativeSeparators(path)));
 }
 
 bool TPrincipal::eventFilter(QObject* watched, QEvent* event) {

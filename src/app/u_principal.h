@@ -67,6 +67,9 @@ public:
     void m1Click(int entry);
     // "Painel de Metas (F2)", enabled with the menu.
     void painelClick();
+    // "Conexão com o banco": the database this configuration connects to, written to the user's own file when the
+    // one in use cannot be written; it is used from the next start.
+    void conexaoClick();
     void todas_as_empresasClick();
     void statusDblClick();
     void para1DblClick();
@@ -116,4 +119,5 @@ private:
     std::array<QFrame*, gi::MenuLayout::kEntryCount> m_connectors{};
     QFrame* m_ver1 = nullptr;
     QPushButton* m_painel = nullptr;
+    QPushButton* m_conexao = nullptr;
 };

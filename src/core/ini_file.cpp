@@ -114,4 +114,55 @@ QString IniFile::value(const QString& section, const QString& key) const {
     return s->value(key.trimmed().toLower());
 }
 
+QString IniFile::withValues(const QString& text, const QString& section,
+                            const QList<std::pair<QString, QString>>& values) {
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    const auto sectionOf = [](const QString& line) {
+        const QString t = line.trimmed();
+        return t.startsWith(u'[') && t.endsWith(u']') ? t.mid(1, t.size() - 2).trimmed() : QString();
+    };
+    qsizetype start = -1, end = lines.size(); // the section's lines: (start, end)
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString name = sectionOf(lines.at(i));
+        if (name.isEmpty())
+            continue;
+        if (start >= 0) {
+            end = i;
+            break;
+        }
+        if (name.compare(section, Qt::CaseInsensitive) == 0)
+            start = i;
+    }
+    if (start < 0) {
+        if (!lines.isEmpty() && !lines.constLast().trimmed().isEmpty())
+            lines << QString();
+        lines << u'[' + section + u']';
+        start = lines.size() - 1;
+        end = lines.size();
+    }
+    for (const auto& [key, value] : values) {
+        bool set = false;
+        for (qsizetype i = start + 1; i < end && !set; ++i) {
+            const QString line = lines.at(i).trimmed();
+            const qsizetype equals = line.indexOf(u'=');
+            if (!line.startsWith(u';') && equals > 0 &&
+                line.left(equals).trimmed().compare(key, Qt::CaseInsensitive) == 0) {
+                lines[i] = key + u'=' + value;
+                set = true;
+            }
+        }
+        if (!set) {
+            // after the section's last setting, before the blank lines that part it from the next
+            qsizetype at = end;
+            while (at - 1 > start && lines.at(at - 1).trimmed().isEmpty())
+                --at;
+            lines.insert(at, key + u'=' + value);
+            ++end;
+        }
+    }
+    return lines.join(u'\n') + u'\n';
+}
+
 } // namespace gi

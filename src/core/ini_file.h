@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 namespace gi {
 
@@ -24,6 +27,12 @@ public:
 
     // One line's bytes: UTF-8 when valid, otherwise Windows-1252.
     static QString decode(const QByteArray& bytes);
+
+    // `text` (a configuration file's) with the keys of `section` set to the values given: a key's first line in the
+    // section is replaced, a missing key is added at the end of the section, a missing section at the end of the
+    // text. Every other line (comments, other keys and sections) stays as it was.
+    static QString withValues(const QString& text, const QString& section,
+                              const QList<std::pair<QString, QString>>& values);
 
 private:
     IniFile() = default;

@@ -115,6 +115,26 @@ private slots:
         QVERIFY(!QFile::exists(database + u".partial"_qs));
     }
 
+    // A password in a file every user can read is pointed out; a file of its owner's alone, or without a password,
+    // is not.
+    void readablePasswordIsWarnedAbout() {
+        const QString config = path(u"shared.INI"_qs);
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[DataBase]\nSenha=segredo\n");
+        file.close();
+        QVERIFY(QFile::setPermissions(config, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(readablePasswordWarning(config).contains(QDir::toNativeSeparators(config)));
+        QVERIFY(QFile::setPermissions(config, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(readablePasswordWarning(config), QString());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[DataBase]\nSenha=\n");
+        file.close();
+        QVERIFY(QFile::setPermissions(config, QFileDevice::ReadOwner | QFileDevice::ReadOther));
+        QCOMPARE(readablePasswordWarning(config), QString());
+    }
+
     void demoSetupReportsAFailingGenerator() {
         const QString config = userConfigPath();
         const QString failure = DemoSetup::create(QStringLiteral(GI_DEMO_GENERATOR), path(u"data/demo.db"_qs), config,

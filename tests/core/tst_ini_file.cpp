@@ -124,6 +124,32 @@ private slots:
         QCOMPARE(ini.value(QStringLiteral("DataBase"), QStringLiteral("Protocolo")), QString());
     }
 
+    // Setting the connection keys keeps every other line: comments, other keys, other sections.
+    void withValues_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const QString masks = QStringLiteral("[Mascaras]\n; dates\nData_display=dd/mm/yyyy\n");
+        QTest::newRow("keys replaced and added, others kept")
+            << masks + QStringLiteral("\n[database]\nhost=old\n; the server\nTempo_limite=30\n\n[Outra]\nHost=x\n")
+            << masks + QStringLiteral("\n[database]\nHost=srv\n; the server\nTempo_limite=30\nPorta=5432\n\n"
+                                      "[Outra]\nHost=x\n");
+        QTest::newRow("a commented key stays a comment")
+            << QStringLiteral("[DataBase]\n;Host=old\n")
+            << QStringLiteral("[DataBase]\n;Host=old\nHost=srv\nPorta=5432\n");
+        QTest::newRow("missing section") << masks << masks + QStringLiteral("\n[DataBase]\nHost=srv\nPorta=5432\n");
+        QTest::newRow("empty text") << QString() << QStringLiteral("[DataBase]\nHost=srv\nPorta=5432\n");
+    }
+    void withValues() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        const QString written = IniFile::withValues(
+            text, QStringLiteral("DataBase"),
+            {{QStringLiteral("Host"), QStringLiteral("srv")}, {QStringLiteral("Porta"), QStringLiteral("5432")}});
+        QCOMPARE(written, expected);
+        QCOMPARE(IniFile::fromBytes(written.toUtf8()).value(QStringLiteral("DataBase"), QStringLiteral("Host")),
+                 QStringLiteral("srv"));
+    }
+
     void missingFile() {
         const IniFile ini(m_dir.filePath(QStringLiteral("nowhere.INI")));
         QVERIFY(!ini.exists());

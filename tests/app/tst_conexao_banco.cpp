@@ -1,0 +1,103 @@
+#include "app/u_conexao_banco.h"
+#include "core/db/database_error.h"
+#include "core/ini_file.h"
+#include "test_database.h"
+#include "ui_support.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace gi;
+
+// "Conexão com o banco" against the test server: a wrong password is refused in the driver's words, the right one
+// connects, and the file written connects the program.
+class TestConexaoBanco : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<TestDatabase> m_db;
+
+    static void typeInto(QWidget* dialog, const QString& name, const QString& text) {
+        auto* field = child<QLineEdit>(dialog, name);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+
+private slots:
+    void initTestCase() {
+        m_db = std::make_unique<TestDatabase>();
+        QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
+    }
+
+    void writesAConfigurationThatConnects() {
+        const ConnectionSettings server = m_db->settings();
+        const QString config = m_dir.filePath(u"user/gestao-indicadores.INI"_qs);
+        TConexaoBanco dialog(nullptr, config);
+        dialog.show();
+        auto* protocol = child<QComboBox>(&dialog, u"protocolo"_qs);
+        protocol->setCurrentIndex(
+            protocol->findData(server.protocol.startsWith(u"postgres") ? u"postgresql"_qs : u"firebird-3.0"_qs));
+        typeInto(&dialog, u"host"_qs, server.host);
+        typeInto(&dialog, u"porta"_qs, QString::number(server.port));
+        typeInto(&dialog, u"banco"_qs, server.database);
+        typeInto(&dialog, u"usuario"_qs, server.user);
+        typeInto(&dialog, u"senha"_qs, server.password + u"-errada"_qs);
+
+        MessageRecorder recorder;
+        QTest::mouseClick(child<QPushButton>(&dialog, u"testar"_qs), Qt::LeftButton);
+        QCOMPARE(recorder.texts().size(), 1);
+        const QString refused = recorder.texts().constFirst();
+        QVERIFY2(refused.startsWith(u"Não foi possível conectar ao banco: "_qs), qPrintable(refused));
+        QVERIFY(refused.size() > 40); // the driver's own words follow
+        QVERIFY(!QFile::exists(config));
+
+        typeInto(&dialog, u"senha"_qs, server.password);
+        QTest::mouseClick(child<QPushButton>(&dialog, u"testar"_qs), Qt::LeftButton);
+        QCOMPARE(recorder.texts().value(1), u"Conexão estabelecida."_qs);
+
+        QTest::mouseClick(child<QPushButton>(&dialog, u"gravar"_qs), Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(recorder.texts().size(), 2);
+        // the password is there, for its owner only
+        const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                                QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QVERIFY(QFile::permissions(config).testFlag(QFileDevice::ReadOwner));
+        QVERIFY(!(QFile::permissions(config) & others));
+        const IniFile ini(config);
+        ConnectionSettings written;
+        written.protocol = ini.value(u"DataBase"_qs, u"Protocolo"_qs);
+        written.host = ini.value(u"DataBase"_qs, u"Host"_qs);
+        written.port = ini.value(u"DataBase"_qs, u"Porta"_qs).toInt();
+        written.database = ini.value(u"DataBase"_qs, u"Banco_de_Dados"_qs);
+        written.user = ini.value(u"DataBase"_qs, u"Usuario"_qs);
+        written.password = ini.value(u"DataBase"_qs, u"Senha"_qs);
+        written.poolSize = 0;
+        QCOMPARE(ini.value(u"Mascaras"_qs, u"Data_display"_qs), u"dd/mm/yyyy"_qs);
+        Connection connection;
+        connection.setSettings(written);
+        try {
+            connection.connect();
+        } catch (const DatabaseError& e) {
+            QFAIL(qPrintable(e.message()));
+        }
+
+        // opened again on that file, the dialog shows what it holds and keeps the file's other settings
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("Tempo_limite=30\n");
+        file.close();
+        TConexaoBanco again(nullptr, config);
+        QCOMPARE(child<QLineEdit>(&again, u"banco"_qs)->text(), server.database);
+        typeInto(&again, u"host"_qs, server.host);
+        QVERIFY(again.gravarClick());
+        QCOMPARE(IniFile(config).value(u"DataBase"_qs, u"Tempo_limite"_qs), u"30"_qs);
+    }
+};
+
+QTEST_MAIN(TestConexaoBanco)
+#include "tst_conexao_banco.moc"
