@@ -12,11 +12,11 @@ as_root_prefix() { [ "$(id -u)" -eq 0 ] || echo "sudo "; }
 
 # what the program and the demo generator need to build and run
 GI_PACKAGES=(cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-svg-dev libgl-dev libqt6sql6-sqlite
-    libqt6sql6-psql libpq-dev libqt6sql6-ibase qt6-translations-l10n libxlsxwriter-dev)
+    libqt6sql6-psql libpq-dev libqt6sql6-ibase qt6-translations-l10n libxlsxwriter-dev qtkeychain-qt6-dev)
 # what the tests, the package check and the benchmarks need besides: the database servers they start, a screen
 # without a display, the tools that read the files the program writes
 GI_TEST_PACKAGES=(postgresql-15 firebird3.0-server firebird3.0-utils xvfb xauth poppler-utils sqlite3 unzip
-    libbenchmark-dev desktop-file-utils dpkg-dev lintian appstream)
+    libbenchmark-dev desktop-file-utils dpkg-dev lintian appstream dbus-daemon gnome-keyring)
 
 # install_packages [test]: the program's packages, and with "test" the tests' too
 install_packages() {

@@ -160,6 +160,12 @@ int Automation::run() {
         return kIdentification;
     }
     Generic::setConfigFilePath(search.found);
+    // without a screen nobody answers a password dialog: a password the keyring cannot give comes from GI_DB_PASSWORD
+    TPrincipal::passwordPrompt() = [](const QString& why) -> std::optional<QString> {
+        QTextStream(stderr) << "O chaveiro da sessão não está disponível (" << why
+                            << "); informe a senha do banco de dados em GI_DB_PASSWORD." << Qt::endl;
+        return std::nullopt;
+    };
     m_principal = std::make_unique<TPrincipal>();
     runGuarded([this] { m_principal->FormCreate(); });
     endOnTermination(); // the database client may have taken the signals while connecting

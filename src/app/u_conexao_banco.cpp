@@ -1,11 +1,13 @@
 #include "u_conexao_banco.h"
 
+#include "app/keyring.h"
 #include "core/db/database_error.h"
 #include "core/ini_file.h"
 #include "framework/enter_navigation.h"
 #include "framework/guard.h"
 #include "framework/messages.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -51,12 +53,16 @@ TConexaoBanco::TConexaoBanco(QWidget* owner, QString configPath, QString startFr
     m_usuario = field("usuario");
     m_senha = field("senha");
     m_senha->setEchoMode(QLineEdit::Password);
+    m_chaveiro = new QCheckBox(QStringLiteral("Guardar a senha no &chaveiro da sessão"), this);
+    m_chaveiro->setObjectName(QStringLiteral("chaveiro"));
+    m_chaveiro->setChecked(true);
     form->addRow(QStringLiteral("&Protocolo:"), m_protocolo);
     form->addRow(QStringLiteral("&Servidor:"), m_host);
     form->addRow(QStringLiteral("P&orta:"), m_porta);
     form->addRow(QStringLiteral("&Banco de dados:"), m_banco);
     form->addRow(QStringLiteral("&Usuário:"), m_usuario);
     form->addRow(QStringLiteral("S&enha:"), m_senha);
+    form->addRow(QString(), m_chaveiro);
     auto* buttons = new QDialogButtonBox(this);
     auto* testar = buttons->addButton(QStringLiteral("&Testar conexão"), QDialogButtonBox::ActionRole);
     testar->setObjectName(QStringLiteral("testar"));
@@ -92,6 +98,13 @@ void TConexaoBanco::load() {
     m_banco->setText(read("Banco_de_Dados"));
     m_usuario->setText(read("Usuario"));
     m_senha->setText(read("Senha"));
+    if (read("Senha_no_chaveiro") == u"1") {
+        const ConnectionSettings s = settings();
+        m_senha->setText(
+            Keyring::read(Keyring::keyFor(s.user, s.host, s.port, s.database), nullptr).value_or(QString()));
+    } else if (!read("Senha").isEmpty()) {
+        m_chaveiro->setChecked(false); // a password kept in the file stays there unless the user moves it
+    }
 }
 
 ConnectionSettings TConexaoBanco::settings() const {
@@ -129,19 +142,30 @@ bool TConexaoBanco::testarClick() {
 
 bool TConexaoBanco::gravarClick() {
     const ConnectionSettings s = settings();
+    const bool inKeyring = m_chaveiro->isChecked() && !s.password.isEmpty();
+    if (inKeyring) {
+        const QString failure = Keyring::store(Keyring::keyFor(s.user, s.host, s.port, s.database), s.password);
+        if (!failure.isEmpty()) {
+            Messages::warning(QStringLiteral("O chaveiro da sessão não está disponível (%1).\n\nA senha não foi "
+                                             "gravada: ela será pedida ao entrar no programa.")
+                                  .arg(failure));
+        }
+    }
     QString text;
     QFile old(m_source);
     if (old.open(QIODevice::ReadOnly))
         text = QString::fromUtf8(old.readAll());
     else
         text = configurationText(s);
-    text = IniFile::withValues(text, QStringLiteral("DataBase"),
-                               {{QStringLiteral("Protocolo"), s.protocol},
-                                {QStringLiteral("Host"), s.host},
-                                {QStringLiteral("Porta"), s.port > 0 ? QString::number(s.port) : QString()},
-                                {QStringLiteral("Banco_de_Dados"), s.database},
-                                {QStringLiteral("Usuario"), s.user},
-                                {QStringLiteral("Senha"), s.password}});
+    text = IniFile::withValues(
+        text, QStringLiteral("DataBase"),
+        {{QStringLiteral("Protocolo"), s.protocol},
+         {QStringLiteral("Host"), s.host},
+         {QStringLiteral("Porta"), s.port > 0 ? QString::number(s.port) : QString()},
+         {QStringLiteral("Banco_de_Dados"), s.database},
+         {QStringLiteral("Usuario"), s.user},
+         {QStringLiteral("Senha"), inKeyring ? QString() : s.password},
+         {QStringLiteral("Senha_no_chaveiro"), inKeyring ? QStringLiteral("1") : QStringLiteral("0")}});
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
@@ -150,7 +174,8 @@ bool TConexaoBanco::gravarClick() {
         return false;
     }
     // a password stays readable by the file's owner alone
-    if (!s.password.isEmpty() && !QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    if (!inKeyring && !s.password.isEmpty() &&
+        !QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         Messages::error(QStringLiteral("Não foi possível restringir a leitura de %1 ao seu dono.")
                             .arg(QDir::toNativeSeparators(m_path)));
         return false;

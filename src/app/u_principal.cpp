@@ -2,6 +2,7 @@
 
 #include "app/artwork.h"
 #include "app/config_location.h"
+#include "app/keyring.h"
 #include "app/u_conexao_banco.h"
 #include "app/u_painel_metas.h"
 #include "core/Generic.h"
@@ -24,6 +25,7 @@
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -406,11 +408,29 @@ void TPrincipal::readConfiguration() {
     settings.database = read("DataBase", "Banco_de_Dados");
     settings.user = read("DataBase", "Usuario");
     settings.password = read("DataBase", "Senha");
+    // a password kept in the session's keyring; GI_DB_PASSWORD, when set, wins as always
+    if (read("DataBase", "Senha_no_chaveiro").trimmed() == u"1" && qEnvironmentVariableIsEmpty("GI_DB_PASSWORD"))
+        settings.password =
+            Keyring::passwordFor(Keyring::keyFor(settings.user, settings.host, settings.port, settings.database),
+                                 passwordPrompt())
+                .value_or(QString());
     settings.batchStatements = read("DataBase", "Consultas_em_lote").trimmed() != u"0";
     settings.poolSize = poolSizeFromText(read("DataBase", "Conexoes_extras"));
     settings.timeLimitSeconds = timeLimitFromText(read("DataBase", "Tempo_limite"));
     settings.baseDirectory = QFileInfo(Generic::configFilePath()).absolutePath();
     m_db.setSettings(settings);
+}
+
+Keyring::Prompt& TPrincipal::passwordPrompt() {
+    static Keyring::Prompt prompt = [](const QString& why) -> std::optional<QString> {
+        bool ok = false;
+        const QString typed = QInputDialog::getText(
+            nullptr, QStringLiteral("Gestão por Indicadores"),
+            QStringLiteral("O chaveiro da sessão não está disponível (%1).\n\nSenha do banco de dados:").arg(why),
+            QLineEdit::Password, QString(), &ok);
+        return ok ? std::optional<QString>(typed) : std::nullopt;
+    };
+    return prompt;
 }
 
 void TPrincipal::fillParameters() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/keyring.h"
 #include "core/db/connection.h"
 #include "core/db/query.h"
 #include "core/menu_layout.h"
@@ -51,6 +52,9 @@ public:
     QString statusPanel(int index) const;
 
     static QString menuCaption(int area, int entry); // area 1–9, entry 1–15
+    // What asks for the database password when the configuration keeps it in a keyring that cannot give it (a
+    // dialog; the commands without a screen replace it with one that asks nothing).
+    static Keyring::Prompt& passwordPrompt();
     // The indicator areas are the first eight; the ninth is the session's own (logon, exit).
     static constexpr int kIndicatorAreas = 8;
     static QString areaCaption(int area);

@@ -1,9 +1,11 @@
+#include "app/keyring.h"
 #include "app/u_conexao_banco.h"
 #include "core/db/database_error.h"
 #include "core/ini_file.h"
 #include "test_database.h"
 #include "ui_support.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,6 +48,7 @@ private slots:
         typeInto(&dialog, u"banco"_qs, server.database);
         typeInto(&dialog, u"usuario"_qs, server.user);
         typeInto(&dialog, u"senha"_qs, server.password + u"-errada"_qs);
+        child<QCheckBox>(&dialog, u"chaveiro"_qs)->click(); // the password goes into the file this time
 
         MessageRecorder recorder;
         QTest::mouseClick(child<QPushButton>(&dialog, u"testar"_qs), Qt::LeftButton);
@@ -96,6 +99,49 @@ private slots:
         typeInto(&again, u"host"_qs, server.host);
         QVERIFY(again.gravarClick());
         QCOMPARE(IniFile(config).value(u"DataBase"_qs, u"Tempo_limite"_qs), u"30"_qs);
+    }
+
+    // "Guardar a senha no chaveiro": with a keyring the password goes there and the file only says so; without one
+    // the user is told, nothing is written in the file, and the password is asked for at login.
+    void keepsThePasswordInTheKeyring() {
+        const ConnectionSettings server = m_db->settings();
+        const bool keyring = qEnvironmentVariableIsSet("GI_TEST_KEYRING");
+        const QString config = m_dir.filePath(u"keyring/gestao-indicadores.INI"_qs);
+        TConexaoBanco dialog(nullptr, config);
+        auto* protocol = child<QComboBox>(&dialog, u"protocolo"_qs);
+        protocol->setCurrentIndex(
+            protocol->findData(server.protocol.startsWith(u"postgres") ? u"postgresql"_qs : u"firebird-3.0"_qs));
+        dialog.show();
+        typeInto(&dialog, u"host"_qs, server.host);
+        typeInto(&dialog, u"porta"_qs, QString::number(server.port));
+        typeInto(&dialog, u"banco"_qs, server.database);
+        typeInto(&dialog, u"usuario"_qs, server.user);
+        typeInto(&dialog, u"senha"_qs, server.password);
+        QVERIFY(child<QCheckBox>(&dialog, u"chaveiro"_qs)->isChecked());
+        MessageRecorder recorder;
+        QVERIFY(dialog.gravarClick());
+        const IniFile ini(config);
+        QCOMPARE(ini.value(u"DataBase"_qs, u"Senha"_qs), QString());
+        QCOMPARE(ini.value(u"DataBase"_qs, u"Senha_no_chaveiro"_qs), u"1"_qs);
+        const QString key = Keyring::keyFor(server.user, server.host, server.port, server.database);
+        QStringList asked;
+        const Keyring::Prompt prompt = [&](const QString& why) -> std::optional<QString> {
+            asked << why;
+            return server.password;
+        };
+        QCOMPARE(Keyring::passwordFor(key, prompt), std::optional<QString>(server.password));
+        if (keyring) {
+            QVERIFY2(recorder.texts().isEmpty(), qPrintable(recorder.texts().join(u'\n')));
+            QVERIFY(asked.isEmpty()); // read from the keyring
+            // opened again, the dialog shows the password it keeps
+            TConexaoBanco again(nullptr, config);
+            QCOMPARE(child<QLineEdit>(&again, u"senha"_qs)->text(), server.password);
+        } else {
+            QCOMPARE(recorder.texts().size(), 1);
+            QVERIFY(recorder.texts().constFirst().startsWith(u"O chaveiro da sessão não está disponível"_qs));
+            QCOMPARE(asked.size(), 1); // asked for, told why
+            QVERIFY(!asked.constFirst().isEmpty());
+        }
     }
 };
 
