@@ -115,7 +115,7 @@ void explainMissingScreen() {
 QString offerFirstStart(const QStringList& lookedAt) {
     const QString generator = DemoSetup::findGenerator();
     const QString config = userConfigPath();
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Gestão por Indicadores"),
+    QMessageBox box(QMessageBox::Question, Messages::appCaption(),
                     configurationNotFoundMessage(lookedAt) +
                         (generator.isEmpty()
                              ? QStringLiteral("\n\nIndicar agora o banco de dados da empresa?")
@@ -136,7 +136,7 @@ QString offerFirstStart(const QStringList& lookedAt) {
         return {};
     const QString database = DemoSetup::defaultDatabasePath();
     QProgressDialog progress(QStringLiteral("Criando o banco de demonstração…"), QStringLiteral("Cancelar"), 0, 0);
-    progress.setWindowTitle(QStringLiteral("Gestão por Indicadores"));
+    progress.setWindowTitle(Messages::appCaption());
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
     progress.setMinimumWidth(480);

@@ -425,7 +425,7 @@ Keyring::Prompt& TPrincipal::passwordPrompt() {
     static Keyring::Prompt prompt = [](const QString& why) -> std::optional<QString> {
         bool ok = false;
         const QString typed = QInputDialog::getText(
-            nullptr, QStringLiteral("Gestão por Indicadores"),
+            nullptr, Messages::appCaption(),
             QStringLiteral("O chaveiro da sessão não está disponível (%1).\n\nSenha do banco de dados:").arg(why),
             QLineEdit::Password, QString(), &ok);
         return ok ? std::optional<QString>(typed) : std::nullopt;

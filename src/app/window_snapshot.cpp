@@ -143,9 +143,8 @@ bool writeSpreadsheet(QWidget* window, const QString& path) {
     sheet.columnWidths = QList<int>{30, 30, 16};
     for (int i = 0; i < chart.seriesCount(); ++i) {
         const Series& s = chart.series(i);
-        const QString name = s.title().isEmpty() ? s.name() : s.title();
         for (int p = 0; p < s.Count(); ++p)
-            sheet.rows << QVariantList{name, s.XLabel(p), s.YValue(p)};
+            sheet.rows << QVariantList{s.title(), s.XLabel(p), s.YValue(p)};
     }
     return sheet.write(path);
 }

@@ -22,6 +22,28 @@ QString stripQuotes(const QString& value) {
     return value;
 }
 
+// What one line of a configuration file is, read the same way by the reader and by the writer of values.
+struct Line {
+    enum class Kind { Other, Section, Setting } kind = Kind::Other;
+    QString name; // the section's or the key's name, lower-cased
+    QString value;
+};
+
+Line parseLine(const QString& text) {
+    const QStringView line = QStringView(text).trimmed();
+    if (line.isEmpty() || line.startsWith(u';'))
+        return {};
+    if (line.startsWith(u'[')) {
+        const qsizetype close = line.indexOf(u']');
+        return {Line::Kind::Section, line.mid(1, close < 0 ? -1 : close - 1).trimmed().toString().toLower(), {}};
+    }
+    const qsizetype eq = line.indexOf(u'=');
+    if (eq < 0)
+        return {};
+    return {Line::Kind::Setting, line.left(eq).trimmed().toString().toLower(),
+            stripQuotes(line.mid(eq + 1).trimmed().toString())};
+}
+
 } // namespace
 
 QString IniFile::decode(const QByteArray& bytes) {
@@ -87,23 +109,13 @@ void IniFile::read(const QByteArray& bytes) {
     lines.replace("\r\n", "\n").replace('\r', '\n');
     QHash<QString, QString>* section = nullptr;
     for (const QByteArray& bytesOfLine : lines.split('\n')) {
-        const QString text = decode(bytesOfLine);
-        const QStringView line = QStringView(text).trimmed();
-        if (line.isEmpty() || line.startsWith(u';'))
-            continue;
-        if (line.startsWith(u'[')) {
-            const qsizetype close = line.indexOf(u']');
-            const QString name = line.mid(1, close < 0 ? -1 : close - 1).trimmed().toString().toLower();
+        const Line line = parseLine(decode(bytesOfLine));
+        if (line.kind == Line::Kind::Section) {
             // a repeated section adds to the first one; its keys never replace earlier ones
-            section = &m_sections[name];
-            continue;
+            section = &m_sections[line.name];
+        } else if (line.kind == Line::Kind::Setting && section != nullptr && !section->contains(line.name)) {
+            section->insert(line.name, line.value);
         }
-        const qsizetype eq = line.indexOf(u'=');
-        if (section == nullptr || eq < 0)
-            continue;
-        const QString key = line.left(eq).trimmed().toString().toLower();
-        if (!section->contains(key))
-            section->insert(key, stripQuotes(line.mid(eq + 1).trimmed().toString()));
     }
 }
 
@@ -119,20 +131,17 @@ QString IniFile::withValues(const QString& text, const QString& section,
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.constLast().isEmpty())
         lines.removeLast();
-    const auto sectionOf = [](const QString& line) {
-        const QString t = line.trimmed();
-        return t.startsWith(u'[') && t.endsWith(u']') ? t.mid(1, t.size() - 2).trimmed() : QString();
-    };
+    const QString wanted = section.trimmed().toLower();
     qsizetype start = -1, end = lines.size(); // the section's lines: (start, end)
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString name = sectionOf(lines.at(i));
-        if (name.isEmpty())
+        const Line line = parseLine(lines.at(i));
+        if (line.kind != Line::Kind::Section)
             continue;
         if (start >= 0) {
             end = i;
             break;
         }
-        if (name.compare(section, Qt::CaseInsensitive) == 0)
+        if (line.name == wanted)
             start = i;
     }
     if (start < 0) {
@@ -145,10 +154,8 @@ QString IniFile::withValues(const QString& text, const QString& section,
     for (const auto& [key, value] : values) {
         bool set = false;
         for (qsizetype i = start + 1; i < end && !set; ++i) {
-            const QString line = lines.at(i).trimmed();
-            const qsizetype equals = line.indexOf(u'=');
-            if (!line.startsWith(u';') && equals > 0 &&
-                line.left(equals).trimmed().compare(key, Qt::CaseInsensitive) == 0) {
+            const Line line = parseLine(lines.at(i));
+            if (line.kind == Line::Kind::Setting && line.name == key.trimmed().toLower()) {
                 lines[i] = key + u'=' + value;
                 set = true;
             }

@@ -230,10 +230,6 @@ int TGridWindow::listingRow(const QModelIndex& shown) const {
     return m_shown->mapToSource(shown).row();
 }
 
-int TGridWindow::shownRowCount() const {
-    return static_cast<int>(shownRows().size());
-}
-
 namespace {
 // A number as a grid shows it ("-12,345.67"), or nothing for an empty cell or a text.
 std::optional<double> shownNumber(QString text) {

@@ -44,8 +44,6 @@ public:
 
     // Shows only the rows holding `text` in one of their cells (any case); an empty text shows every row.
     void setSearchText(const QString& text);
-    // The number of rows shown, once every row of the listing is read.
-    int shownRowCount() const;
     // "1,118 registros · Total: 12,345.67": the rows shown and the sum of every totalled column over them.
     QString totalsLine() const;
 

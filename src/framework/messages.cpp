@@ -20,10 +20,6 @@ bool& questionAnswer() {
     return yes;
 }
 
-QString appCaption() {
-    return QStringLiteral("Gestão por Indicadores");
-}
-
 // A box wide enough for its caption: a short text would otherwise make the window manager cut the program's name.
 void fitCaption(QMessageBox& box) {
     if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
@@ -62,6 +58,10 @@ void present(const ShownMessage& message) {
 
 } // namespace
 
+QString appCaption() {
+    return QStringLiteral("Gestão por Indicadores");
+}
+
 void show(const QString& text) {
     present({ShownMessage::Kind::Plain, appCaption(), text});
 }
@@ -85,7 +85,7 @@ void beep() {
     present({ShownMessage::Kind::Beep, {}, {}});
 }
 
-bool question(const QString& text, Default answer) {
+bool question(const QString& text) {
     const ShownMessage message{ShownMessage::Kind::Question, appCaption(), text, {}};
     if (handler()) {
         handler()(message);
@@ -94,8 +94,7 @@ bool question(const QString& text, Default answer) {
     QMessageBox box(QMessageBox::Question, message.caption, message.text, QMessageBox::NoButton,
                     QApplication::activeWindow());
     QPushButton* yes = box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
-    box.setDefaultButton(answer == Default::Yes ? yes : no);
+    box.setDefaultButton(box.addButton(QStringLiteral("Não"), QMessageBox::NoRole));
     fitCaption(box);
     box.exec();
     return box.clickedButton() == yes;

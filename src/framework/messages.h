@@ -27,11 +27,11 @@ void error(const QString& text);
 void warning(const QString& text);
 // The information sound.
 void beep();
-// The button Enter presses in a question.
-enum class Default { No, Yes };
 // A question with "Sim" and "Não"; true for "Sim". Where a handler answers the boxes, the answer is the one set
 // with setQuestionAnswer ("Não" unless set).
-bool question(const QString& text, Default answer = Default::No);
+bool question(const QString& text);
+// The caption of the program's message boxes and of its other small dialogs: "Gestão por Indicadores".
+QString appCaption();
 
 using Handler = std::function<void(const ShownMessage&)>;
 // Replaces the dialogs (nullptr restores them); questions are answered "Não" again.
