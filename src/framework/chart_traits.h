@@ -35,10 +35,10 @@ struct ChartTraits {
     // Entries whose value is 0 or less get no point and do not move along the goal line. Off by default: a chart
     // draws every entry of its period unless it says otherwise.
     bool dropsEntriesWithoutValue = false;
-    // Whether the statements of every entry may be gathered and sent together before the chart is drawn (the
-    // entries are then valued twice, first with every statement answered empty). An indicator whose entry value
-    // does more than read its statements says no.
-    bool batchesEntries = true;
+    // Whether the statements of a build may be gathered and sent together before the chart is drawn (the build
+    // then runs more than once, first with every statement answered empty and nothing drawn on screen). An
+    // indicator whose build does more than read its statements and draw says no.
+    bool batchesBuild = true;
     // The foot line under the chart; empty for none.
     QString footLine = QStringLiteral("Período");
     // A company choice writes "Licenciado para " and the company into the main window's status bar; without it,

@@ -429,13 +429,9 @@ QStringList TChartWindow::startBuild() {
     return entries;
 }
 
-BatchScope TChartWindow::gatherEntries(const QStringList& entries, bool withGoal) {
-    return BatchScope(m_traits.batchesEntries ? m_query1.connection() : nullptr, [&] {
-        if (withGoal)
-            readGoal(m_query1, m_traits.goalKey, m_traits.goalsAsIntegers);
-        for (const QString& entry : entries)
-            entryValue(entry);
-    });
+bool TChartWindow::recordingPass() const {
+    const StatementBatch* batch = m_query1.connection() ? m_query1.connection()->batch() : nullptr;
+    return batch != nullptr && batch->mode() == StatementBatch::Mode::Recording;
 }
 
 void TChartWindow::build() {
@@ -443,6 +439,13 @@ void TChartWindow::build() {
         return;
     const BuildProgress progress(this, m_query1.connection(), m_progressLine, m_progressText, m_cancel);
     try {
+        // the build runs first with its statements recorded and answered empty, drawing nothing on screen, so that
+        // they go to the server together; the build that follows is answered from them
+        const BatchScope batch(m_traits.batchesBuild ? m_query1.connection() : nullptr, [&] {
+            m_chart->setUpdatesEnabled(false);
+            const auto restore = qScopeGuard([&] { m_chart->setUpdatesEnabled(true); });
+            montarClick();
+        });
         montarClick();
     } catch (const StatementsCancelled&) {
         ClearChart();
@@ -453,7 +456,6 @@ void TChartWindow::montarClick() {
     const QStringList entries = startBuild();
     Chart& chart = m_chart->chart();
 
-    const BatchScope batch = gatherEntries(entries, true);
     const Goal goal = readGoal(m_query1, m_traits.goalKey, m_traits.goalsAsIntegers);
     const GoalLine line(goal, entries.size());
     // the goal line runs from goal point to goal point through the goals the value points are coloured against

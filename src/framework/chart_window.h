@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/db/query.h"
-#include "core/db/statement_batch.h"
 #include "core/period_list.h"
 #include "framework/chart_traits.h"
 
@@ -123,10 +122,9 @@ protected:
     // The first steps of every build: clears the chart, fills the period list with the period's entries, adds the
     // company name, the title lines and the foot line. Returns the entries.
     QStringList startBuild();
-    // Values every entry once with its statements (and the goal's, when `withGoal`) recorded and answered empty,
-    // and sends what was recorded together; until the returned scope ends, the build's statements are answered
-    // from that batch. Nothing is gathered when the window says no (batchesEntries).
-    gi::BatchScope gatherEntries(const QStringList& entries, bool withGoal);
+    // Whether the build now running is the pass that only records its statements (see build): a step that keeps
+    // something beyond the chart waits for the pass that follows.
+    bool recordingPass() const;
 
     // Adds a value point built from a period entry: to the first four series in `colour`, to the pie in a random
     // colour. A click on it drills down into that entry.

@@ -3,10 +3,12 @@
 
 #include "core/db/connection.h"
 #include "core/db/sql_script.h"
+#include "core/db/statement_batch.h"
 #include "framework/monthly_chart_window.h"
 #include "framework/session.h"
 #include "indicators/operational/u_Ope_g2_PassTransp.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QListWidget>
 #include <QRegularExpression>
@@ -57,10 +59,18 @@ QStringList statementsOf(const QString& trace) {
     return out;
 }
 
+// Chooses entry `index` of a list as a user does.
+void choose(QWidget* w, const QString& list, int index) {
+    auto* box = child<QComboBox>(w, list);
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
 struct Built {
     QStringList labels, titles;
     QList<double> values;
-    QList<std::uint32_t> colours;
+    QList<std::uint32_t> colours; // of every series but the pie
+    QStringList points;           // every series' points, then the goal line
     QStringList statements, messages;
     QStringList batchMarks; // how each batch went, from the trace
     int unanswered = 0;     // statements of the batches that got no result from them
@@ -130,9 +140,20 @@ class TestBatchedBuilds : public IndicatorSuite {
         }
         b.pooled = trace.count(QStringLiteral(" (pool "));
         b.labels = labels(w);
-        b.titles = titles(w);
         b.values = values(w);
-        b.colours = colours(w);
+        // every point of every series, and the goal line
+        const Chart& chart = w->chartView()->chart();
+        for (int i = 0; i < chart.seriesCount(); ++i) {
+            const Series& series = chart.series(i);
+            for (int p = 0; p < series.Count(); ++p) {
+                b.points << QStringLiteral("%1 %2 %3").arg(i).arg(series.XLabel(p)).arg(series.YValue(p), 0, 'f', 4);
+                if (series.kind() != SeriesKind::Pie) // the pie's are random
+                    b.colours << series.ValueColor(p);
+            }
+        }
+        for (const std::optional<double>& goal : chart.goalLine())
+            b.points << (goal ? QString::number(*goal, 'f', 4) : QStringLiteral("-"));
+        b.titles = titles(w);
         b.messages = messages.texts();
         return b;
     }
@@ -166,6 +187,31 @@ private slots:
                               "TFro_g_OcorrTacog", "TFro_g_OcorrPane"})
             QTest::newRow(w) << QString::fromLatin1(w) << days << pool;
         QTest::newRow("TFro_g_ResumFrota") << QStringLiteral("TFro_g_ResumFrota") << QStringList() << pool; // years
+        // the windows that build in a way of their own; a name alone is a button clicked, name#index an entry chosen
+        const QStringList dates{QStringLiteral("Per1=01/01/2024"), QStringLiteral("Per2=30/06/2024")};
+        const QStringList statisticsDays{QStringLiteral("d1=04/03/2024"), QStringLiteral("d2=31/03/2024")};
+        for (const char* w : {"TPen_g_ReforConsert", "TFlp_g_Dobras", "TEst_g_ComprXConsum"})
+            QTest::newRow(w) << QString::fromLatin1(w) << months << pool;
+        QTest::newRow("TFlp_g_PagtoPessoal") << QStringLiteral("TFlp_g_PagtoPessoal")
+                                             << months + QStringList{QStringLiteral("verbas#1")} << pool;
+        QTest::newRow("TFin_g_PgtoConta") << QStringLiteral("TFin_g_PgtoConta")
+                                          << dates + QStringList{QStringLiteral("despesa")} << pool;
+        for (const char* w : {"TPen_g_MediaKmMarca", "TEst2_g_ComprXConsum"})
+            QTest::newRow(w) << QString::fromLatin1(w) << dates << pool;
+        for (const char* w : {"TPen_g_PosiCadas", "TEst_g_PosiAtuEstq"}) // the position today
+            QTest::newRow(w) << QString::fromLatin1(w) << QStringList() << pool;
+        QTest::newRow("TOpe_g_EstatOperac") << QStringLiteral("TOpe_g_EstatOperac") << statisticsDays << pool;
+        QTest::newRow("TOpe_g_EstatOperac paying only")
+            << QStringLiteral("TOpe_g_EstatOperac") << statisticsDays + QStringList{QStringLiteral("pagantes")}
+            << pool;
+        QTest::newRow("TCtb_g_ResultPeriodo") << QStringLiteral("TCtb_g_ResultPeriodo")
+                                              << QStringList{QStringLiteral("d1=06/2024")} << pool;
+        QTest::newRow("TCtb_g_Comparativo")
+            << QStringLiteral("TCtb_g_Comparativo")
+            << months + QStringList{QStringLiteral("nat1"), QStringLiteral("nat2"), QStringLiteral("nat3")} << pool;
+        QTest::newRow("TEst_g_ConsumoVeic")
+            << QStringLiteral("TEst_g_ConsumoVeic")
+            << QStringList{QStringLiteral("d1=01/03/2024"), QStringLiteral("d2=31/03/2024")} << pool;
         // without extra connections Firebird reads the batch one statement after another
         QTest::newRow("TOpe_g2_PassTransp without a pool") << QStringLiteral("TOpe_g2_PassTransp") << months << 0;
         QTest::newRow("TOpe_g_PassTransp without a pool") << QStringLiteral("TOpe_g_PassTransp") << days << 0;
@@ -182,19 +228,29 @@ private slots:
         auto* w = qobject_cast<TChartWindow*>(owned.get());
         QVERIFY(w);
         QVERIFY(showActive(w));
-        for (const QString& field : typed)
-            type(w, field.section(u'=', 0, 0), field.section(u'=', 1));
+        for (const QString& field : typed) {
+            if (field.contains(u'='))
+                type(w, field.section(u'=', 0, 0), field.section(u'=', 1));
+            else if (field.contains(u'#')) // a list and the index chosen
+                choose(w, field.section(u'#', 0, 0), field.section(u'#', 1).toInt());
+            else
+                QTest::mouseClick(child<QAbstractButton>(w, field), Qt::LeftButton, {}, QPoint(6, 6));
+        }
         if (auto* days = w->findChild<QComboBox*>(QStringLiteral("Dias")))
             days->setCurrentIndex(0); // every day
         QVERIFY(w->montarButton()->isEnabled());
 
         const Built plain = build(w, false);
         const Built batched = build(w, true);
-        QVERIFY(plain.statements.size() > 2); // the goal and at least two entries
+        QVERIFY(!plain.statements.isEmpty());
+        QVERIFY(!plain.points.isEmpty());
         QCOMPARE(plain.batchMarks, QStringList());
-        if (m_db->backend() == Backend::PostgreSql) { // one pipeline, one round trip, the entries' statements prepared
-            QCOMPARE(batched.batchMarks, QStringList{QStringLiteral("pipelined")});
-            QVERIFY(batched.prepared > 0);
+        // a batch per round of statements that the rows of the round before decide, however many the entries
+        QCOMPARE(batched.batchMarks.isEmpty(), m_db->backend() == Backend::Sqlite);
+        QVERIFY(batched.batchMarks.size() <= BatchScope::kRounds);
+        if (m_db->backend() == Backend::PostgreSql) { // pipelined, the statements of one shape prepared
+            for (const QString& mark : batched.batchMarks)
+                QCOMPARE(mark, QStringLiteral("pipelined"));
             QCOMPARE(preparedTemplatesLeft(), 0);
         }
         QCOMPARE(plain.prepared, 0);
@@ -203,10 +259,18 @@ private slots:
         QCOMPARE(batched.labels, plain.labels);
         QCOMPARE(batched.titles, plain.titles);
         QCOMPARE(batched.values, plain.values);
-        QCOMPARE(batched.colours, plain.colours);
+        QCOMPARE(batched.points, plain.points);
+        if (window != u"TFlp_g_PagtoPessoal" && window != u"TFin_g_PgtoConta") // these colour their bars at random
+            QCOMPARE(batched.colours, plain.colours);
         QCOMPARE(plain.pooled, 0);
         QCOMPARE(batched.pooled > 0, !batched.batchMarks.isEmpty() && pools(pool));
+        if (m_db->backend() == Backend::Sqlite) {
+            QCOMPARE(batched.statements, plain.statements);
+            return;
+        }
+        // each statement sent once, however often the build reads it
         QStringList sent = batched.statements, expected = plain.statements;
+        expected.removeDuplicates();
         sent.sort();
         expected.sort();
         QCOMPARE(sent, expected);

@@ -99,7 +99,7 @@ public:
     using Wanted = std::function<bool()>;
     void setWanted(Wanted wanted) { m_wanted = std::move(wanted); }
     bool stillWanted() const { return !m_wanted || m_wanted(); }
-    // Sends the recorded statements of `batch` and makes it answer from their results.
+    // Sends the statements `batch` recorded since its last sending and makes it answer them from their results.
     void sendBatch(StatementBatch& batch);
 
 private:

@@ -223,13 +223,13 @@ void Query::Open() {
         throw StatementsCancelled();
     if (StatementBatch* batch = m_connection ? m_connection->batch() : nullptr) {
         const QString sql = m_sql.text();
+        if (auto answer = batch->take(sql)) {
+            openAnswered(std::move(answer));
+            return;
+        }
         if (batch->mode() == StatementBatch::Mode::Recording) {
             batch->record(sql);
             openAnswered(std::make_shared<const StatementResult>());
-            return;
-        }
-        if (auto answer = batch->take(sql)) {
-            openAnswered(std::move(answer));
             return;
         }
     }
@@ -305,6 +305,13 @@ void Query::Open(const QStringList& lines) {
     for (const QString& line : lines)
         m_sql.Add(line);
     Open();
+}
+
+void Query::OpenDeciding(const QStringList& lines) {
+    Open(lines);
+    const StatementBatch* batch = m_connection ? m_connection->batch() : nullptr;
+    if (batch != nullptr && batch->mode() == StatementBatch::Mode::Recording && m_answer && !batch->take(m_sql.text()))
+        throw BatchRoundEnds();
 }
 
 Field Query::FirstField(const QStringList& lines) {

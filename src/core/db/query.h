@@ -64,6 +64,10 @@ public:
     void Open();
     // Closes the query, makes `lines` its statement and runs it.
     void Open(const QStringList& lines);
+    // Opens `lines` as Open does, for a statement whose rows decide which statements follow it. While a build
+    // records its statements, an answer not known yet ends the recording pass there (BatchRoundEnds), so that no
+    // statement is recorded from a guessed empty answer; the pass runs again once this one is answered.
+    void OpenDeciding(const QStringList& lines);
     // Runs `lines` and gives the first column of the first row, then closes the query.
     Field FirstField(const QStringList& lines);
     bool Active() const { return m_active; }

@@ -4,25 +4,21 @@
 
 namespace gi {
 
-void StatementBatch::answerWith(QList<std::optional<StatementResult>> results) {
-    m_mode = Mode::Answering;
-    m_answers.clear();
-    for (qsizetype i = 0; i < m_statements.size(); ++i) {
-        // the statements after the results (from a failed one on) run live: the build then meets the failure where
-        // it always did
-        if (i >= results.size())
-            break;
-        if (!results[i])
-            continue; // a result read differently than the live statement would read it
-        m_answers[m_statements[i]].append(std::make_shared<const StatementResult>(std::move(*results[i])));
+void StatementBatch::record(const QString& sql) {
+    if (!m_noted.contains(sql)) {
+        m_noted.insert(sql);
+        m_statements.append(sql);
     }
 }
 
-std::shared_ptr<const StatementResult> StatementBatch::take(const QString& sql) {
-    const auto it = m_answers.find(sql);
-    if (it == m_answers.end() || it->isEmpty())
-        return nullptr;
-    return it->takeFirst();
+void StatementBatch::answerWith(QList<std::optional<StatementResult>> results) {
+    // the statements after the results (from a failed one on) run live: the build then meets the failure where it
+    // always did
+    m_stopped = results.size() < m_statements.size();
+    for (qsizetype i = 0; i < m_statements.size() && i < results.size(); ++i)
+        if (results[i]) // otherwise read differently than the live statement would read it: it runs live
+            m_answers.insert(m_statements[i], std::make_shared<const StatementResult>(std::move(*results[i])));
+    m_statements.clear();
 }
 
 bool BatchScope::begin() {
@@ -34,10 +30,11 @@ bool BatchScope::begin() {
     return true;
 }
 
-void BatchScope::send() {
+bool BatchScope::send() {
     if (m_batch->statements().isEmpty())
-        return end();
+        return false;
     m_connection->sendBatch(*m_batch);
+    return !m_batch->stopped();
 }
 
 void BatchScope::end() {

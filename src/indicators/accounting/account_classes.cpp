@@ -47,7 +47,7 @@ Company readCompany(Query& query, const QString& company, int count) {
     for (int r = 1; r <= count; ++r)
         result.names << query.FieldByName(QStringLiteral("CTB_NAT%1").arg(r)).AsString();
     query.Close();
-    query.Open(chartOfAccountsStatement(company));
+    query.OpenDeciding(chartOfAccountsStatement(company));
     result.chartOfAccounts = query.FieldByName(QStringLiteral("E_PCO")).AsString().left(3);
     query.Close();
     Generic::chartOfAccountsCode = result.chartOfAccounts;

@@ -21,7 +21,6 @@ TFin_g_PgtoEfetuado::TFin_g_PgtoEfetuado(QWidget* owner)
 // Every day of the period, without goal points, foot or weekday line, all in light red.
 void TFin_g_PgtoEfetuado::montarClick() {
     const QStringList entries = startBuild();
-    const BatchScope batch = gatherEntries(entries, false);
     for (const QString& entry : entries)
         addValuePoint(entryValue(entry), pointLabel(entry), ChartColours::kBad, entry);
     tipo1Click();

@@ -93,7 +93,6 @@ void TFro_g_ResumFrota::montarClick() {
     chart.foot().Add(footLine());
     const QStringList list = years();
     Session::current()->meses()->addItems(list);
-    const BatchScope batch = gatherEntries(list, false);
     for (const QString& year : list)
         addValuePoint(entryValue(year), year, ChartColours::kGoal, year);
     tipo1Click();

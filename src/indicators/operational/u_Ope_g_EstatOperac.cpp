@@ -258,6 +258,8 @@ void TOpe_g_EstatOperac::montarClick() {
         if (std::count(periods.begin(), periods.end(), true) > 1)
             v3dButton()->setChecked(false);
     }
+    if (recordingPass())
+        return; // the statistics file is written from the answered pass only
 
     StatisticsFile::Content content;
     content.title << companyName().trimmed() + (s.consolidated ? QStringLiteral(" (CONSOLIDADO)") : QString())

@@ -562,6 +562,48 @@ private slots:
         QVERIFY(q.Fields(0).AsInteger() >= 3);
     }
 
+    // A build whose first statement's rows decide the next ones, read twice: the first batch ends at the deciding
+    // statement, the second carries what its rows decided, and nothing is sent from a guessed empty answer.
+    void decidingStatementEndsTheFirstBatch() {
+        const auto pass = [&] {
+            Query q(m_connection.get());
+            q.OpenDeciding({QStringLiteral("SELECT P_COD FROM PEOPLE WHERE P_NOM IN ('Ana', 'Bia') ORDER BY P_COD")});
+            QStringList codes;
+            for (; !q.Eof(); q.Next())
+                codes << q.Fields(0).AsString();
+            if (codes.isEmpty())
+                codes << QString(); // none: all of them
+            QStringList counts;
+            for (const QString& code : codes) // the same statement twice: sent once
+                for (int i = 0; i < 2; ++i)
+                    counts << open(q, QStringLiteral("SELECT COUNT(*) FROM PEOPLE WHERE P_COD >= '%1'").arg(code))
+                                  .Fields(0)
+                                  .AsString();
+            return counts;
+        };
+        const QStringList alone = pass();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("trace.sql"));
+        SqlTrace::setFile(path);
+        QStringList batched;
+        {
+            const BatchScope batch(m_connection.get(), pass);
+            batched = pass();
+        }
+        SqlTrace::setFile(QString());
+        QCOMPARE(batched, alone);
+        QCOMPARE(alone.size(), 4);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString trace = QString::fromUtf8(file.readAll());
+        QVERIFY(!trace.contains(QStringLiteral("P_COD >= ''")));
+        if (m_db->backend() == Backend::Sqlite)
+            return;
+        QCOMPARE(trace.count(QStringLiteral("-- batch of 1 statements")), 1);
+        QCOMPARE(trace.count(QStringLiteral("-- batch of 2 statements")), 1);
+        QCOMPARE(trace.count(QStringLiteral("end of batch: ")), 2);
+    }
+
     void batchAnswersAsEachStatementAlone_data() {
         QTest::addColumn<QStringList>("statements");
         QTest::addColumn<int>("prepared");   // answered through templates on PostgreSQL
