@@ -192,20 +192,19 @@ private slots:
         const QStringList statisticsDays{QStringLiteral("d1=04/03/2024"), QStringLiteral("d2=31/03/2024")};
         for (const char* w : {"TPen_g_ReforConsert", "TFlp_g_Dobras", "TEst_g_ComprXConsum"})
             QTest::newRow(w) << QString::fromLatin1(w) << months << pool;
-        QTest::newRow("TFlp_g_PagtoPessoal") << QStringLiteral("TFlp_g_PagtoPessoal")
-                                             << months + QStringList{QStringLiteral("verbas#1")} << pool;
-        QTest::newRow("TFin_g_PgtoConta") << QStringLiteral("TFin_g_PgtoConta")
-                                          << dates + QStringList{QStringLiteral("despesa")} << pool;
+        QTest::newRow("TFlp_g_PagtoPessoal")
+            << QStringLiteral("TFlp_g_PagtoPessoal") << months + QStringList{QStringLiteral("verbas#1")} << pool;
+        QTest::newRow("TFin_g_PgtoConta")
+            << QStringLiteral("TFin_g_PgtoConta") << dates + QStringList{QStringLiteral("despesa")} << pool;
         for (const char* w : {"TPen_g_MediaKmMarca", "TEst2_g_ComprXConsum"})
             QTest::newRow(w) << QString::fromLatin1(w) << dates << pool;
         for (const char* w : {"TPen_g_PosiCadas", "TEst_g_PosiAtuEstq"}) // the position today
             QTest::newRow(w) << QString::fromLatin1(w) << QStringList() << pool;
         QTest::newRow("TOpe_g_EstatOperac") << QStringLiteral("TOpe_g_EstatOperac") << statisticsDays << pool;
         QTest::newRow("TOpe_g_EstatOperac paying only")
-            << QStringLiteral("TOpe_g_EstatOperac") << statisticsDays + QStringList{QStringLiteral("pagantes")}
-            << pool;
-        QTest::newRow("TCtb_g_ResultPeriodo") << QStringLiteral("TCtb_g_ResultPeriodo")
-                                              << QStringList{QStringLiteral("d1=06/2024")} << pool;
+            << QStringLiteral("TOpe_g_EstatOperac") << statisticsDays + QStringList{QStringLiteral("pagantes")} << pool;
+        QTest::newRow("TCtb_g_ResultPeriodo")
+            << QStringLiteral("TCtb_g_ResultPeriodo") << QStringList{QStringLiteral("d1=06/2024")} << pool;
         QTest::newRow("TCtb_g_Comparativo")
             << QStringLiteral("TCtb_g_Comparativo")
             << months + QStringList{QStringLiteral("nat1"), QStringLiteral("nat2"), QStringLiteral("nat3")} << pool;

@@ -4,6 +4,7 @@
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -17,6 +18,14 @@
 namespace gi {
 
 QList<TimedAnswer> readStatements(const QSqlDatabase& db, const QStringList& statements, qsizetype from, qsizetype to) {
+    // one read transaction for the whole share: Firebird's driver otherwise starts and commits one for every
+    // statement, two round trips each (a connection already in a transaction keeps it)
+    QSqlDatabase reader = db;
+    const bool ownTransaction = db.driverName() == u"QIBASE" && to - from > 1 && reader.transaction();
+    const auto finish = qScopeGuard([&] {
+        if (ownTransaction)
+            reader.rollback(); // nothing was written
+    });
     QList<TimedAnswer> answers;
     for (qsizetype i = from; i < to; ++i) {
         SqlTrace::Timer timer;
