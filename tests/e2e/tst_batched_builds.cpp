@@ -75,7 +75,7 @@ struct Built {
     QStringList batchMarks; // how each batch went, from the trace
     int unanswered = 0;     // statements of the batches that got no result from them
     qsizetype pooled = 0;   // statements answered by the extra Firebird connections
-    int prepared = 0;       // statements answered through prepared templates on PostgreSQL
+    int prepared = 0;       // statements answered through prepared templates
 };
 
 // The prepared templates the program's connection holds.
@@ -253,6 +253,9 @@ private slots:
             QCOMPARE(preparedTemplatesLeft(), 0);
         }
         QCOMPARE(plain.prepared, 0);
+        // the entries' statements run through prepared templates of their shape
+        if (m_db->backend() != Backend::Sqlite && plain.statements.size() > 12)
+            QVERIFY(batched.prepared > 0);
         QCOMPARE(batched.unanswered, 0);
         QCOMPARE(batched.messages, plain.messages);
         QCOMPARE(batched.labels, plain.labels);

@@ -368,7 +368,7 @@ Results runPipelined(PGconn* conn, const QStringList& statements, Prepared& prep
 
 // Reads the statements on the main connection, sharing them with the pool when there is one, and traces each
 // answer in statement order once every connection is done.
-Results runRead(const QSqlDatabase& db, ConnectionPool* pool, const QStringList& statements) {
+Results runRead(const QSqlDatabase& db, ConnectionPool* pool, const QStringList& statements, Prepared& prepared) {
     QList<TimedAnswer> answers =
         pool ? pool->run(db, statements) : readStatements(db, statements, 0, statements.size());
     Results results;
@@ -379,6 +379,7 @@ Results runRead(const QSqlDatabase& db, ConnectionPool* pool, const QStringList&
         if (a.connection > 0)
             place += QStringLiteral(" (pool %1)").arg(a.connection);
         SqlTrace::record(statements[i], a.ms, a.result.rows.size(), place);
+        prepared.statements += a.prepared ? 1 : 0;
         results.append(std::move(a.result));
     }
     return results;
@@ -410,7 +411,7 @@ void Connection::sendBatch(StatementBatch& batch) {
     Prepared prepared;
     Results results =
         pg ? runPipelined(pg, statements, prepared, m_settings.watchdogSeconds(), [this] { return stillWanted(); })
-           : runRead(db, pool, statements);
+           : runRead(db, pool, statements, prepared);
     qsizetype answered = 0;
     for (const auto& r : results)
         answered += r ? 1 : 0;
@@ -420,6 +421,8 @@ void Connection::sendBatch(StatementBatch& batch) {
                       .arg(timer.elapsedMs(), 0, 'f', 3);
     if (prepared.templates > 0)
         end += QStringLiteral(", %1 through %2 prepared statements").arg(prepared.statements).arg(prepared.templates);
+    else if (prepared.statements > 0) // each connection prepares the shapes of its own share
+        end += QStringLiteral(", %1 through prepared statements").arg(prepared.statements);
     SqlTrace::mark(end);
     batch.answerWith(std::move(results));
 }

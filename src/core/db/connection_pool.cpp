@@ -1,9 +1,11 @@
 #include "connection_pool.h"
 
 #include "sql_trace.h"
+#include "statement_shape.h"
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlField>
@@ -12,42 +14,98 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
 namespace gi {
+
+namespace {
+
+// A Firebird statement as a template whose quoted values are parameters, each typed as text so that the server
+// turns it into the compared column's type exactly as it turns a quoted literal; null for a statement that is not
+// read safely this way (see statementShape), one without quoted values, or one with a very long value.
+std::optional<StatementShape> firebirdTemplate(const QString& sql) {
+    constexpr qsizetype kLongestValue = 255;
+    std::optional<StatementShape> shape = statementShape(sql);
+    if (!shape || shape->values.isEmpty())
+        return std::nullopt;
+    for (const QByteArray& value : shape->values)
+        if (QString::fromUtf8(value).size() > kLongestValue)
+            return std::nullopt;
+    static const QRegularExpression parameter(QStringLiteral("\\$\\d+"));
+    shape->text.replace(parameter, QStringLiteral("CAST(? AS VARCHAR(%1))").arg(kLongestValue));
+    return shape;
+}
+
+// The prepared templates of a share by their text; null for one the server refused.
+using Templates = std::map<QString, std::unique_ptr<QSqlQuery>>;
+
+// Runs `sql` on `db`: on Firebird through the share's prepared template of its shape (prepared at its first use:
+// one round trip less for every statement after it; `prepared` says so), otherwise as written. Null when the
+// statement failed.
+QSqlQuery* run(const QSqlDatabase& db, const QString& sql, Templates& templates, std::optional<QSqlQuery>& plain,
+               bool& prepared) {
+    prepared = false;
+    if (db.driverName() == u"QIBASE") {
+        if (const std::optional<StatementShape> shape = firebirdTemplate(sql)) {
+            auto found = templates.find(shape->text);
+            if (found == templates.end()) {
+                auto prepared = std::make_unique<QSqlQuery>(db);
+                prepared->setForwardOnly(true);
+                if (!prepared->prepare(shape->text))
+                    prepared.reset(); // refused: this shape goes as written from now on
+                found = templates.emplace(shape->text, std::move(prepared)).first;
+            }
+            if (QSqlQuery* query = found->second.get()) {
+                for (qsizetype k = 0; k < shape->values.size(); ++k)
+                    query->bindValue(static_cast<int>(k), QString::fromUtf8(shape->values[k]));
+                prepared = true;
+                return query->exec() ? query : nullptr;
+            }
+        }
+    }
+    plain.emplace(db);
+    plain->setForwardOnly(true);
+    return plain->exec(sql) ? &*plain : nullptr;
+}
+
+} // namespace
 
 QList<TimedAnswer> readStatements(const QSqlDatabase& db, const QStringList& statements, qsizetype from, qsizetype to) {
     // one read transaction for the whole share: Firebird's driver otherwise starts and commits one for every
     // statement, two round trips each (a connection already in a transaction keeps it)
     QSqlDatabase reader = db;
     const bool ownTransaction = db.driverName() == u"QIBASE" && to - from > 1 && reader.transaction();
+    Templates templates;
     const auto finish = qScopeGuard([&] {
+        templates.clear(); // freed before their transaction ends
         if (ownTransaction)
             reader.rollback(); // nothing was written
     });
     QList<TimedAnswer> answers;
     for (qsizetype i = from; i < to; ++i) {
         SqlTrace::Timer timer;
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(statements[i]))
-            break;
+        std::optional<QSqlQuery> plain;
         TimedAnswer answer;
+        QSqlQuery* q = run(db, statements[i], templates, plain, answer.prepared);
+        if (q == nullptr)
+            break;
         StatementResult& result = answer.result;
-        const QSqlRecord record = q.record();
+        const QSqlRecord record = q->record();
         for (int c = 0; c < record.count(); ++c) {
             result.names.append(record.fieldName(c));
             result.dateColumns.append(record.field(c).metaType().id() == QMetaType::QDate);
         }
-        while (q.next()) {
+        while (q->next()) {
             QVariantList row;
             row.reserve(record.count());
             for (int c = 0; c < record.count(); ++c)
-                row.append(q.value(c));
+                row.append(q->value(c));
             result.rows.append(std::move(row));
         }
-        if (q.lastError().isValid())
+        if (q->lastError().isValid())
             break;
         answer.ms = timer.elapsedMs();
         answers.append(std::move(answer));

@@ -16,10 +16,12 @@ struct TimedAnswer {
     StatementResult result;
     double ms = 0;
     int connection = 0;
+    bool prepared = false; // run through a prepared template of its shape
 };
 
 // Runs statements [from, to) one after another on `db` and reads each whole, as a live query reads it; the answers
-// stop at the first statement that fails.
+// stop at the first statement that fails. On Firebird they run in one read transaction, and the statements of one
+// shape through one prepared template.
 QList<TimedAnswer> readStatements(const QSqlDatabase& db, const QStringList& statements, qsizetype from, qsizetype to);
 
 class PoolConnection;
