@@ -410,9 +410,8 @@ void BM_GridFloorQtSql(benchmark::State& state) {
 int main(int argc, char** argv) {
     Bench::useOffscreenScreen();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     int failure = 0;
-    g_principal = Bench::startOnBenchmarkDatabase(failure);
+    g_principal = Bench::startOnBenchmarkDatabase(&argc, argv, failure);
     if (!g_principal)
         return failure;
     const bool sqlite = g_principal->db().backend() == Backend::Sqlite;

@@ -64,9 +64,8 @@ void BM_Report(benchmark::State& state) {
 int main(int argc, char** argv) {
     Bench::useOffscreenScreen();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     int failure = 0;
-    g_principal = Bench::startOnBenchmarkDatabase(failure);
+    g_principal = Bench::startOnBenchmarkDatabase(&argc, argv, failure);
     if (!g_principal)
         return failure;
     for (const GoalsPanel::Area& area : GoalsPanel::build(g_principal.get(), Bench::kCompany, kMonth).areas)

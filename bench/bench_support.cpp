@@ -27,6 +27,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -107,7 +108,8 @@ void useOffscreenScreen() {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-std::unique_ptr<TPrincipal> startOnBenchmarkDatabase(int& failure) {
+std::unique_ptr<TPrincipal> startOnBenchmarkDatabase(int* argc, char** argv, int& failure) {
+    benchmark::Initialize(argc, argv);
     if (iniPath().isEmpty()) {
         std::cerr << "GI_BENCH_INI must name the configuration file of the benchmark database (see bench/run)\n";
         failure = 2;

@@ -52,9 +52,10 @@ QString relayedConfiguration();
 std::unique_ptr<TPrincipal> startProgram(const QString& ini);
 // The benchmarks draw offscreen unless QT_QPA_PLATFORM says otherwise; called before the application is made.
 void useOffscreenScreen();
-// The program started on the benchmark database (GI_BENCH_INI, through the relay of GI_BENCH_RTT_US); nullptr with
-// `failure` set to the exit code (2: no database named, 1: start-up failed) and the reason on stderr.
-std::unique_ptr<TPrincipal> startOnBenchmarkDatabase(int& failure);
+// Reads the benchmark options of the command line, then starts the program on the benchmark database (GI_BENCH_INI,
+// through the relay of GI_BENCH_RTT_US); nullptr with `failure` set to the exit code (2: no database named, 1:
+// start-up failed) and the reason on stderr.
+std::unique_ptr<TPrincipal> startOnBenchmarkDatabase(int* argc, char** argv, int& failure);
 // Messages shown since the program started or since the last call; empty when none.
 QStringList takeMessages();
 

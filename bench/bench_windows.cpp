@@ -132,7 +132,7 @@ Traffic traffic(TChartWindow* window) {
     const QString trace = QString::fromUtf8(file.readAll());
     static const QRegularExpression alone(QStringLiteral("^-- [0-9.]+ ms, -?[0-9]+ rows$"),
                                           QRegularExpression::MultilineOption);
-    static const QRegularExpression batched(QStringLiteral("^-- [0-9.]+ ms, -?[0-9]+ rows, batch "),
+    static const QRegularExpression batched(QStringLiteral("^-- batch [0-9]+/[0-9]+[^:]*: [0-9.]+ ms, -?[0-9]+ rows$"),
                                             QRegularExpression::MultilineOption);
     static const QRegularExpression batch(QStringLiteral("^-- batch of "), QRegularExpression::MultilineOption);
     Traffic t;
@@ -204,9 +204,8 @@ void run(benchmark::State& state, PreparedWindow* p, bool batching) {
 int main(int argc, char** argv) {
     Bench::useOffscreenScreen();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     int failure = 0;
-    g_principal = Bench::startOnBenchmarkDatabase(failure);
+    g_principal = Bench::startOnBenchmarkDatabase(&argc, argv, failure);
     if (!g_principal)
         return failure;
     bool ok = false;

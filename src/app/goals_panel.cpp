@@ -168,6 +168,7 @@ Panel build(QWidget* owner, const QString& company, const QDate& month,
     // every window built once with its statements recorded and answered empty, so that the statements of the whole
     // panel go to the server together; the build that follows is answered from them
     const BatchScope batch(&Session::current()->db(), [&] {
+        const ChartColours::NoDraws noColours;
         storedGoalKeys(company);
         for (const Entry& e : entries) {
             const std::unique_ptr<QDialog> window(WindowRegistry::create(e.windowClass, owner));

@@ -105,13 +105,35 @@ int distance(std::uint32_t a, std::uint32_t b) {
     return static_cast<int>(std::sqrt(static_cast<double>(sum)));
 }
 
+namespace {
+int& noDraws() {
+    static int count = 0;
+    return count;
+}
+} // namespace
+
+NoDraws::NoDraws() {
+    ++noDraws();
+}
+
+NoDraws::~NoDraws() {
+    --noDraws();
+}
+
 std::uint32_t random(std::uint32_t channelMax) {
+    if (noDraws() > 0)
+        return 0x808080;
     const auto channel = [channelMax] { return static_cast<std::uint32_t>(generator()() % (channelMax + 1)); };
     // draws again until the colour stands out from the white background and its grid, from the dark outlines
     // and text, and from the colour drawn before it (its neighbour on the chart); and from every other colour of
     // the chart, by a distance that shrinks every 1,500 draws once the chart holds many colours
     const int apart = std::min<int>(kMinNeighbourDistance, static_cast<int>(channelMax));
     int chartApart = apart;
+    // past a few dozen colours no more fit that far apart (a daily pie has 365 slices): a colour then stands apart
+    // from the latest ones drawn, which keeps every draw cheap
+    constexpr std::size_t kWholeChart = 32, kLatest = 16;
+    const std::size_t drawn = chartColours().size();
+    const auto firstCompared = static_cast<std::ptrdiff_t>(drawn > kWholeChart ? drawn - kLatest : 0);
     for (int draws = 1;; ++draws) {
         if (draws % 1500 == 0)
             chartApart = chartApart * 3 / 4;
@@ -123,7 +145,7 @@ std::uint32_t random(std::uint32_t channelMax) {
         if (std::any_of(previous().begin(), previous().end(),
                         [&](std::uint32_t p) { return p != kNoColour && distance(colour, p) < apart; }))
             continue;
-        if (std::any_of(chartColours().begin(), chartColours().end(),
+        if (std::any_of(chartColours().begin() + firstCompared, chartColours().end(),
                         [&](std::uint32_t p) { return distance(colour, p) < chartApart; }))
             continue;
         previous() = {colour, previous()[0]};

@@ -42,10 +42,20 @@ inline constexpr std::uint32_t kLightYellow = 13828095;
 // A random colour, each of red, green and blue from 0 to `channelMax` (254 unless an indicator says otherwise), from
 // the one generator of the program. Colours too light to show on the chart's background and grid, too dark to tell
 // from outlines, or too close to one of the two colours drawn before are drawn again; so is, as long as there is room
-// for one, a colour too close to any other drawn for the same chart (since startChart).
+// for one, a colour too close to any other drawn for the same chart (since startChart; in a chart of more than 32
+// colours, to any of the 16 drawn last).
 std::uint32_t random(std::uint32_t channelMax = 254);
 // A new chart: the colours drawn so far no longer count.
 void startChart();
+// While one lives, random() draws nothing and gives one mid grey: for a build whose chart is thrown away, which then
+// neither spends time on colours nor moves the generator.
+class NoDraws {
+public:
+    NoDraws();
+    ~NoDraws();
+    NoDraws(const NoDraws&) = delete;
+    NoDraws& operator=(const NoDraws&) = delete;
+};
 inline constexpr int kMinLightness = 60;  // of 255
 inline constexpr int kMaxLightness = 190; // the chart's grid lines and floor are about 230
 inline constexpr int kMinNeighbourDistance = 90;

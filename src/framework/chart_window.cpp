@@ -442,6 +442,7 @@ void TChartWindow::build() {
         // the build runs first with its statements recorded and answered empty, drawing nothing on screen, so that
         // they go to the server together; the build that follows is answered from them
         const BatchScope batch(m_traits.batchesBuild ? m_query1.connection() : nullptr, [&] {
+            const ChartColours::NoDraws noColours;
             m_chart->setUpdatesEnabled(false);
             const auto restore = qScopeGuard([&] { m_chart->setUpdatesEnabled(true); });
             montarClick();
