@@ -495,9 +495,10 @@ CREATE INDEX RECTROCA_DAT ON RECTROCA (T_DAT);
 -- with the sheet number, so that the revenue of one trip sheet (detail grids) is found directly
 CREATE INDEX RECRECEI_EMP_DAA ON RECRECEI (R_EMP, R_DAA, R_NUM);
 CREATE INDEX RECRECEI_EMP_DAF ON RECRECEI (R_EMP, R_DAF, R_NUM);
--- covering, for the revenue sums per period entry (billing, transport-voucher share): the section, line and amount of
--- a day's entries are read from the index alone, without visiting the table
-CREATE INDEX RECRECEI_EMP_DAF_SEC ON RECRECEI (R_EMP, R_DAF, R_SEC, R_LIN, R_VLR);
+-- covering, for the revenue sums per period entry (billing, transport-voucher share): the section comes before the
+-- date, so that a month's sum over the sections of one type reads each of their entries once, from the index alone
+-- (with the date first, the month's entries of every section were read again for each section of the type)
+CREATE INDEX RECRECEI_EMP_SEC_DAF ON RECRECEI (R_EMP, R_SEC, R_DAF, R_LIN, R_VLR);
 CREATE INDEX RECRECEI_DAA ON RECRECEI (R_DAA);
 CREATE INDEX RECRECEI_LIN_DAA ON RECRECEI (R_LIN, R_DAA);
 -- covering, for the passengers of one revenue section and the paying passengers (R_TIP = 0 AND R_VLR > 0): the

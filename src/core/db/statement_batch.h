@@ -61,9 +61,9 @@ struct BatchRoundEnds {};
 // Runs `recordingPass` with the connection recording and sends what it recorded as one batch; when the pass, run
 // again with those answers, opens statements it could not know before (a statement built from another's rows, or
 // one past a statement that ended the pass, see BatchRoundEnds), it sends those in a further batch, up to kRounds
-// batches in all. Then the connection answers from the batches until
-// the scope ends. Nothing is batched when the connection's settings turn batching off, on SQLite (no round trips to
-// save), or when the pass raises BatchNotRecordable.
+// batches in all. Then the connection answers from the batches until the scope ends. Nothing is batched when the
+// connection's settings turn batching off, on SQLite (no round trips to save), or when the pass raises
+// BatchNotRecordable.
 class BatchScope {
 public:
     static constexpr int kRounds = 3;
