@@ -231,7 +231,7 @@ QString report(const QMap<QString, QString>& meta, const QList<int>& rttsUs) {
 
     s << "\n### Statements sent together, Firebird through the relay\n\n";
     s << "Firebird's protocol has no pipeline: a batch is shared among the program's connection and the extra "
-         "connections opened at login (`Conexoes_extras`, 4 here), each sending its share one statement after "
+         "connections opened at login (`Conexoes_extras`, 7 here), each sending its share one statement after "
          "another. Budget: at least 3 × faster than one by one at 5 ms.\n\n";
     relayRows(
         kRelayFirebird, [](const QString&, int us, const Measured& batched, const Measured& oneByOne, const Measured&) {

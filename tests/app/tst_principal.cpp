@@ -155,12 +155,12 @@ private slots:
     void poolSizeFromConfiguration_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<int>("size");
-        QTest::newRow("absent") << QString() << 4;
+        QTest::newRow("absent") << QString() << 7;
         QTest::newRow("none") << "Conexoes_extras=0\n" << 0;
         QTest::newRow("two") << "Conexoes_extras= 2\n" << 2;
-        QTest::newRow("negative") << "Conexoes_extras=-1\n" << 4;
-        QTest::newRow("not a number") << "Conexoes_extras=dois\n" << 4;
-        QTest::newRow("blank") << "Conexoes_extras=\n" << 4;
+        QTest::newRow("negative") << "Conexoes_extras=-1\n" << 7;
+        QTest::newRow("not a number") << "Conexoes_extras=dois\n" << 7;
+        QTest::newRow("blank") << "Conexoes_extras=\n" << 7;
         QTest::newRow("beyond the most") << "Conexoes_extras=500\n" << 16;
     }
     void poolSizeFromConfiguration() {

@@ -41,7 +41,7 @@ struct ConnectionSettings {
 
     static constexpr int kDefaultTimeLimit = 120;
     static constexpr int kConnectSeconds = 10;
-    static constexpr int kDefaultPoolSize = 4;
+    static constexpr int kDefaultPoolSize = 7;
     // past a handful of connections the server's cores, not the round trips, bound a batch
     static constexpr int kMaxPoolSize = 16;
 };

@@ -39,36 +39,66 @@ std::optional<StatementShape> firebirdTemplate(const QString& sql) {
     return shape;
 }
 
-// The prepared templates of a share by their text; null for one the server refused.
-using Templates = std::map<QString, std::unique_ptr<QSqlQuery>>;
+// The columns of a result: their names, and which of them hold dates.
+struct Columns {
+    QStringList names;
+    QList<bool> dates;
+};
+
+Columns columnsOf(const QSqlQuery& query) {
+    const QSqlRecord record = query.record();
+    Columns columns;
+    for (int c = 0; c < record.count(); ++c) {
+        columns.names.append(record.fieldName(c));
+        columns.dates.append(record.field(c).metaType().id() == QMetaType::QDate);
+    }
+    return columns;
+}
+
+// A prepared template of a share and its result's columns, the same for every execution: asking the driver for
+// them costs Firebird's driver a statement of its own for every column with decimals (their precision, read from
+// the system tables), several round trips each time.
+struct Template {
+    std::unique_ptr<QSqlQuery> query; // null for a template the server refused
+    std::optional<Columns> columns;   // read at its first execution
+};
+
+// The prepared templates of a share by their text.
+using Templates = std::map<QString, Template>;
+
+// A statement run: its query, and where its template keeps its columns (null for a statement run as written).
+struct Run {
+    QSqlQuery* query = nullptr; // null when the statement failed
+    std::optional<Columns>* columns = nullptr;
+};
 
 // Runs `sql` on `db`: on Firebird through the share's prepared template of its shape (prepared at its first use:
-// one round trip less for every statement after it; `prepared` says so), otherwise as written. Null when the
-// statement failed.
-QSqlQuery* run(const QSqlDatabase& db, const QString& sql, Templates& templates, std::optional<QSqlQuery>& plain,
-               bool& prepared) {
+// one round trip less for every statement after it; `prepared` says so), otherwise as written.
+Run run(const QSqlDatabase& db, const QString& sql, Templates& templates, std::optional<QSqlQuery>& plain,
+        bool& prepared) {
     prepared = false;
     if (db.driverName() == u"QIBASE") {
         if (const std::optional<StatementShape> shape = firebirdTemplate(sql)) {
             auto found = templates.find(shape->text);
             if (found == templates.end()) {
-                auto prepared = std::make_unique<QSqlQuery>(db);
-                prepared->setForwardOnly(true);
-                if (!prepared->prepare(shape->text))
-                    prepared.reset(); // refused: this shape goes as written from now on
-                found = templates.emplace(shape->text, std::move(prepared)).first;
+                auto query = std::make_unique<QSqlQuery>(db);
+                query->setForwardOnly(true);
+                if (!query->prepare(shape->text))
+                    query.reset(); // refused: this shape goes as written from now on
+                found = templates.emplace(shape->text, Template{std::move(query), std::nullopt}).first;
             }
-            if (QSqlQuery* query = found->second.get()) {
+            Template& t = found->second;
+            if (QSqlQuery* query = t.query.get()) {
                 for (qsizetype k = 0; k < shape->values.size(); ++k)
                     query->bindValue(static_cast<int>(k), QString::fromUtf8(shape->values[k]));
                 prepared = true;
-                return query->exec() ? query : nullptr;
+                return query->exec() ? Run{query, &t.columns} : Run{};
             }
         }
     }
     plain.emplace(db);
     plain->setForwardOnly(true);
-    return plain->exec(sql) ? &*plain : nullptr;
+    return plain->exec(sql) ? Run{&*plain, nullptr} : Run{};
 }
 
 } // namespace
@@ -89,19 +119,22 @@ QList<TimedAnswer> readStatements(const QSqlDatabase& db, const QStringList& sta
         SqlTrace::Timer timer;
         std::optional<QSqlQuery> plain;
         TimedAnswer answer;
-        QSqlQuery* q = run(db, statements[i], templates, plain, answer.prepared);
+        const Run r = run(db, statements[i], templates, plain, answer.prepared);
+        QSqlQuery* q = r.query;
         if (q == nullptr)
             break;
+        std::optional<Columns> own;
+        std::optional<Columns>& columns = r.columns != nullptr ? *r.columns : own;
+        if (!columns)
+            columns = columnsOf(*q);
         StatementResult& result = answer.result;
-        const QSqlRecord record = q->record();
-        for (int c = 0; c < record.count(); ++c) {
-            result.names.append(record.fieldName(c));
-            result.dateColumns.append(record.field(c).metaType().id() == QMetaType::QDate);
-        }
+        result.names = columns->names;
+        result.dateColumns = columns->dates;
+        const auto width = static_cast<int>(columns->names.size());
         while (q->next()) {
             QVariantList row;
-            row.reserve(record.count());
-            for (int c = 0; c < record.count(); ++c)
+            row.reserve(width);
+            for (int c = 0; c < width; ++c)
                 row.append(q->value(c));
             result.rows.append(std::move(row));
         }
