@@ -73,10 +73,8 @@ struct Run {
 };
 
 // Runs `sql` on `db`: on Firebird through the share's prepared template of its shape (prepared at its first use:
-// one round trip less for every statement after it; `prepared` says so), otherwise as written.
-Run run(const QSqlDatabase& db, const QString& sql, Templates& templates, std::optional<QSqlQuery>& plain,
-        bool& prepared) {
-    prepared = false;
+// one round trip less for every statement after it), otherwise as written.
+Run run(const QSqlDatabase& db, const QString& sql, Templates& templates, std::optional<QSqlQuery>& plain) {
     if (db.driverName() == u"QIBASE") {
         if (const std::optional<StatementShape> shape = firebirdTemplate(sql)) {
             auto found = templates.find(shape->text);
@@ -91,7 +89,6 @@ Run run(const QSqlDatabase& db, const QString& sql, Templates& templates, std::o
             if (QSqlQuery* query = t.query.get()) {
                 for (qsizetype k = 0; k < shape->values.size(); ++k)
                     query->bindValue(static_cast<int>(k), QString::fromUtf8(shape->values[k]));
-                prepared = true;
                 return query->exec() ? Run{query, &t.columns} : Run{};
             }
         }
@@ -119,10 +116,11 @@ QList<TimedAnswer> readStatements(const QSqlDatabase& db, const QStringList& sta
         SqlTrace::Timer timer;
         std::optional<QSqlQuery> plain;
         TimedAnswer answer;
-        const Run r = run(db, statements[i], templates, plain, answer.prepared);
+        const Run r = run(db, statements[i], templates, plain);
         QSqlQuery* q = r.query;
         if (q == nullptr)
             break;
+        answer.prepared = r.columns != nullptr; // run through a template
         std::optional<Columns> own;
         std::optional<Columns>& columns = r.columns != nullptr ? *r.columns : own;
         if (!columns)
