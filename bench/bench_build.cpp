@@ -50,25 +50,6 @@ std::string name(const char* kind, const std::string& item) {
     return std::string(kind) + "/" + Bench::backendLabel() + "/" + item;
 }
 
-// Runs statements as a program with no layer of its own would: a query per statement, every field of every row
-// read once.
-bool runStatements(const QSqlDatabase& db, const QStringList& statements, QString* error = nullptr) {
-    for (const QString& sql : statements) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.exec(sql)) {
-            if (error != nullptr)
-                *error = q.lastError().text();
-            return false;
-        }
-        const int columns = q.record().count();
-        while (q.next())
-            for (int c = 0; c < columns; ++c)
-                benchmark::DoNotOptimize(q.value(c));
-    }
-    return true;
-}
-
 // The rows of one statement, every field as a number.
 QList<QList<double>> numbers(const QSqlDatabase& db, const QString& sql) {
     QList<QList<double>> rows;
@@ -286,7 +267,7 @@ void BM_FloorQtSql(benchmark::State& state, PreparedChart* p) {
     }
     const QSqlDatabase db = g_principal->db().database();
     for (auto _ : state)
-        if (!runStatements(db, p->statements))
+        if (!Bench::runStatements(db, p->statements))
             state.SkipWithError("a statement failed");
     setCounters(state, *p);
 }
@@ -299,7 +280,7 @@ void BM_Aggregate(benchmark::State& state, PreparedChart* p) {
     }
     const QSqlDatabase db = g_principal->db().database();
     for (auto _ : state)
-        if (!runStatements(db, {p->aggregate}))
+        if (!Bench::runStatements(db, {p->aggregate}))
             state.SkipWithError("the aggregate statement failed");
     state.counters["statements"] = 1;
 }

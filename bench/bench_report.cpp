@@ -245,11 +245,15 @@ QString report(const QMap<QString, QString>& meta, const QList<int>& rttsUs) {
     s << "Each window built over its largest sensible period (24 months, the 365 days of 2025, one year's balances, "
          "the position today) for company 001, with its statements gathered (batched) and with `Consultas_em_lote=0` "
          "(one by one). Round trips: the batches a build sends and the statements it runs on their own; the first "
-         "figure is batched, the second one by one. Budgets: SQLite at scale 10 at most 1 s for the whole build; "
-         "Firebird at 5 ms at most 1.5 s; PostgreSQL: round trips that do not grow with the entries (at most "
-         "3).\n\n";
+         "figure is batched, the second one by one. One GROUP BY: one statement computing the numbers of the build's "
+         "statements, made from them (each family of statements that differ in a key's values grouped by that key; "
+         "several families in one UNION ALL) and checked against their answers before it is timed, on PostgreSQL "
+         "through the same relay; the ratio is the batched build's at 5 and at 20 ms. Budgets: SQLite at scale 10 at "
+         "most 1 s for the whole build; Firebird at 5 ms at most 1.5 s; PostgreSQL at most 3 × one GROUP BY at 5 and "
+         "at 20 ms, with round trips that do not grow with the entries (at most 3).\n\n";
     s << "| Window | Statements | Round trips | SQLite 10 | PostgreSQL 0 ms | 5 ms | 20 ms | 5 ms one by one | "
-         "Firebird 5 ms | Budgets |\n|---|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
+         "One GROUP BY 5 / 20 ms | Build ÷ GROUP BY 5 / 20 ms | Firebird 5 ms | Budgets |\n"
+         "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---|\n";
     {
         QStringList windows;
         for (auto it = g_figures.cbegin(); it != g_figures.cend(); ++it)
@@ -258,11 +262,15 @@ QString report(const QMap<QString, QString>& meta, const QList<int>& rttsUs) {
         windows.removeDuplicates();
         windows.sort();
         const QString pg5 = kRelayPostgres + u"5000"_qs;
+        const QString pg20 = kRelayPostgres + u"20000"_qs;
         const QString fb5 = kRelayFirebird + u"5000"_qs;
         for (const QString& w : windows) {
             const auto sqlite = figure(u"Window"_qs, kSqlite, w);
             const auto batched = figure(u"Window"_qs, pg5, w);
+            const auto batched20 = figure(u"Window"_qs, pg20, w);
             const auto oneByOne = figure(u"OneByOne"_qs, pg5, w);
+            const auto groupBy = figure(u"GroupBy"_qs, pg5, w);
+            const auto groupBy20 = figure(u"GroupBy"_qs, pg20, w);
             const auto firebird = figure(u"Window"_qs, fb5, w);
             const auto counter = [](const std::optional<Figure>& f, const QString& name) {
                 return f && f->counters.contains(name) ? QString::number(f->counters.value(name), 'f', 0)
@@ -273,14 +281,18 @@ QString report(const QMap<QString, QString>& meta, const QList<int>& rttsUs) {
                 budgets << QStringLiteral("SQLite ≤ 1 s: ") + verdict(sqlite->ms <= 1000);
             if (firebird)
                 budgets << QStringLiteral("Firebird ≤ 1.5 s: ") + verdict(firebird->ms <= 1500);
+            if (batched && batched20 && groupBy && groupBy20)
+                budgets << QStringLiteral("≤ 3 × GROUP BY: ") +
+                               verdict(batched->ms <= 3 * groupBy->ms && batched20->ms <= 3 * groupBy20->ms);
             if (batched && batched->counters.contains(u"round_trips"_qs))
                 budgets << QStringLiteral("≤ 3 round trips: ") +
                                verdict(batched->counters.value(u"round_trips"_qs) <= 3);
             s << "| `" << w << "` | " << counter(oneByOne, u"statements"_qs) << " | "
               << counter(batched, u"round_trips"_qs) << " / " << counter(oneByOne, u"round_trips"_qs) << " | "
               << ms(sqlite) << " | " << ms(figure(u"Window"_qs, kRelayPostgres + u"0"_qs, w)) << " | " << ms(batched)
-              << " | " << ms(figure(u"Window"_qs, kRelayPostgres + u"20000"_qs, w)) << " | " << ms(oneByOne) << " | "
-              << ms(firebird) << " | " << budgets.join(u"; ") << " |\n";
+              << " | " << ms(batched20) << " | " << ms(oneByOne) << " | " << ms(groupBy) << " / " << ms(groupBy20)
+              << " | " << ratio(batched, groupBy) << " / " << ratio(batched20, groupBy20) << " | " << ms(firebird)
+              << " | " << budgets.join(u"; ") << " |\n";
         }
     }
 

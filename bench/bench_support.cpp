@@ -24,6 +24,9 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -184,6 +187,23 @@ QStringList captureStatements(const std::function<void()>& work) {
     work();
     SqlTrace::setFile(QString());
     return readTrace(path);
+}
+
+bool runStatements(const QSqlDatabase& db, const QStringList& statements, QString* error) {
+    for (const QString& sql : statements) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(sql)) {
+            if (error != nullptr)
+                *error = q.lastError().text();
+            return false;
+        }
+        const int columns = q.record().count();
+        while (q.next())
+            for (int c = 0; c < columns; ++c)
+                benchmark::DoNotOptimize(q.value(c));
+    }
+    return true;
 }
 
 QStringList readTrace(const QString& path) {

@@ -8,6 +8,7 @@
 #include "framework/detail_window.h"
 
 #include <QDate>
+#include <QSqlDatabase>
 #include <QStringList>
 
 #include <memory>
@@ -67,6 +68,10 @@ std::unique_ptr<TChartWindow> openChart(const ChartCase& c, TPrincipal* principa
 void buildChart(TChartWindow* window, qint64* paintNs = nullptr);
 // The values of the value points (between the two goal points) of the bar series.
 QList<double> chartValues(TChartWindow* window);
+
+// Runs statements as a program with no layer of its own would: a query per statement, every field of every row
+// read once. False, with the database's message in `error` when given, at the first that fails.
+bool runStatements(const QSqlDatabase& db, const QStringList& statements, QString* error = nullptr);
 
 // Runs `work` with the statement trace written to a file, and returns the statements sent, in order.
 QStringList captureStatements(const std::function<void()>& work);

@@ -2,7 +2,8 @@
 // months, the 365 days of the last year, the position today. Each window is built as a user builds it ("&Montar
 // Gráfico" clicked, the chart painted), with its statements gathered and sent together and, for comparison, one by
 // one. The counters say how many statements a build reads and how many round trips it takes (batches and
-// statements run on their own).
+// statements run on their own). Each window is also measured against one statement that computes the same numbers
+// (GroupByReference, made from the statements of its build and checked against their answers first).
 //
 // The database is the one the configuration file GI_BENCH_INI names, through the relay of GI_BENCH_RTT_US (see
 // bench_support.h); GI_BENCH_REPETITIONS sets how many times each figure is measured (default 3).
@@ -13,6 +14,7 @@
 #include "framework/chart_window.h"
 #include "framework/entry_field.h"
 #include "framework/window_registry.h"
+#include "group_by_reference.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -118,6 +120,7 @@ std::unique_ptr<TChartWindow> openWindow(const WindowCase& c) {
 struct Traffic {
     int statements = 0; // answered, on their own or in a batch
     int roundTrips = 0; // batches, and statements run on their own
+    QStringList sent;   // the statements run on their own, in order
 };
 
 Traffic traffic(TChartWindow* window) {
@@ -145,6 +148,7 @@ Traffic traffic(TChartWindow* window) {
     const int live = count(alone);
     t.statements = live + count(batched);
     t.roundTrips = live + count(batch);
+    t.sent = Bench::readTrace(path);
     return t;
 }
 
@@ -161,6 +165,8 @@ struct PreparedWindow {
     Traffic batched, oneByOne;
     QString error;
     bool prepared = false;
+    std::unique_ptr<Bench::GroupByReference> reference; // made and checked before its first figure
+    QString referenceError;
 };
 
 void prepare(PreparedWindow* p) {
@@ -199,6 +205,28 @@ void run(benchmark::State& state, PreparedWindow* p, bool batching) {
     state.counters["round_trips"] = t.roundTrips;
 }
 
+// The one statement computing the numbers of the build, checked against the answers of the build's statements.
+void runReference(benchmark::State& state, PreparedWindow* p) {
+    prepare(p);
+    const QSqlDatabase db = g_principal->db().database();
+    if (p->error.isEmpty() && !p->reference) {
+        p->reference = std::make_unique<Bench::GroupByReference>(p->oneByOne.sent);
+        p->referenceError = p->reference->check(db);
+        if (!p->referenceError.isEmpty())
+            std::cerr << caseName(p->windowCase) << ": " << p->referenceError.toStdString() << '\n';
+    }
+    const QString& error = p->error.isEmpty() ? p->referenceError : p->error;
+    if (!error.isEmpty()) {
+        state.SkipWithError(error.toUtf8().constData());
+        return;
+    }
+    const QStringList statement{p->reference->statement()};
+    for (auto _ : state)
+        if (!Bench::runStatements(db, statement))
+            state.SkipWithError("the reference statement failed");
+    state.counters["statements"] = p->reference->statementsCovered();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -215,17 +243,18 @@ int main(int argc, char** argv) {
         windows.push_back(std::make_unique<PreparedWindow>());
         windows.back()->windowCase = c;
         PreparedWindow* p = windows.back().get();
-        for (const bool batching : {true, false}) {
-            const std::string name =
-                std::string(batching ? "Window/" : "OneByOne/") + Bench::backendLabel() + "/" + caseName(c);
-            benchmark::RegisterBenchmark(name.c_str(),
-                                         [p, batching](benchmark::State& state) { run(state, p, batching); })
+        const auto add = [&](const char* kind, auto&& body) {
+            const std::string name = std::string(kind) + "/" + Bench::backendLabel() + "/" + caseName(c);
+            benchmark::RegisterBenchmark(name.c_str(), body)
                 ->Iterations(1)
                 ->Repetitions(ok && reps > 0 ? reps : 3)
                 ->ReportAggregatesOnly(true)
                 ->UseRealTime()
                 ->Unit(benchmark::kMillisecond);
-        }
+        };
+        add("Window", [p](benchmark::State& state) { run(state, p, true); });
+        add("OneByOne", [p](benchmark::State& state) { run(state, p, false); });
+        add("GroupBy", [p](benchmark::State& state) { runReference(state, p); });
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
