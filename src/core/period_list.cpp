@@ -96,13 +96,19 @@ int lightness(std::uint32_t colour) {
     return (299 * channelOf(colour, 0) + 587 * channelOf(colour, 8) + 114 * channelOf(colour, 16)) / 1000;
 }
 
-int distance(std::uint32_t a, std::uint32_t b) {
+namespace {
+int squaredDistance(std::uint32_t a, std::uint32_t b) {
     int sum = 0;
     for (const int shift : {0, 8, 16}) {
         const int d = channelOf(a, shift) - channelOf(b, shift);
         sum += d * d;
     }
-    return static_cast<int>(std::sqrt(static_cast<double>(sum)));
+    return sum;
+}
+} // namespace
+
+int distance(std::uint32_t a, std::uint32_t b) {
+    return static_cast<int>(std::sqrt(static_cast<double>(squaredDistance(a, b))));
 }
 
 namespace {
@@ -126,16 +132,20 @@ std::uint32_t random(std::uint32_t channelMax) {
     const auto channel = [channelMax] { return static_cast<std::uint32_t>(generator()() % (channelMax + 1)); };
     // draws again until the colour stands out from the white background and its grid, from the dark outlines
     // and text, and from the colour drawn before it (its neighbour on the chart); and from every other colour of
-    // the chart, by a distance that shrinks every 1,500 draws once the chart holds many colours
+    // the chart, by a distance that shrinks every 300 draws once the chart holds many colours (about 16 fit 90
+    // apart)
     const int apart = std::min<int>(kMinNeighbourDistance, static_cast<int>(channelMax));
     int chartApart = apart;
     // past a few dozen colours no more fit that far apart (a daily pie has 365 slices): a colour then stands apart
     // from the latest ones drawn, which keeps every draw cheap
-    constexpr std::size_t kWholeChart = 32, kLatest = 16;
+    constexpr std::size_t kWholeChart = 32, kLatest = 8;
+    constexpr int kDrawsBeforeShrinking = 300;
     const std::size_t drawn = chartColours().size();
     const auto firstCompared = static_cast<std::ptrdiff_t>(drawn > kWholeChart ? drawn - kLatest : 0);
+    // floor(sqrt(d²)) < n exactly when d² < n² for whole n: no square root per comparison
+    const int apartSquared = apart * apart;
     for (int draws = 1;; ++draws) {
-        if (draws % 1500 == 0)
+        if (draws % kDrawsBeforeShrinking == 0)
             chartApart = chartApart * 3 / 4;
         const std::uint32_t r = channel(), g = channel(), b = channel();
         const std::uint32_t colour = r | (g << 8) | (b << 16);
@@ -143,10 +153,11 @@ std::uint32_t random(std::uint32_t channelMax) {
         if (light < std::min<int>(kMinLightness, static_cast<int>(channelMax) / 2) || light > kMaxLightness)
             continue;
         if (std::any_of(previous().begin(), previous().end(),
-                        [&](std::uint32_t p) { return p != kNoColour && distance(colour, p) < apart; }))
+                        [&](std::uint32_t p) { return p != kNoColour && squaredDistance(colour, p) < apartSquared; }))
             continue;
+        const int chartApartSquared = chartApart * chartApart;
         if (std::any_of(chartColours().begin() + firstCompared, chartColours().end(),
-                        [&](std::uint32_t p) { return distance(colour, p) < chartApart; }))
+                        [&](std::uint32_t p) { return squaredDistance(colour, p) < chartApartSquared; }))
             continue;
         previous() = {colour, previous()[0]};
         chartColours().push_back(colour);
