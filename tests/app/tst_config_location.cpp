@@ -107,7 +107,8 @@ private slots:
                                                       stage = said;
                                                       return said.isEmpty();
                                                   },
-                                                  {u"--scale"_qs, u"0.05"_qs, u"--months"_qs, u"1"_qs});
+                                                  // large enough to be running still when it is stopped
+                                                  {u"--scale"_qs, u"1"_qs, u"--months"_qs, u"12"_qs});
         QCOMPARE(failure, u"A criação do banco de demonstração foi cancelada."_qs);
         QVERIFY(!stage.isEmpty());
         QVERIFY(!QFile::exists(config));
