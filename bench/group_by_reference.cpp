@@ -448,9 +448,6 @@ GroupByReference::~GroupByReference() = default;
 QString GroupByReference::statement() const {
     return d->statement;
 }
-QString GroupByReference::error() const {
-    return d->error;
-}
 
 int GroupByReference::statementsCovered() const {
     int n = 0;

@@ -27,14 +27,13 @@ namespace Bench {
 class GroupByReference {
 public:
     // From the statements of one build, in the order they were sent (repeated ones are read once). Empty
-    // statement() with error() set when the statements cannot be gathered into one.
+    // statement() when the statements cannot be gathered into one; check() then says why.
     explicit GroupByReference(const QStringList& statements);
     ~GroupByReference();
     GroupByReference(const GroupByReference&) = delete;
     GroupByReference& operator=(const GroupByReference&) = delete;
 
     QString statement() const;
-    QString error() const;
     // How many of the build's statements the reference computes.
     int statementsCovered() const;
     // Runs the reference and every statement it stands for; empty when every answer matches, else what differs.
