@@ -109,6 +109,9 @@ void TChartView::mouseReleaseEvent(QMouseEvent* event) {
 void TChartView::invalidate() {
     m_layout.reset();
     m_hovered.reset();
-    unsetCursor();
+    // a build adds thousands of points, each of which lands here: the cursor is only given back when the pointing
+    // hand was set
+    if (testAttribute(Qt::WA_SetCursor))
+        unsetCursor();
     update();
 }

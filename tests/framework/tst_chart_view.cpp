@@ -161,6 +161,13 @@ private slots:
         QVERIFY(!m_view->hoveredPoint());
         QCOMPARE(m_view->cursor().shape(), Qt::ArrowCursor);
 
+        // a change of the chart under the pointing hand (a build) gives the cursor back
+        QTest::mouseMove(m_view.get(), middle(1));
+        QCOMPARE(m_view->cursor().shape(), Qt::PointingHandCursor);
+        bars.Add(1300, QStringLiteral("06-12") + QChar(13) + QStringLiteral("Ter"), winFromColor(blue));
+        QVERIFY(!m_view->hoveredPoint());
+        QCOMPARE(m_view->cursor().shape(), Qt::ArrowCursor);
+
         // with a goal line, a value point also tells the goal it is coloured against and how far it is from it
         chart.setGoalLine({1500.0, 1400.0});
         QCOMPARE(m_view->pointTip(PointHit{0, 1}),
