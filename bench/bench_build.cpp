@@ -52,17 +52,13 @@ std::string name(const char* kind, const std::string& item) {
 
 // The rows of one statement, every field as a number.
 QList<QList<double>> numbers(const QSqlDatabase& db, const QString& sql) {
+    QString error;
     QList<QList<double>> rows;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(sql))
-        return rows;
-    const int columns = q.record().count();
-    while (q.next()) {
-        QList<double> row;
-        for (int c = 0; c < columns; ++c)
-            row << q.value(c).toDouble();
-        rows << row;
+    for (const QList<QVariant>& row : Bench::rowsOf(db, sql, &error).value_or(Bench::Rows())) {
+        QList<double> values;
+        for (const QVariant& v : row)
+            values << v.toDouble();
+        rows << values;
     }
     return rows;
 }

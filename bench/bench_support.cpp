@@ -206,6 +206,26 @@ bool runStatements(const QSqlDatabase& db, const QStringList& statements, QStrin
     return true;
 }
 
+std::optional<Rows> rowsOf(const QSqlDatabase& db, const QString& sql, QString* error, QSqlRecord* record) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(sql)) {
+        *error = q.lastError().text() + QStringLiteral(" in: ") + sql;
+        return std::nullopt;
+    }
+    if (record != nullptr)
+        *record = q.record();
+    const int columns = q.record().count();
+    Rows rows;
+    while (q.next()) {
+        QList<QVariant> row;
+        for (int c = 0; c < columns; ++c)
+            row << q.value(c);
+        rows << row;
+    }
+    return rows;
+}
+
 QStringList readTrace(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))

@@ -9,9 +9,12 @@
 
 #include <QDate>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QStringList>
+#include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,6 +75,11 @@ QList<double> chartValues(TChartWindow* window);
 // Runs statements as a program with no layer of its own would: a query per statement, every field of every row
 // read once. False, with the database's message in `error` when given, at the first that fails.
 bool runStatements(const QSqlDatabase& db, const QStringList& statements, QString* error = nullptr);
+
+// The rows of one statement, every field as read; nullopt with the database's message and the statement in `error`
+// when it fails, and its columns in `record` when given.
+using Rows = QList<QList<QVariant>>;
+std::optional<Rows> rowsOf(const QSqlDatabase& db, const QString& sql, QString* error, QSqlRecord* record = nullptr);
 
 // Runs `work` with the statement trace written to a file, and returns the statements sent, in order.
 QStringList captureStatements(const std::function<void()>& work);

@@ -1,23 +1,22 @@
 #include "group_by_reference.h"
 
+#include "bench_support.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 namespace Bench {
 
 namespace {
-
-using Rows = QList<QList<QVariant>>;
 
 // A quoted text or an unquoted number in a statement.
 struct Literal {
@@ -136,26 +135,6 @@ QString normalized(const QVariant& v) {
 
 bool sameNumber(double a, double b) {
     return std::abs(a - b) <= 1e-6 * std::max({1.0, std::abs(a), std::abs(b)});
-}
-
-std::optional<Rows> rowsOf(const QSqlDatabase& db, const QString& sql, QString* error, QSqlRecord* record = nullptr) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.exec(sql)) {
-        *error = q.lastError().text() + QStringLiteral(" in: ") + sql;
-        return std::nullopt;
-    }
-    if (record != nullptr)
-        *record = q.record();
-    const int columns = q.record().count();
-    Rows rows;
-    while (q.next()) {
-        QList<QVariant> row;
-        for (int c = 0; c < columns; ++c)
-            row << q.value(c);
-        rows << row;
-    }
-    return rows;
 }
 
 // A column whose values tell a family's statements apart: compared with a range (>= and <=) or a value (=).
