@@ -20,6 +20,8 @@ export GI_TEST_FB_PORT=${GI_TEST_FB_PORT:-53050}
 export GI_TEST_FB_USER=${GI_TEST_FB_USER:-SYSDBA}
 export GI_TEST_FB_PASSWORD=${GI_TEST_FB_PASSWORD:-gi-test-fb}
 export GI_TEST_FB_DIR=$GI_SERVERS/firebird/db
+# one run at a time owns the servers on these ports; runs on other ports (and build folders) go side by side
+GI_SERVERS_LOCK=/var/tmp/gi-test-servers-$GI_TEST_PG_PORT-$GI_TEST_FB_PORT.lock
 
 PG_BIN=/usr/lib/postgresql/15/bin
 PG_DATA=$GI_SERVERS/postgres
