@@ -14,9 +14,10 @@ as_root_prefix() { [ "$(id -u)" -eq 0 ] || echo "sudo "; }
 GI_PACKAGES=(cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-svg-dev libgl-dev libqt6sql6-sqlite
     libqt6sql6-psql libpq-dev libqt6sql6-ibase qt6-translations-l10n libxlsxwriter-dev qtkeychain-qt6-dev)
 # what the tests, the package check and the benchmarks need besides: the database servers they start, a screen
-# without a display, the tools that read the files the program writes
+# without a display, the tools that read the files the program writes (openpyxl: a spreadsheet reader), the
+# locales the suite runs in again
 GI_TEST_PACKAGES=(postgresql-15 firebird3.0-server firebird3.0-utils xvfb xauth poppler-utils sqlite3 unzip
-    libbenchmark-dev desktop-file-utils dpkg-dev lintian appstream dbus-daemon gnome-keyring)
+    libbenchmark-dev desktop-file-utils dpkg-dev lintian appstream dbus-daemon gnome-keyring python3-openpyxl locales)
 
 # install_packages [test]: the program's packages, and with "test" the tests' too
 install_packages() {
@@ -47,4 +48,16 @@ build_project() {
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$GI_ROOT}
     cmake -S "$GI_ROOT" -B "$GI_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$GI_BUILD" --parallel "$(nproc)"
+}
+
+# the user's locale the suite runs in a second time (Brazilian desktops write "75,5"); empty: once, in the C locale
+GI_TEST_LOCALE=${GI_TEST_LOCALE-pt_BR.UTF-8}
+
+# ensure_locale NAME: generates a locale such as pt_BR.UTF-8 when the system does not have it yet
+ensure_locale() {
+    local name=$1 normalised
+    normalised=$(echo "$name" | tr 'A-Z' 'a-z' | sed 's/utf-8$/utf8/')
+    locale -a 2>/dev/null | tr 'A-Z' 'a-z' | grep -qx "$normalised" && return 0
+    echo "Gerando o locale $name"
+    as_root localedef -i "${name%%.*}" -f "${name#*.}" "$name"
 }

@@ -8,6 +8,7 @@
 #include "app/u_conexao_banco.h"
 #include "app/u_principal.h"
 #include "core/Generic.h"
+#include "core/c_numbers.h"
 #include "core/period_list.h"
 #include "framework/guard.h"
 #include "framework/messages.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHashFunctions>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -187,6 +189,10 @@ int runApplication(int argc, char** argv) {
     if (!automation)
         explainMissingScreen();
     GuardedApplication app(argc, argv);
+    useCNumbers(); // the application object has just set the C locale from the environment
+    // the toolkit's PDF writer lists its fonts in the order of a hash: with a fixed seed the same page gives the
+    // same file at every run
+    QHashSeed::setDeterministicGlobalSeed();
     if (!automation) {
         g_startingToolkit = false;
         qInstallMessageHandler(nullptr);

@@ -1,10 +1,13 @@
 #include "spreadsheet.h"
 
+#include "core/c_numbers.h"
+
 #include <QDate>
 #include <QFile>
 
 #include <xlsxwriter.h>
 
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -31,6 +34,8 @@ bool Spreadsheet::write(const QString& path, QString* error) const {
         return false;
     };
     const QByteArray file = QFile::encodeName(path);
+    // libxlsxwriter writes its numbers with printf: "75,5" under a Brazilian locale, which a spreadsheet reads as 75
+    const gi::CNumbersScope cNumbers;
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE; // rows go out as they are written: long listings stay small in memory
     std::unique_ptr<lxw_workbook, void (*)(lxw_workbook*)> book(workbook_new_opt(file.constData(), &options),
@@ -40,6 +45,13 @@ bool Spreadsheet::write(const QString& path, QString* error) const {
                                                                 });
     if (!book)
         return fail(QStringLiteral("Não foi possível criar o arquivo %1").arg(path));
+    // the workbook's creation time, the only moment in the file: SOURCE_DATE_EPOCH when given, so that the same
+    // listing gives the same bytes (reproducible files, comparable in tests); otherwise now
+    lxw_doc_properties properties{};
+    bool epochGiven = false;
+    const qlonglong epoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&epochGiven);
+    properties.created = epochGiven && epoch > 0 ? static_cast<time_t>(epoch) : std::time(nullptr);
+    workbook_set_properties(book.get(), &properties);
     lxw_worksheet* sheet = workbook_add_worksheet(book.get(), nullptr);
     lxw_format* bold = workbook_add_format(book.get());
     format_set_bold(bold);

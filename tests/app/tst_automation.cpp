@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <clocale>
+#include <locale.h>
+
 using namespace gi;
 
 // The export command run as a process on a fixture database.
@@ -22,9 +25,15 @@ private:
         int exitCode = -1;
         QByteArray out, err;
     };
-    Run run(const QStringList& args, const QString& password = QStringLiteral("1234"), const QString& ini = {}) {
+    Run run(const QStringList& args, const QString& password = QStringLiteral("1234"), const QString& ini = {},
+            const QString& locale = {}) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!locale.isEmpty()) {
+            env.insert(QStringLiteral("LANG"), locale);
+            env.insert(QStringLiteral("LC_ALL"), locale);
+            env.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QStringLiteral("1700000000")); // the workbook's date
+        }
         env.insert(QStringLiteral("GI_PASSWORD"), password);
         env.insert(QStringLiteral("GI_RANDOM_SEED"), QStringLiteral("7"));
         env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the command chooses the offscreen platform itself
@@ -42,6 +51,23 @@ private:
                 QStringLiteral("--set"),     QStringLiteral("d2=03/2024"),
                 QStringLiteral("--click"),   QStringLiteral("montar")};
     }
+    // The monthly km per litre of 02/2024 and 03/2024, then March's days, then the supplies per vehicle of 07/03.
+    static QStringList kmPerLitreDay() {
+        return {QStringLiteral("--user"),    QStringLiteral("gerente"),
+                QStringLiteral("--window"),  QStringLiteral("TFro_g2_KmPorLt"),
+                QStringLiteral("--company"), QStringLiteral("001"),
+                QStringLiteral("--set"),     QStringLiteral("d1=02/2024"),
+                QStringLiteral("--set"),     QStringLiteral("d2=03/2024"),
+                QStringLiteral("--click"),   QStringLiteral("montar"),
+                QStringLiteral("--point"),   QStringLiteral("03/2024"),
+                QStringLiteral("--point"),   QStringLiteral("07")};
+    }
+    static bool brazilianLocaleInstalled() {
+        const locale_t brazil = newlocale(LC_ALL_MASK, "pt_BR.UTF-8", nullptr);
+        if (brazil)
+            freelocale(brazil);
+        return brazil != nullptr;
+    }
     static QJsonObject series(const QJsonObject& window, int index) {
         return window[u"chart"].toObject()[u"series"].toArray().at(index).toObject();
     }
@@ -50,8 +76,10 @@ private slots:
     void initTestCase() {
         m_db = std::make_unique<TestDatabase>();
         QVERIFY2(m_db->error().isEmpty(), qPrintable(m_db->error()));
-        for (const char* f : {"/shell.sql", "/goals.sql", "/trips.sql", "/catalogues.sql"})
+        for (const char* f : {"/shell.sql", "/goals.sql", "/trips.sql", "/catalogues.sql", "/fuel.sql"})
             m_db->loadFile(QStringLiteral(GI_FIXTURES_DIR) + QString::fromLatin1(f));
+        // a supply whose litres have a decimal a Brazilian locale would write with a comma
+        m_db->load(u"INSERT INTO MANABAST VALUES ('001', '2024-03-07', '000103', 604, 75.5);"_qs);
         m_ini = m_db->writeIni(m_dir.path());
     }
 
@@ -295,6 +323,74 @@ private slots:
         QCOMPARE(chartImage.pixelColor(chartImage.width() - 4, 16), QColor(166, 200, 240)); // the tool bar
         QVERIFY(chartImage.height() > chartOnly.height() / 2); // the window, not the chart alone (drawn at 2x)
         QVERIFY(menuImage.size() != chartImage.size());
+    }
+
+    // Every file the command writes has the same bytes in a Brazilian desktop's locale as in the C locale (a PDF's
+    // creation time aside): charts and grids, numbers with a decimal point.
+    void filesAreTheSameInEveryLocale_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("grid");
+        for (const char* suffix : {"json", "csv", "xlsx", "svg", "pdf", "png"})
+            QTest::addRow("chart .%s", suffix) << u"chart."_qs + QString::fromLatin1(suffix) << false;
+        for (const char* suffix : {"json", "csv", "xlsx"})
+            QTest::addRow("grid .%s", suffix) << u"grid."_qs + QString::fromLatin1(suffix) << true;
+    }
+    void filesAreTheSameInEveryLocale() {
+        QFETCH(QString, file);
+        QFETCH(bool, grid);
+        if (!brazilianLocaleInstalled())
+            QSKIP("the pt_BR.UTF-8 locale is not installed (./test generates it)");
+        QByteArray written[2];
+        const char* const locales[2] = {"C.UTF-8", "pt_BR.UTF-8"};
+        for (int i = 0; i < 2; ++i) {
+            const QString path = m_dir.filePath(QString::fromLatin1(locales[i]) + u'-' + file);
+            const QStringList args = grid ? kmPerLitreDay() : kmPerLitreDay().mid(0, 12); // or the monthly chart
+            const Run r = run(args + QStringList{u"--out"_qs, path}, u"1234"_qs, {}, QString::fromLatin1(locales[i]));
+            QVERIFY2(r.exitCode == 0, r.err.constData());
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            written[i] = f.readAll();
+            if (const qsizetype date = written[i].indexOf("/CreationDate ("); date >= 0)
+                written[i].remove(date, written[i].indexOf(')', date) - date);
+        }
+        QVERIFY(!written[0].isEmpty());
+        qsizetype differ = 0;
+        while (differ < written[0].size() && differ < written[1].size() && written[0][differ] == written[1][differ])
+            ++differ;
+        QVERIFY2(written[1] == written[0],
+                 qPrintable(u"the files differ from byte %1 on (%2 and %3 bytes)"_qs.arg(differ)
+                                .arg(written[0].size())
+                                .arg(written[1].size())));
+    }
+
+    // A spreadsheet written on a Brazilian desktop, read back by a real reader (openpyxl): 75.5 litres stay 75.5,
+    // the computed km per litre is a number too, and the sheet's own settings read.
+    void spreadsheetWrittenInBrazilReadsBack() {
+        if (!brazilianLocaleInstalled())
+            QSKIP("the pt_BR.UTF-8 locale is not installed (./test generates it)");
+        const QString sheet = m_dir.filePath(u"km-por-litro.xlsx"_qs);
+        const Run r = run(kmPerLitreDay() + QStringList{u"--out"_qs, sheet}, u"1234"_qs, {}, u"pt_BR.UTF-8"_qs);
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QProcess reader;
+        // Debian's python3-openpyxl: every cell of the sheet as "row column type value", and the left margin
+        reader.start(u"/usr/bin/python3"_qs, {u"-c"_qs, uR"(import sys, openpyxl
+book = openpyxl.load_workbook(sys.argv[1])
+sheet = book.worksheets[0]
+print("margin", sheet.page_margins.left)
+for row in sheet.iter_rows():
+    for cell in row:
+        if cell.value is not None:
+            print(cell.row, cell.column, type(cell.value).__name__, repr(cell.value)))"_qs,
+                                              sheet});
+        QVERIFY(reader.waitForFinished(60000));
+        QVERIFY2(reader.exitCode() == 0, reader.readAllStandardError().constData());
+        const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.value(0), u"margin 0.7"_qs);
+        // the caption, a blank line, the titles, then the vehicles 000102 and 000103
+        QVERIFY2(lines.contains(u"3 2 str 'KM'"_qs), qPrintable(lines.join(u'\n')));
+        for (const char* cell :
+             {"4 2 float 400.6", "4 3 float 99.6", "5 1 str '000103'", "5 2 int 604", "5 3 float 75.5", "5 4 int 8"})
+            QVERIFY2(lines.contains(QString::fromLatin1(cell)), qPrintable(lines.join(u'\n')));
     }
 
     void databaseErrorIsReportedAndTheRunGoesOn() {

@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <cerrno>
+#include <cstring>
+
 using namespace gi;
 
 class TestPrincipal : public QObject {
@@ -178,7 +181,7 @@ private slots:
         const QString sqlite = QStringLiteral("[DataBase]\nProtocolo=sqlite-3\nBanco_de_Dados=");
         QTest::newRow("server down")
             << "[DataBase]\nProtocolo=postgresql-15\nHost=127.0.0.1\nPorta=1\nBanco_de_Dados=x\n"
-            << "refused";
+            << QString::fromLocal8Bit(std::strerror(ECONNREFUSED)); // in the user's language, as the client says it
         QTest::newRow("unknown protocol") << "[DataBase]\nProtocolo=oracle-9\nBanco_de_Dados=x\n"
                                           << "oracle-9";
         QTest::newRow("missing file") << sqlite + "nada.db\n"

@@ -1,6 +1,7 @@
 // gestao-indicadores-demo: creates the demo ERP database, as a SQLite file or in the database a configuration
 // file names.
 
+#include "core/c_numbers.h"
 #include "core/db/connection.h"
 #include "core/db/database_error.h"
 #include "core/ini_file.h"
@@ -55,6 +56,7 @@ void writeConfiguration(const QString& path, ConnectionSettings settings) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    gi::useCNumbers();
     QCoreApplication::setApplicationName(u"gestao-indicadores-demo"_s);
     QCoreApplication::setApplicationVersion(QStringLiteral(GI_VERSION));
 
