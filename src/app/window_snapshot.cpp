@@ -3,6 +3,7 @@
 #include "core/formats.h"
 #include "framework/chart_print.h"
 #include "framework/chart_view.h"
+#include "framework/detail_window.h"
 #include "framework/entry_field.h"
 #include "framework/grid_window.h"
 #include "framework/spreadsheet.h"
@@ -107,6 +108,8 @@ QJsonObject toJson(QWidget* window) {
             body.append(QJsonArray::fromStringList(rows.at(r)));
         out.insert(QStringLiteral("columns"), QJsonArray::fromStringList(rows.value(0)));
         out.insert(QStringLiteral("rows"), body);
+        if (qobject_cast<TDetailWindow*>(window)) // the line under a detail grid
+            out.insert(QStringLiteral("totals"), grid->totalsLine());
     }
     return out;
 }

@@ -18,19 +18,28 @@ struct GridColumn {
     QString orderBy;       // the order clause a click on its title lists by; empty: none
     QString displayFormat; // number mask for numeric fields ("#,##0.00"); empty: as read
     std::function<QString(const QSqlRecord& row)> compute;
-    // Whether the totals line under a detail grid adds this column up. Only right-aligned columns (the amounts and
+    // Whether the totals line under a detail grid adds this column up. Only the columns of numbers (the amounts and
     // quantities) are added; a ratio or a reading turns it off.
     bool total = true;
+    // A column of numbers drawn other than right-aligned (a centred amount or count, computed or read).
+    bool number = false;
 
     bool isComputed() const { return static_cast<bool>(compute); }
-    // A column of numbers: the spreadsheet export writes its cells as numbers.
-    bool isNumber() const { return alignment.testFlag(Qt::AlignRight); }
+    // A column of numbers, right-aligned or marked: totalled, written to a spreadsheet as numbers and to CSV
+    // without thousands separators.
+    bool isNumber() const { return number || alignment.testFlag(Qt::AlignRight); }
     bool isTotalled() const { return total && isNumber(); }
 };
 
-// The column left out of the totals line (a reading or a limit, whose sum means nothing).
+// The column left out of the totals line (a reading, a ratio or a limit, whose sum means nothing).
 inline GridColumn notTotalled(GridColumn column) {
     column.total = false;
+    return column;
+}
+
+// A column of amounts or quantities drawn centred: numbers all the same.
+inline GridColumn ofNumbers(GridColumn column) {
+    column.number = true;
     return column;
 }
 

@@ -304,11 +304,17 @@ QList<QStringList> TGridWindow::rows() const {
 }
 
 QString TGridWindow::csv() const {
+    const QList<QStringList> listing = rows();
+    const QList<GridColumn>& cols = m_gridModel->columns();
     QString text;
-    for (const QStringList& row : rows()) {
+    for (qsizetype r = 0; r < listing.size(); ++r) {
         QStringList fields;
-        for (const QString& f : row)
-            fields << csvField(f);
+        for (qsizetype c = 0; c < listing.at(r).size(); ++c) {
+            const QString& cell = listing.at(r).at(c);
+            // a number as a spreadsheet reads it: "1416.80", not the text "1,416.80"
+            const bool number = r > 0 && cols.at(c).isNumber() && shownNumber(cell);
+            fields << (number ? QString(cell).remove(u',').trimmed() : csvField(cell));
+        }
         text += fields.join(u',') + u'\n';
     }
     return text;

@@ -1,4 +1,5 @@
 #include "demo_data.h"
+#include "spreadsheet_cells.h"
 #include "test_database.h"
 
 #include <QJsonArray>
@@ -162,6 +163,111 @@ private slots:
             QCOMPARE(listed, clicked);
         else
             QCOMPARE(debits, credits); // booked as double entries
+    }
+
+    // The detail grids whose amounts or counts are computed, or drawn centred: every such column is a number in the
+    // totals line (unless a sum of it means nothing), in the spreadsheet and in the CSV, as the grid shows it.
+    void numberColumnsAreNumbers_data() {
+        QTest::addColumn<QStringList>("chain"); // the window, its inputs and the points down to the detail
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::addColumn<QList<int>>("totalled");
+        QTest::addColumn<int>("text"); // a computed column of words, -1: none
+        const QStringList month{"--set",   "d1=03/2024", "--set",   "d2=03/2024",
+                                "--click", "montar",     "--point", "03/2024"};
+        QTest::newRow("billing: RECEITA") << QStringList{"--window", "TRec_g2_Faturamento", "--company", "001"} +
+                                                 month + QStringList{"--point", "Series2:1"}
+                                          << QList<int>{6} << QList<int>{6} << -1;
+        QTest::newRow("voucher share: RECEITA TOTAL, VT, % VT")
+            << QStringList{"--window", "TRec_g2_VtReceita", "--company", "002"} + month +
+                   QStringList{"--point", "Series2:1"}
+            << QList<int>{3, 4, 5} << QList<int>{3, 4} << -1;
+        QTest::newRow("km per litre: KM/LITRO") << QStringList{"--window", "TFro_g2_KmPorLt", "--company", "001"} +
+                                                       month + QStringList{"--point", "Series2:1"}
+                                                << QList<int>{1, 2, 3} << QList<int>{1, 2} << -1;
+        QTest::newRow("passengers: PASSAGEIROS, VIAGENS")
+            << QStringList{"--window", "TOpe_g2_PassTransp", "--company", "001"} + month +
+                   QStringList{"--point", "Series2:1"}
+            << QList<int>{6, 7} << QList<int>{6, 7} << -1;
+        QTest::newRow("accounting entries: DÉBITO, CRÉDITO") << QStringList{"--window",  "TCtb_g_ResultPeriodo",
+                                                                            "--company", "001",
+                                                                            "--set",     "d1=03/2024",
+                                                                            "--click",   "montar",
+                                                                            "--point",   "Series2:1"}
+                                                             << QList<int>{4, 5} << QList<int>{4, 5} << -1;
+        QTest::newRow("stock exits: VALOR TOTAL") << QStringList{"--window",  "TEst_g_ComprXConsum",
+                                                                 "--company", "001",
+                                                                 "--set",     "d1=01/2024",
+                                                                 "--set",     "d2=06/2024",
+                                                                 "--click",   "montar",
+                                                                 "--point",   "Series7:2",
+                                                                 "--point",   "Series7:4"}
+                                                  << QList<int>{3, 4} << QList<int>{3, 4} << -1;
+        QTest::newRow("disciplinary occurrences: PUNIÇÃO")
+            << QStringList{"--window", "TOpe_g_OcorrDiscipl", "--company", "001",    "--set",   "d1=01/2024",
+                           "--set",    "d2=06/2024",          "--click",   "montar", "--point", "Series2:3"}
+            << QList<int>{} << QList<int>{} << 4;
+    }
+    void numberColumnsAreNumbers() {
+        QFETCH(QStringList, chain);
+        QFETCH(QList<int>, numbers);
+        QFETCH(QList<int>, totalled);
+        QFETCH(int, text);
+        const QString json = m_dir.filePath(u"numbers.json"_qs), csv = m_dir.filePath(u"numbers.csv"_qs),
+                      xlsx = m_dir.filePath(u"numbers.xlsx"_qs);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GI_PASSWORD"), QString::fromLatin1(kDemoPassword));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(GI_APP_PATH),
+                QStringList{"export", "--config", m_ini, "--user", QString::fromLatin1(kDemoUser)} + chain +
+                    QStringList{"--out", json, "--out", csv, "--out", xlsx});
+        QVERIFY(p.waitForFinished(120000));
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+        const QJsonObject detail = readJson(u"numbers.json"_qs);
+        const QJsonArray titles = detail[u"columns"].toArray(), rows = detail[u"rows"].toArray();
+        QVERIFY(!rows.isEmpty());
+        QFile csvFile(csv);
+        QVERIFY(csvFile.open(QIODevice::ReadOnly));
+        const QStringList csvLines = QString::fromUtf8(csvFile.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(csvLines.size(), rows.size() + 1);
+        const QMap<QString, QString> cells = spreadsheetCells(xlsx);
+        QList<double> sums(titles.size(), 0.0);
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const QJsonArray row = rows.at(r).toArray();
+            // the CSV's numbers have no thousands separators: counted from the end, past any comma of a text before
+            const QStringList fields = csvLines.at(r + 1).split(u',');
+            for (const int c : numbers) {
+                const QString shown = row.at(c).toString();
+                if (shown.isEmpty())
+                    continue;
+                const double value = number(row.at(c));
+                sums[c] += value;
+                const QString ref = QChar(u'A' + c) + QString::number(r + 4); // caption, blank line, titles
+                QVERIFY2(cells.value(ref).startsWith(u"n:"), qPrintable(ref + u' ' + cells.value(ref)));
+                QCOMPARE(cells.value(ref).mid(2).toDouble(), value);
+                bool ok = false;
+                QCOMPARE(fields.value(fields.size() - titles.size() + c).toDouble(&ok), value);
+                QVERIFY2(ok, qPrintable(csvLines.at(r + 1)));
+            }
+            if (text >= 0 && !row.at(text).toString().isEmpty())
+                QVERIFY(!cells.value(QChar(u'A' + text) + QString::number(r + 4)).startsWith(u"n:"));
+        }
+        // "N registros · Total: X", or "· TITLE X" for each of several totalled columns, in column order
+        const QString totals = detail[u"totals"].toString();
+        QStringList parts = totals.split(u" · "_qs);
+        QVERIFY2(parts.takeFirst().endsWith(u"registros"_qs) || rows.size() == 1, qPrintable(totals));
+        QCOMPARE(parts.size(), totalled.size());
+        for (qsizetype i = 0; i < totalled.size(); ++i) {
+            const int c = totalled.at(i);
+            QString part = parts.at(i);
+            if (i == 0)
+                part.remove(u"Total: "_qs);
+            if (totalled.size() > 1) {
+                QVERIFY2(part.startsWith(titles.at(c).toString() + u' '), qPrintable(totals));
+                part.remove(0, titles.at(c).toString().size() + 1);
+            }
+            QVERIFY2(std::abs(part.remove(u',').toDouble() - sums.at(c)) < 0.005, qPrintable(totals));
+        }
     }
 
     // Month → day → trip sheets of the voucher share: on a company without control amounts, the day's share is

@@ -6,7 +6,7 @@ QList<GridColumn> recordColumns() {
             GridColumn{QStringLiteral("T_TUR"), QStringLiteral("TURNO"), 47, Qt::AlignHCenter},
             GridColumn{QStringLiteral("T_CAR"), QStringLiteral("VEÍCULO"), 59, Qt::AlignHCenter},
             GridColumn{QStringLiteral("T_MOT"), QStringLiteral("MOTORISTA"), 72, Qt::AlignLeft},
-            GridColumn{QStringLiteral("T_OCO"), QStringLiteral("OCORRÊNCIAS"), 86, Qt::AlignHCenter}};
+            ofNumbers(GridColumn{QStringLiteral("T_OCO"), QStringLiteral("OCORRÊNCIAS"), 86, Qt::AlignHCenter})};
 }
 } // namespace
 

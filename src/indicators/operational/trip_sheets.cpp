@@ -45,8 +45,8 @@ QList<GridColumn> columns(const QString& shiftTitle, int driverWidth) {
             c("T_CAR", QStringLiteral("VEÍCULO"), 66, " ORDER BY T_EMP,T_DAT,T_CAR"),
             c("T_MOT", QStringLiteral("MOTORISTA"), driverWidth, " ORDER BY T_EMP,T_DAT,T_MOT"),
             c("T_COB", QStringLiteral("COBRADOR"), 76, " ORDER BY T_EMP,T_DAT,T_COB"),
-            c("T_PAS", QStringLiteral("PASSAGEIROS"), 93, " ORDER BY T_EMP,T_DAT,T_PAS"),
-            c("T_VIA", QStringLiteral("VIAGENS"), 63, " ORDER BY T_EMP,T_DAT,T_VIA")};
+            ofNumbers(c("T_PAS", QStringLiteral("PASSAGEIROS"), 93, " ORDER BY T_EMP,T_DAT,T_PAS")),
+            ofNumbers(c("T_VIA", QStringLiteral("VIAGENS"), 63, " ORDER BY T_EMP,T_DAT,T_VIA"))};
 }
 
 QStringList ofDay(const QString& company, const QDate& day, const QString& line1, const QString& line2,

@@ -15,4 +15,4 @@ TOpe_c_ViagSupr::TOpe_c_ViagSupr(QWidget* owner)
                recordsColumn("S_MOT", QStringLiteral("MOTORISTA"), 70, " ORDER BY S_EMP,S_MOT,S_DAT"),
                recordsColumn("S_COD", QStringLiteral("CÓD"), 40, " ORDER BY S_EMP,S_COD,S_DAT"),
                recordsColumn("P_DE", QStringLiteral("MOTIVO"), 220, " ORDER BY S_EMP,P_DE,S_DAT", Qt::AlignLeft),
-               recordsColumn("S_SUP", QStringLiteral("QTD"), 40, " ORDER BY S_EMP,S_SUP,S_DAT")}}) {}
+               ofNumbers(recordsColumn("S_SUP", QStringLiteral("QTD"), 40, " ORDER BY S_EMP,S_SUP,S_DAT"))}}) {}

@@ -16,7 +16,7 @@ QList<GridColumn> sheetColumns(std::function<QString(const QSqlRecord&)> revenue
     const auto c = [](const char* field, const QString& title, int width, const char* order) {
         return GridColumn{QString::fromLatin1(field), title, width, Qt::AlignHCenter, QString::fromLatin1(order)};
     };
-    GridColumn receita{{}, QStringLiteral("RECEITA"), 110, Qt::AlignHCenter};
+    GridColumn receita = ofNumbers({{}, QStringLiteral("RECEITA"), 110, Qt::AlignHCenter});
     receita.compute = std::move(revenue);
     return {c("T_NUM", QStringLiteral("Nº GUIA"), 68, " ORDER BY T_EMP,T_NUM"),
             c("T_TUF", QStringLiteral("TURNO"), 58, " ORDER BY T_EMP,T_TUR,T_NUM"),

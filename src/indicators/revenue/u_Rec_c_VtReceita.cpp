@@ -21,6 +21,7 @@ QList<GridColumn> sheetColumns(const std::function<std::int64_t(const QSqlRecord
     const QString titles[3] = {QStringLiteral("RECEITA TOTAL"), QStringLiteral("VT"), QStringLiteral("% VT")};
     for (int i = 0; i < 3; ++i) {
         GridColumn computed{{}, titles[i], 110, Qt::AlignRight};
+        computed.total = i < 2; // a sum of the sheets' shares means nothing
         computed.compute = [value, i](const QSqlRecord& row) {
             return formatNumber(FixedPoint::toDouble(value(row, i)), QStringLiteral("#,##0.00"));
         };

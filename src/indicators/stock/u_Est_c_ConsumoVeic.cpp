@@ -8,7 +8,7 @@ QList<GridColumn> issueColumns() {
             GridColumn{QStringLiteral("M_DAT"), QStringLiteral("DATA"), 75, Qt::AlignHCenter},
             GridColumn{QStringLiteral("M_MAT"), QStringLiteral("MATERIAL"), 81, Qt::AlignHCenter},
             GridColumn{QStringLiteral("M_DE"), QStringLiteral("DESCRIÇÃO DO MATERIAL"), 333, Qt::AlignLeft},
-            GridColumn{QStringLiteral("M_QTD"), QStringLiteral("QUANTIDADE"), 70, Qt::AlignHCenter},
+            ofNumbers(GridColumn{QStringLiteral("M_QTD"), QStringLiteral("QUANTIDADE"), 70, Qt::AlignHCenter}),
             movementValueColumn(QStringLiteral("VALOR"), 83)};
 }
 } // namespace
