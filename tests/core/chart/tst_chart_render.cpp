@@ -387,7 +387,7 @@ private slots:
         QTest::addColumn<bool>("allShown");
         QTest::newRow("6 months") << 6 << 792 << false << true;
         QTest::newRow("24 months") << 24 << 792 << true << true;
-        QTest::newRow("24 months, narrow") << 24 << 400 << true << false;
+        QTest::newRow("24 months, narrow") << 24 << 260 << true << false;
         QTest::newRow("365 days") << 365 << 792 << true << false;
         QTest::newRow("365 days, wide") << 365 << 1600 << true << false;
     }
