@@ -79,11 +79,16 @@ prepare_firebird_root() {
     system=$(dirname "$(find /usr/lib -path '*/firebird/3.0/firebird.msg' | head -n 1)")
     as_root install -d -o firebird -g firebird "$root" "$FB_HOME/lock"
     local f
-    for f in UDF firebird.msg intl lib plugins plugins.conf fbtrace.conf; do
+    for f in UDF firebird.msg lib plugins plugins.conf fbtrace.conf; do
         [ -e "$system/$f" ] && as_root ln -sfn "$system/$f" "$root/$f"
     done
-    printf 'SecurityDatabase = %s\nUdfAccess = None\nRemoteBindAddress = 127.0.0.1\n' "$FB_HOME/security3.fdb" |
-        as_root tee "$root/firebird.conf" >/dev/null
+    # the server does not load character sets through a linked intl folder (nor its linked fbintl.conf): without a
+    # real copy only NONE, ASCII, UTF8 and the like exist, and a WIN1252 database cannot be made
+    as_root rm -rf "$root/intl"
+    as_root cp -RL "$system/intl" "$root/intl"
+    # the port is given here, not with -p, which would listen on every interface whatever RemoteBindAddress says
+    printf 'SecurityDatabase = %s\nUdfAccess = None\nRemoteBindAddress = 127.0.0.1\nRemoteServicePort = %s\n' \
+        "$FB_HOME/security3.fdb" "$GI_TEST_FB_PORT" | as_root tee "$root/firebird.conf" >/dev/null
     printf 'security.db = %s\n{\n\tRemoteAccess = false\n}\n' "$FB_HOME/security3.fdb" |
         as_root tee "$root/databases.conf" >/dev/null
     if [ ! -f "$FB_HOME/security3.fdb" ]; then
@@ -104,9 +109,16 @@ start_firebird() {
         (cd / && as_root runuser -u firebird -- "${env[@]}" isql-fb -q -user SYSDBA "$FB_HOME/security3.fdb" >/dev/null)
     as_root start-stop-daemon --start --background --make-pidfile --pidfile "$FB_HOME/firebird.pid" \
         --chuid firebird:firebird --chdir "$FB_HOME" --startas /usr/bin/env -- "FIREBIRD=$FB_HOME/root" \
-        "FIREBIRD_LOCK=$FB_HOME/lock" /usr/sbin/firebird -p "$GI_TEST_FB_PORT"
+        "FIREBIRD_LOCK=$FB_HOME/lock" /usr/sbin/firebird
     FB_PID=$(cat "$FB_HOME/firebird.pid")
     wait_for_port "$GI_TEST_FB_PORT" 30 || { echo "Firebird não respondeu na porta $GI_TEST_FB_PORT" >&2; return 1; }
+    # the README promises loopback only: a server listening on any other address fails the run
+    local elsewhere
+    elsewhere=$(ss -Hltn "sport = :$GI_TEST_FB_PORT" | awk '{print $4}' | grep -v "^127\.0\.0\.1:" || true)
+    if [ -n "$elsewhere" ]; then
+        echo "Firebird de teste escuta fora de 127.0.0.1: $elsewhere" >&2
+        return 1
+    fi
     echo "Firebird em 127.0.0.1:$GI_TEST_FB_PORT (pid $FB_PID)"
 }
 

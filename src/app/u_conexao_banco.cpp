@@ -53,6 +53,12 @@ TConexaoBanco::TConexaoBanco(QWidget* owner, QString configPath, QString startFr
     m_usuario = field("usuario");
     m_senha = field("senha");
     m_senha->setEchoMode(QLineEdit::Password);
+    // the servers' own names; blank: the connection's own (UTF8)
+    m_conjunto = new QComboBox(this);
+    m_conjunto->setObjectName(QStringLiteral("conjunto"));
+    m_conjunto->setEditable(true);
+    m_conjunto->addItem(QString());
+    m_conjunto->addItems(TextEncoding::commonNames());
     m_chaveiro = new QCheckBox(QStringLiteral("Guardar a senha no &chaveiro da sessão"), this);
     m_chaveiro->setObjectName(QStringLiteral("chaveiro"));
     m_chaveiro->setChecked(true);
@@ -62,6 +68,7 @@ TConexaoBanco::TConexaoBanco(QWidget* owner, QString configPath, QString startFr
     form->addRow(QStringLiteral("&Banco de dados:"), m_banco);
     form->addRow(QStringLiteral("&Usuário:"), m_usuario);
     form->addRow(QStringLiteral("S&enha:"), m_senha);
+    form->addRow(QStringLiteral("Conjunto de c&aracteres:"), m_conjunto);
     form->addRow(QString(), m_chaveiro);
     auto* buttons = new QDialogButtonBox(this);
     auto* testar = buttons->addButton(QStringLiteral("&Testar conexão"), QDialogButtonBox::ActionRole);
@@ -98,6 +105,7 @@ void TConexaoBanco::load() {
     m_banco->setText(read("Banco_de_Dados"));
     m_usuario->setText(read("Usuario"));
     m_senha->setText(read("Senha"));
+    m_conjunto->setCurrentText(read("Conjunto_de_caracteres"));
     if (read("Senha_no_chaveiro") == u"1") {
         const ConnectionSettings s = settings();
         m_senha->setText(
@@ -115,6 +123,7 @@ ConnectionSettings TConexaoBanco::settings() const {
     s.database = m_banco->text().trimmed();
     s.user = m_usuario->text().trimmed();
     s.password = m_senha->text();
+    s.characterSet = m_conjunto->currentText().trimmed().toUpper();
     s.baseDirectory = QFileInfo(m_path).absolutePath();
     s.poolSize = 0; // a test needs the one connection only
     return s;
@@ -165,6 +174,7 @@ bool TConexaoBanco::gravarClick() {
          {QStringLiteral("Banco_de_Dados"), s.database},
          {QStringLiteral("Usuario"), s.user},
          {QStringLiteral("Senha"), inKeyring ? QString() : s.password},
+         {QStringLiteral("Conjunto_de_caracteres"), s.characterSet},
          {QStringLiteral("Senha_no_chaveiro"), inKeyring ? QStringLiteral("1") : QStringLiteral("0")}});
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);

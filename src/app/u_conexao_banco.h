@@ -10,9 +10,9 @@ class QLineEdit;
 class QPushButton;
 
 // "Conexão com o banco": the database a user's configuration file connects to (protocol, server, port, database,
-// user, password). "Testar conexão" connects with what is typed and says how it went, in the driver's own words when
-// it fails; "&Gravar" writes the connection into the file, keeping every other setting and comment there. With
-// "Guardar a senha no chaveiro" the password goes to the session's keyring and the file says so
+// user, password, character set). "Testar conexão" connects with what is typed and says how it went, in the driver's
+// own words when it fails; "&Gravar" writes the connection into the file, keeping every other setting and comment
+// there. With "Guardar a senha no chaveiro" the password goes to the session's keyring and the file says so
 // (Senha_no_chaveiro=1); otherwise it is written only into a file its owner alone can read.
 class TConexaoBanco : public QDialog {
     Q_OBJECT
@@ -37,5 +37,6 @@ private:
     QLineEdit* m_banco = nullptr;
     QLineEdit* m_usuario = nullptr;
     QLineEdit* m_senha = nullptr;
+    QComboBox* m_conjunto = nullptr;
     QCheckBox* m_chaveiro = nullptr;
 };

@@ -408,6 +408,7 @@ void TPrincipal::readConfiguration() {
     settings.database = read("DataBase", "Banco_de_Dados");
     settings.user = read("DataBase", "Usuario");
     settings.password = read("DataBase", "Senha");
+    settings.characterSet = read("DataBase", "Conjunto_de_caracteres");
     // a password kept in the session's keyring; GI_DB_PASSWORD, when set, wins as always
     if (read("DataBase", "Senha_no_chaveiro").trimmed() == u"1" && qEnvironmentVariableIsEmpty("GI_DB_PASSWORD"))
         settings.password =
@@ -511,6 +512,11 @@ void TPrincipal::FormCreate() {
     }
     fillParameters();
 
+    // told while a statement's rows are read (a field may be losing the focus): shown once the handler is done
+    m_db.setTextReport([this](const QString& text) {
+        QMetaObject::invokeMethod(
+            this, [text] { Messages::warning(text); }, Qt::QueuedConnection);
+    });
     try {
         m_db.connect();
     } catch (const DatabaseError& e) {
@@ -663,13 +669,20 @@ void TPrincipal::usuExit() {
     FieldExit::accepted();
     m_desUsu->clear();
     m_userPassword.clear();
+    m_lookupFailure.clear();
     if (m_usu->text().trimmed().isEmpty())
         return;
     m_query1.Close();
     m_query1.SQL().Clear();
     m_query1.SQL().Add(QStringLiteral("select * from USUARIOS NOHOLDLOCK WHERE U_COD=") +
                        Generic::quoted(m_usu->text()));
-    m_query1.Open();
+    try {
+        m_query1.Open();
+    } catch (const DatabaseError& e) {
+        // the server's words, then and at "Seguir": a failed look-up is neither an unknown user nor a wrong password
+        m_lookupFailure = e.message();
+        throw DatabaseError(lookupFailureText());
+    }
     if (m_query1.FieldByName(QStringLiteral("U_COD")).AsString().isEmpty()) {
         m_query1.Close();
         Messages::show(QStringLiteral("Usuário não localizado !"));
@@ -689,6 +702,10 @@ void TPrincipal::usuExit() {
     m_query1.Close();
 }
 
+QString TPrincipal::lookupFailureText() const {
+    return QStringLiteral("Não foi possível ler o usuário na tabela USUARIOS: %1").arg(m_lookupFailure);
+}
+
 void TPrincipal::SeguirClick() {
     if (!m_db.isConnected()) {
         // no user could be looked up, so no password can be compared
@@ -697,6 +714,11 @@ void TPrincipal::SeguirClick() {
     }
     if (m_usu->text().trimmed().isEmpty()) {
         Messages::show(QStringLiteral("Informe o login do Usuário"));
+        m_usu->setFocus();
+        return;
+    }
+    if (!m_lookupFailure.isEmpty()) {
+        Messages::error(lookupFailureText());
         m_usu->setFocus();
         return;
     }

@@ -88,6 +88,7 @@ private:
     void buildParametersPanel(QWidget* parent);
     void buildMenu(QWidget* parent);
     void readConfiguration();
+    QString lookupFailureText() const;
     void fillParameters();
     void sendSessionStatements();
     void fillList(QComboBox* list, const QString& sql, const QString& code, const QString& name, const QString& table);
@@ -103,6 +104,8 @@ private:
     bool m_inUserExit = false;
     int m_currentArea = 0;
     QString m_userPassword;
+    // the server's words when the last user look-up failed
+    QString m_lookupFailure;
 
     QWidget* m_canvas = nullptr;
     QFrame* m_tela1 = nullptr;

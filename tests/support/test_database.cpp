@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 
 using namespace gi;
+using namespace Qt::StringLiterals;
 
 namespace {
 QAtomicInt g_counter;
@@ -24,12 +25,23 @@ QString env(const char* name, const char* fallback) {
 } // namespace
 
 Backend TestDatabase::backendFromEnvironment() {
-    const QString name = backendName();
+    const QString name = backendName().section(u'-', 0, 0);
     if (name == u"postgres")
         return Backend::PostgreSql;
     if (name == u"firebird")
         return Backend::Firebird;
     return Backend::Sqlite;
+}
+
+QString TestDatabase::flavour() {
+    return backendName().section(u'-', 1);
+}
+
+TextEncoding TestDatabase::clientEncoding() const {
+    // PostgreSQL converts between LATIN1 and UTF8 but not WIN1252: a LATIN1 database's own client writes LATIN1
+    return flavour().isEmpty()      ? TextEncoding()
+           : flavour() == u"latin1" ? *TextEncoding::named(QStringLiteral("LATIN1"))
+                                    : *TextEncoding::named(QStringLiteral("WIN1252"));
 }
 
 QString TestDatabase::backendName() {
@@ -70,7 +82,17 @@ TestDatabase::TestDatabase() : m_backend(backendFromEnvironment()) {
                 m_error = admin.lastError().text();
             } else {
                 QSqlQuery q(admin);
-                if (!q.exec(QStringLiteral("CREATE DATABASE %1").arg(m_name)))
+                const QString encoding = flavour() == u"sql_ascii" ? QStringLiteral(" ENCODING 'SQL_ASCII'")
+                                         : flavour() == u"latin1"  ? QStringLiteral(" ENCODING 'LATIN1'")
+                                                                   : QString();
+                if (!encoding.isEmpty()) {
+                    m_settings.characterSet = flavour() == u"sql_ascii" ? QStringLiteral("WIN1252") : QString();
+                }
+                if (!q.exec(QStringLiteral("CREATE DATABASE %1%2%3")
+                                .arg(m_name, encoding,
+                                     encoding.isEmpty()
+                                         ? QString()
+                                         : QStringLiteral(" LC_COLLATE 'C' LC_CTYPE 'C' TEMPLATE template0"))))
                     m_error = q.lastError().text();
             }
             admin.close();
@@ -89,10 +111,14 @@ TestDatabase::TestDatabase() : m_backend(backendFromEnvironment()) {
         m_settings.user = env("GI_TEST_FB_USER", "SYSDBA");
         m_settings.password = qEnvironmentVariable("GI_TEST_FB_PASSWORD");
         m_settings.database = QDir(qEnvironmentVariable("GI_TEST_FB_DIR")).filePath(m_name + QStringLiteral(".fdb"));
-        runIsql(QStringLiteral("CREATE DATABASE '%1/%2:%3' USER '%4' PASSWORD '%5' DEFAULT CHARACTER SET UTF8;\n")
+        const bool none = flavour() == u"none";
+        if (none)
+            m_settings.characterSet = QStringLiteral("WIN1252");
+        runIsql(QStringLiteral("CREATE DATABASE '%1/%2:%3' USER '%4' PASSWORD '%5' DEFAULT CHARACTER SET %6;\n")
                     .arg(m_settings.host)
                     .arg(m_settings.port)
-                    .arg(m_settings.database, m_settings.user, m_settings.password));
+                    .arg(m_settings.database, m_settings.user, m_settings.password,
+                         none ? QStringLiteral("NONE") : QStringLiteral("UTF8")));
         break;
     }
     case Backend::Unknown:
@@ -143,6 +169,48 @@ bool TestDatabase::runIsql(const QString& script) {
     return true;
 }
 
+QString TestDatabase::runProgram(const QString& program, const QStringList& arguments, const QString& script,
+                                 const QStringList& environment) const {
+    QProcess client;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& e : environment)
+        env.insert(e.section(u'=', 0, 0), e.section(u'=', 1));
+    client.setProcessEnvironment(env);
+    client.start(program, arguments);
+    if (!client.waitForStarted())
+        throw DatabaseError(QStringLiteral("%1 did not start").arg(program));
+    client.write(clientEncoding().encode(script));
+    client.closeWriteChannel();
+    client.waitForFinished(60000);
+    const QByteArray errors = client.readAllStandardError();
+    if (client.exitCode() != 0 || !errors.trimmed().isEmpty())
+        throw DatabaseError(QStringLiteral("%1: %2").arg(program, clientEncoding().decode(errors)));
+    return clientEncoding().decode(client.readAllStandardOutput());
+}
+
+QString TestDatabase::runClient(const QString& script) const {
+    const bool legacy = !flavour().isEmpty();
+    Q_UNUSED(legacy)
+    if (m_backend == Backend::PostgreSql)
+        return runProgram(QStringLiteral("psql"),
+                          {QStringLiteral("-qAtX"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
+                           QStringLiteral("-h"), m_settings.host, QStringLiteral("-p"),
+                           QString::number(m_settings.port), QStringLiteral("-U"), m_settings.user,
+                           QStringLiteral("-d"), m_settings.database},
+                          // the COMMITs a Firebird script needs are no error here
+                          QStringLiteral("SET client_min_messages = error;\n") + script,
+                          {QStringLiteral("PGPASSWORD=") + m_settings.password,
+                           QStringLiteral("PGCLIENTENCODING=") + clientEncoding().postgresName()});
+    if (m_backend == Backend::Firebird)
+        return runProgram(
+            QStringLiteral("isql-fb"),
+            {QStringLiteral("-q"), QStringLiteral("-ch"), legacy ? u"WIN1252"_qs : u"UTF8"_qs, QStringLiteral("-user"),
+             m_settings.user, QStringLiteral("-password"), m_settings.password,
+             QStringLiteral("%1/%2:%3").arg(m_settings.host).arg(m_settings.port).arg(m_settings.database)},
+            script, {});
+    throw DatabaseError(QStringLiteral("no client program for this server"));
+}
+
 std::unique_ptr<Connection> TestDatabase::connect() const {
     auto connection = std::make_unique<Connection>();
     ConnectionSettings settings = m_settings;
@@ -170,10 +238,11 @@ QString TestDatabase::writeIni(const QString& folder) const {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw DatabaseError(QStringLiteral("cannot write %1").arg(path));
     const QString ini = QStringLiteral("[Mascaras]\nData_gravacao=yyyy-mm-dd\nData_display=dd/mm/yyyy\n[DataBase]\n"
-                                       "Protocolo=%1\nHost=%2\nPorta=%3\nBanco_de_Dados=%4\nUsuario=%5\nSenha=%6\n")
+                                       "Protocolo=%1\nHost=%2\nPorta=%3\nBanco_de_Dados=%4\nUsuario=%5\nSenha=%6\n"
+                                       "Conjunto_de_caracteres=%7\n")
                             .arg(m_settings.protocol, m_settings.host,
                                  m_settings.port > 0 ? QString::number(m_settings.port) : QString(),
-                                 m_settings.database, m_settings.user, m_settings.password);
+                                 m_settings.database, m_settings.user, m_settings.password, m_settings.characterSet);
     file.write(ini.toUtf8());
     return path;
 }

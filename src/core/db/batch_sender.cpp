@@ -2,12 +2,12 @@
 #include "connection_pool.h"
 #include "database_error.h"
 #include "pg_handle.h"
+#include "pg_text.h"
 #include "pg_watchdog.h"
 #include "sql_trace.h"
 #include "statement_batch.h"
 #include "statement_shape.h"
 
-#include <QDate>
 #include <QSqlDriver>
 #include <QSqlError>
 
@@ -23,102 +23,6 @@ using Results = QList<std::optional<StatementResult>>;
 
 QString batchPlace(qsizetype index, qsizetype count) {
     return QStringLiteral("batch %1/%2").arg(index + 1).arg(count);
-}
-
-// PostgreSQL type codes (pg_type oids) of the values read here as Qt's driver reads them.
-enum PgType : Oid {
-    kBool = 16,
-    kInt8 = 20,
-    kInt2 = 21,
-    kInt4 = 23,
-    kText = 25,
-    kFloat4 = 700,
-    kFloat8 = 701,
-    kBpchar = 1042,
-    kVarchar = 1043,
-    kDate = 1082,
-    kNumeric = 1700
-};
-
-// A value in text form as the QPSQL driver gives it; false for a type read differently (that statement then runs
-// live).
-bool pgValue(const PGresult* r, int row, int column, QVariant* value) {
-    const Oid type = PQftype(r, column);
-    QMetaType meta;
-    switch (type) {
-    case kBool:
-        meta = QMetaType(QMetaType::Bool);
-        break;
-    case kInt8:
-        meta = QMetaType(QMetaType::LongLong);
-        break;
-    case kInt2:
-    case kInt4:
-        meta = QMetaType(QMetaType::Int);
-        break;
-    case kFloat4:
-    case kFloat8:
-    case kNumeric:
-        meta = QMetaType(QMetaType::Double);
-        break;
-    case kDate:
-        meta = QMetaType(QMetaType::QDate);
-        break;
-    case kText:
-    case kBpchar:
-    case kVarchar:
-        meta = QMetaType(QMetaType::QString);
-        break;
-    default:
-        return false;
-    }
-    if (PQgetisnull(r, row, column)) {
-        *value = QVariant(meta);
-        return true;
-    }
-    const QByteArray text(PQgetvalue(r, row, column), PQgetlength(r, row, column));
-    bool ok = true;
-    switch (meta.id()) {
-    case QMetaType::Bool:
-        *value = text.startsWith('t');
-        break;
-    case QMetaType::LongLong:
-        *value = text.toLongLong(&ok);
-        break;
-    case QMetaType::Int:
-        *value = text.toInt(&ok);
-        break;
-    case QMetaType::Double:
-        *value = text.toDouble(&ok);
-        break; // "NaN" and "Infinity" run live
-    case QMetaType::QDate: {
-        const QDate date = QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
-        ok = date.isValid();
-        *value = date;
-        break;
-    }
-    default:
-        *value = QString::fromUtf8(text);
-        break;
-    }
-    return ok;
-}
-
-std::optional<StatementResult> pgResult(const PGresult* r) {
-    StatementResult result;
-    const int columns = PQnfields(r);
-    for (int c = 0; c < columns; ++c) {
-        result.names.append(QString::fromUtf8(PQfname(r, c)));
-        result.dateColumns.append(PQftype(r, c) == kDate);
-    }
-    for (int row = 0; row < PQntuples(r); ++row) {
-        QVariantList values(columns);
-        for (int c = 0; c < columns; ++c)
-            if (!pgValue(r, row, c, &values[c]))
-                return std::nullopt;
-        result.rows.append(std::move(values));
-    }
-    return result;
 }
 
 // Flushes what libpq holds to send, reading what the server answers meanwhile so that neither side stalls on a
@@ -225,9 +129,9 @@ Templates templatesFor(PGconn* conn, const QStringList& statements, qsizetype fr
 // stop at the first statement that failed (or was not answered); a template the server refused stops them too and
 // sets `refused`, the statements from there on being still unsent as written. Every template prepared is released
 // again, and the connection is left out of pipeline mode and idle.
-void runPipeline(PGconn* conn, const QStringList& statements, qsizetype from, bool useTemplates, Results& results,
-                 Prepared& prepared, bool& refused, PgWatchdog& watchdog, const std::function<bool()>& wanted,
-                 bool& cancelled) {
+void runPipeline(PGconn* conn, const QStringList& statements, qsizetype from, bool useTemplates,
+                 const TextEncoding& encoding, Results& results, Prepared& prepared, bool& refused,
+                 PgWatchdog& watchdog, const std::function<bool()>& wanted, bool& cancelled) {
     refused = false;
     if (PQpipelineStatus(conn) != PQ_PIPELINE_OFF || PQisBusy(conn) || PQstatus(conn) != CONNECTION_OK)
         return;
@@ -246,7 +150,7 @@ void runPipeline(PGconn* conn, const QStringList& statements, qsizetype from, bo
     for (qsizetype i = from; i < statements.size() && sending; ++i) {
         const qsizetype t = templates.of[i - from];
         if (t < 0) {
-            const QByteArray text = statements[i].toUtf8();
+            const QByteArray text = encoding.encode(statements[i]);
             sending = PQsendQueryParams(conn, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0) != 0;
         } else {
             const QByteArray name = templateName(t);
@@ -293,7 +197,7 @@ void runPipeline(PGconn* conn, const QStringList& statements, qsizetype from, bo
             const ExecStatusType status = PQresultStatus(r);
             if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK || status == PGRES_SINGLE_TUPLE) {
                 if (message.kind == Message::Statement) {
-                    std::optional<StatementResult> part = pgResult(r);
+                    std::optional<StatementResult> part = pgResult(r, encoding);
                     if (!part)
                         readable = false;
                     else if (!result)
@@ -354,15 +258,18 @@ void runPipeline(PGconn* conn, const QStringList& statements, qsizetype from, bo
 }
 
 // Sends every statement pipelined. When the server refuses a template (a quoted value it cannot type as a
-// parameter), the statements from there on go again as written, in a pipeline of their own.
-Results runPipelined(PGconn* conn, const QStringList& statements, Prepared& prepared, int timeLimitSeconds,
-                     const std::function<bool()>& wanted) {
+// parameter), the statements from there on go again as written, in a pipeline of their own. The templates hold
+// their values as UTF-8: text in another encoding goes as written.
+Results runPipelined(PGconn* conn, const QStringList& statements, const TextEncoding& encoding, Prepared& prepared,
+                     int timeLimitSeconds, const std::function<bool()>& wanted) {
     Results results;
     bool refused = false, cancelled = false;
     PgWatchdog watchdog(conn, timeLimitSeconds);
-    runPipeline(conn, statements, 0, true, results, prepared, refused, watchdog, wanted, cancelled);
+    runPipeline(conn, statements, 0, encoding.isUtf8(), encoding, results, prepared, refused, watchdog, wanted,
+                cancelled);
     if (refused && !cancelled)
-        runPipeline(conn, statements, results.size(), false, results, prepared, refused, watchdog, wanted, cancelled);
+        runPipeline(conn, statements, results.size(), false, encoding, results, prepared, refused, watchdog, wanted,
+                    cancelled);
     return results;
 }
 
@@ -409,9 +316,9 @@ void Connection::sendBatch(StatementBatch& batch) {
                             : pool ? QStringLiteral("shared with the extra connections")
                                    : QStringLiteral("one by one")));
     Prepared prepared;
-    Results results =
-        pg ? runPipelined(pg, statements, prepared, m_settings.watchdogSeconds(), [this] { return stillWanted(); })
-           : runRead(db, pool, statements, prepared);
+    Results results = pg ? runPipelined(pg, statements, m_encoding, prepared, m_settings.watchdogSeconds(),
+                                        [this] { return stillWanted(); })
+                         : runRead(db, pool, statements, prepared);
     qsizetype answered = 0;
     for (const auto& r : results)
         answered += r ? 1 : 0;

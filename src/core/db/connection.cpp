@@ -3,6 +3,7 @@
 #include "connection_pool.h"
 #include "database_error.h"
 #include "pg_handle.h"
+#include "pg_text.h"
 #include "server_probe.h"
 #include "sql_trace.h"
 
@@ -26,9 +27,10 @@ QString configurationText(const ConnectionSettings& settings) {
                           "Porta=%3\n"
                           "Banco_de_Dados=%4\n"
                           "Usuario=%5\n"
-                          "Senha=\n")
+                          "Senha=\n"
+                          "Conjunto_de_caracteres=%6\n")
         .arg(settings.protocol, settings.host, settings.port > 0 ? QString::number(settings.port) : QString(),
-             settings.database, settings.user);
+             settings.database, settings.user, settings.characterSet.trimmed());
 }
 
 namespace {
@@ -83,6 +85,15 @@ void Connection::connect() {
         throw DatabaseError(
             QStringLiteral("Driver %1 do protocolo \"%2\" não disponível").arg(driver, m_settings.protocol));
 
+    const QString characterSet = m_settings.characterSet.trimmed();
+    const std::optional<TextEncoding> encoding =
+        characterSet.isEmpty() ? TextEncoding() : TextEncoding::named(characterSet);
+    if (!encoding)
+        throw DatabaseError(QStringLiteral("Conjunto_de_caracteres \"%1\" desconhecido: use %2 ou deixe em branco.")
+                                .arg(characterSet, TextEncoding::commonNames().join(QStringLiteral(", "))));
+    m_encoding = *encoding;
+    m_ownText = m_backend == Backend::PostgreSql && !m_encoding.isUtf8();
+
     m_pool.reset();
     if (QSqlDatabase::contains(m_name)) {
         QSqlDatabase::database(m_name, false).close();
@@ -120,8 +131,52 @@ void Connection::connect() {
         QSqlDatabase::removeDatabase(m_name);
         throw;
     }
+    if (m_backend == Backend::PostgreSql) {
+        try {
+            checkTableNames(db);
+        } catch (const DatabaseError&) {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_name);
+            throw;
+        }
+    }
+    // Qt 6.4's QIBASE attaches with lc_ctype UTF8 whatever its options say and decodes every text as UTF-8
+    if (m_backend == Backend::Firebird && !m_encoding.isUtf8())
+        reportText(QStringLiteral("Conjunto_de_caracteres=%1 não pode ser aplicado a este banco Firebird: o driver "
+                                  "Firebird desta instalação (Qt SQL, QIBASE) conecta sempre em UTF8, e textos "
+                                  "gravados em %1 num banco CHARACTER SET NONE aparecem com \"\uFFFD\". Um banco "
+                                  "com o conjunto de caracteres declarado (DEFAULT CHARACTER SET %1) é convertido "
+                                  "pelo servidor e lido corretamente.")
+                       .arg(characterSet.toUpper()));
     if (m_backend == Backend::Firebird && m_settings.batchStatements && m_settings.poolSize > 0)
         m_pool = std::make_unique<ConnectionPool>(m_settings, m_settings.poolSize);
+}
+
+void Connection::checkTableNames(QSqlDatabase& db) {
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SELECT to_regclass('ctbempr2') IS NULL, to_regclass('\"CTBEMPR2\"') IS NOT NULL")))
+        throw DatabaseError(sqlErrorText(probe.lastError()));
+    if (probe.next() && probe.value(0).toBool() && probe.value(1).toBool())
+        throw DatabaseError(QStringLiteral(
+            "As tabelas deste banco PostgreSQL foram criadas com nomes entre aspas, em maiúsculas (\"CTBEMPR2\"), e "
+            "o sistema as lê pelos nomes sem aspas, que o PostgreSQL entende em minúsculas (ctbempr2). O "
+            "administrador do banco deve criar visões com os nomes em minúsculas sobre essas tabelas (o comando "
+            "está em docs/administracao.md, \"Tabelas com nomes em maiúsculas\") ou renomear as tabelas e colunas "
+            "para minúsculas."));
+}
+
+QSqlQuery Connection::newQuery() {
+    QSqlDatabase db = database();
+    return m_ownText ? pgTextQuery(db, m_encoding) : QSqlQuery(db);
+}
+
+void Connection::reportText(const QString& text) {
+    if (m_textReported)
+        return;
+    m_textReported = true;
+    if (m_textReport)
+        m_textReport(text);
 }
 
 void Connection::open(QSqlDatabase& db) {
@@ -149,8 +204,9 @@ void Connection::open(QSqlDatabase& db) {
     const QString readying = m_backend == Backend::Sqlite ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master")
                              : m_backend == Backend::PostgreSql
                                  ? QStringLiteral("SET DateStyle = 'ISO, DMY'; SET standard_conforming_strings = on; "
-                                                  "SET statement_timeout = %1")
+                                                  "SET statement_timeout = %1; SET client_encoding = '%2'")
                                        .arg(qint64(std::max(0, m_settings.timeLimitSeconds)) * 1000)
+                                       .arg(m_encoding.postgresName())
                                  : QString();
     if (!readying.isEmpty()) {
         QSqlQuery probe(db);
@@ -209,6 +265,9 @@ QString Connection::failureText(const QSqlError& error, bool timedOut) {
     // PostgreSQL's statement_timeout ends the statement with SQLSTATE 57014
     if (timedOut || error.nativeErrorCode() == u"57014")
         return timeLimitText() + QStringLiteral("\n") + text;
+    // PostgreSQL refuses to hand an SQL_ASCII database's WIN1252 bytes over as UTF-8 (22021)
+    if (error.nativeErrorCode() == u"22021" && m_settings.characterSet.trimmed().isEmpty())
+        return text + QStringLiteral("\n") + undecodedTextWarning();
     return text;
 }
 

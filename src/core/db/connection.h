@@ -2,7 +2,10 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
+
+#include "text_encoding.h"
 
 #include <functional>
 #include <memory>
@@ -25,6 +28,8 @@ struct ConnectionSettings {
     QString database;
     QString user;
     QString password;
+    // Conjunto_de_caracteres: the character set of the database's text (blank: the connection's own, UTF-8)
+    QString characterSet;
     // folder a relative SQLite path is taken from (the configuration file's folder)
     QString baseDirectory;
     // a chart's statements gathered and sent together (off: one by one, each waiting for its answer)
@@ -102,11 +107,30 @@ public:
     // Sends the statements `batch` recorded since its last sending and makes it answer them from their results.
     void sendBatch(StatementBatch& batch);
 
+    // A query for one statement on this connection: through the driver, or, where the driver cannot read the
+    // configured character set, through the connection's own text path (see pgTextQuery).
+    QSqlQuery newQuery();
+    // The encoding the connection's text is read and written in.
+    const TextEncoding& encoding() const { return m_encoding; }
+    // Told, once per connection, when text read holds characters that could not be decoded: the setting is blank
+    // or does not match the data. Also told, once, why a configured character set cannot be applied.
+    using TextReport = std::function<void(const QString&)>;
+    void setTextReport(TextReport report) { m_textReport = std::move(report); }
+    // Checks text read from the database (see holdsUndecodedText).
+    void checkText(const QString& text) {
+        if (!m_textReported && holdsUndecodedText(text))
+            reportText(undecodedTextWarning());
+    }
+
 private:
     QString serverFailureText(const QSqlError& error);
     // Opens the registered handle and readies the session on it; raises with the driver's words on failure.
     void open(QSqlDatabase& db);
     bool serverLost() const;
+    void reportText(const QString& text);
+    // PostgreSQL: whether the tables were made with quoted upper-case names, which the program's unquoted names
+    // do not reach; raises with what to do.
+    void checkTableNames(QSqlDatabase& db);
 
     QString m_name;
     ConnectionSettings m_settings;
@@ -114,6 +138,10 @@ private:
     bool m_inTransaction = false;
     bool m_lost = false;
     StatementBatch* m_batch = nullptr;
+    TextEncoding m_encoding;
+    bool m_ownText = false; // statements go through pgTextQuery
+    bool m_textReported = false;
+    TextReport m_textReport;
     Wanted m_wanted;
     std::unique_ptr<ConnectionPool> m_pool;
 };

@@ -181,7 +181,7 @@ QSqlQuery& Query::prepareQuery() {
     Close();
     if (m_connection == nullptr)
         throw DatabaseError(QStringLiteral("Consulta sem conexão com o Servidor de Dados."));
-    m_query.emplace(m_connection->database());
+    m_query.emplace(m_connection->newQuery());
     // On PostgreSQL a forward-only result streams row by row and blocks every other statement on the connection
     // until it is read to the end; a window that runs a second statement per row needs the whole result at once.
     m_query->setForwardOnly(m_connection->backend() != Backend::PostgreSql);
@@ -346,11 +346,18 @@ void Query::ExecSQL() {
 }
 
 Field Query::fieldAt(int index) const {
-    if (m_answer)
-        return Field(m_eof ? QVariant() : m_answer->rows.at(m_answerRow).value(index), m_dateColumns.value(index));
+    if (m_answer) {
+        const QVariant value = m_eof ? QVariant() : m_answer->rows.at(m_answerRow).value(index);
+        if (m_connection && value.typeId() == QMetaType::QString)
+            m_connection->checkText(value.toString());
+        return Field(value, m_dateColumns.value(index));
+    }
     if (m_eof || !m_query)
         return Field(QVariant(), m_dateColumns.value(index));
-    return Field(m_query->value(index), m_dateColumns.value(index));
+    const QVariant value = m_query->value(index);
+    if (value.typeId() == QMetaType::QString)
+        m_connection->checkText(value.toString());
+    return Field(value, m_dateColumns.value(index));
 }
 
 Field Query::FieldByName(const QString& name) const {

@@ -14,7 +14,8 @@ QueryTableModel::QueryTableModel(QObject* parent) : QSqlQueryModel(parent) {}
 
 void QueryTableModel::open(Connection& connection, const QString& sql) {
     SqlTrace::Timer timer;
-    QSqlQuery query(connection.database());
+    m_connection = &connection;
+    QSqlQuery query = connection.newQuery();
     query.setForwardOnly(false);
     if (!query.exec(sql)) {
         const QString message = connection.failureText(query.lastError());
@@ -32,6 +33,8 @@ QVariant QueryTableModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole)
         return value;
     const int type = value.typeId();
+    if (type == QMetaType::QString && m_connection)
+        m_connection->checkText(value.toString());
     if (type == QMetaType::QDate || type == QMetaType::QDateTime || type == QMetaType::QString)
         return Field(value, type == QMetaType::QDate).AsString();
     return value;

@@ -15,6 +15,9 @@ public:
 
     void open(Connection& connection, const QString& sql);
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    Connection* m_connection = nullptr;
 };
 
 } // namespace gi
