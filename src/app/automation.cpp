@@ -163,9 +163,8 @@ int Automation::run() {
     }
     Generic::setConfigFilePath(search.found);
     // without a screen nobody answers a password dialog: a password the keyring cannot give comes from GI_DB_PASSWORD
-    TPrincipal::passwordPrompt() = [](const QString& why) -> std::optional<QString> {
-        QTextStream(stderr) << "O chaveiro da sessão não está disponível (" << why
-                            << "); informe a senha do banco de dados em GI_DB_PASSWORD." << Qt::endl;
+    TPrincipal::passwordPrompt() = [](const Keyring::Request& request) -> std::optional<Keyring::Answer> {
+        QTextStream(stderr) << request.text << " Informe a senha do banco de dados em GI_DB_PASSWORD." << Qt::endl;
         return std::nullopt;
     };
     m_principal = std::make_unique<TPrincipal>();
