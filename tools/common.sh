@@ -36,11 +36,12 @@ install_packages() {
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 }
 
-# only the program and the demo generator
+# only what is installed: the program, the demo generator and the package's generated files (manual pages,
+# changelog, icons), so that the package can be made right after
 build_program() {
     export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$GI_ROOT}
     cmake -S "$GI_ROOT" -B "$GI_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$GI_BUILD" --parallel "$(nproc)" --target gestao-indicadores gestao-indicadores-demo
+    cmake --build "$GI_BUILD" --parallel "$(nproc)" --target installable
 }
 
 build_project() {

@@ -9,6 +9,7 @@
 #include "app/window_snapshot.h"
 #include "core/Generic.h"
 #include "core/db/sql_trace.h"
+#include "core/menu_layout.h"
 #include "framework/chart_view.h"
 #include "framework/chart_window.h"
 #include "framework/entry_field.h"
@@ -24,6 +25,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
@@ -161,9 +163,8 @@ int Automation::run() {
     }
     Generic::setConfigFilePath(search.found);
     // without a screen nobody answers a password dialog: a password the keyring cannot give comes from GI_DB_PASSWORD
-    TPrincipal::passwordPrompt() = [](const QString& why) -> std::optional<QString> {
-        QTextStream(stderr) << "O chaveiro da sessão não está disponível (" << why
-                            << "); informe a senha do banco de dados em GI_DB_PASSWORD." << Qt::endl;
+    TPrincipal::passwordPrompt() = [](const Keyring::Request& request) -> std::optional<Keyring::Answer> {
+        QTextStream(stderr) << request.text << " Informe a senha do banco de dados em GI_DB_PASSWORD." << Qt::endl;
         return std::nullopt;
     };
     m_principal = std::make_unique<TPrincipal>();
@@ -491,34 +492,57 @@ const QStringList kFlagOptions = {"--close", "--password-stdin"};
 
 } // namespace
 
+namespace {
+
+// The windows --window opens: every class of the window registry, with its place in the menu when it has one.
+QString windowList() {
+    QHash<QString, QString> menuPlaces;
+    for (int area = 1; area <= TPrincipal::kIndicatorAreas; ++area)
+        for (int entry = 1; entry <= MenuLayout::kEntryCount; ++entry)
+            if (const QString name = TPrincipal::windowClassFor(area, entry); !name.isEmpty())
+                menuPlaces.insert(name, TPrincipal::areaCaption(area) + QStringLiteral(": ") +
+                                            TPrincipal::menuCaption(area, entry));
+    QString text = QStringLiteral("Janelas que --window abre (as do menu com a área e o item):\n");
+    for (const QString& name : WindowRegistry::classNames()) {
+        const QString place = menuPlaces.value(name);
+        text +=
+            QStringLiteral("  ") + (place.isEmpty() ? name : name.leftJustified(24) + u' ' + place).trimmed() + u'\n';
+    }
+    return text;
+}
+
+} // namespace
+
 QString automationHelp() {
     return QStringLiteral(
-        "Uso: gestao-indicadores export [opções]\n"
-        "Abre as janelas do programa sem tela, na ordem das opções, e grava o que a janela atual mostra.\n\n"
-        "  --config ARQUIVO     arquivo de configuração (padrão: o .INI ao lado do executável, depois\n"
-        "                       $XDG_CONFIG_HOME/gestao-indicadores/ e /etc/xdg/gestao-indicadores/)\n"
-        "  --user CÓDIGO        identifica o usuário; a senha vem de GI_PASSWORD ou, com\n"
-        "  --password-stdin     da primeira linha da entrada padrão (nunca da linha de comando)\n"
-        "  --window CLASSE      abre a janela da classe, como o menu (ex.: TOpe_g2_PassTransp)\n"
-        "  --company CÓDIGO     escolhe a empresa na lista de empresas da janela atual\n"
-        "  --set NOME=TEXTO     dá o valor ao controle NOME e sai do campo (combos: texto ou #N;\n"
-        "                       caixas de marcação e botões de opção: 1 ou 0)\n"
-        "  --click NOME         clica o botão NOME (ex.: montar, tipo3, legenda, v3d, BitBtn1)\n"
-        "  --point SÉRIE:N      clica o ponto N (a partir de 0) da série (ex.: Series2:3)\n"
-        "  --point RÓTULO       clica o ponto com esse rótulo na série ativa (ex.: 03/2024)\n"
-        "  --close              fecha a janela atual e volta à que a abriu\n"
-        "  --out ARQUIVO        grava a janela atual: .json, .csv, .xlsx, e para gráficos .png, .pdf, .svg;\n"
-        "                       \"-\" grava JSON na saída padrão (o padrão quando não há --out)\n"
-        "  --snapshot ARQUIVO   grava a janela atual inteira, como aparece na tela, em PNG\n"
-        "  --trace-sql ARQUIVO  acrescenta ao arquivo cada comando SQL, com duração e linhas lidas\n\n"
-        "Códigos de saída: 0 sucesso; 2 argumentos inválidos; 3 falha de identificação ou conexão;\n"
-        "4 um erro de banco de dados foi mostrado, ou um gráfico foi montado sem uma parte que não pôde ser\n"
-        "lida (a saída é gravada mesmo assim), ou um campo recusou o valor de --set (nada depois dele é feito).\n"
-        "Toda pergunta é respondida com \"Sim\" (um período de mais de 120 meses é montado).\n"
-        "GI_RANDOM_SEED=N torna reproduzíveis as cores aleatórias da pizza.\n\n"
-        "Exemplo (banco de demonstração):\n"
-        "  GI_PASSWORD=1234 gestao-indicadores export --user DEMO --window TOpe_g2_PassTransp \\\n"
-        "    --company 001 --set d1=01/2024 --set d2=12/2024 --click montar --out passageiros.png\n");
+               "Uso: gestao-indicadores export [opções]\n"
+               "Abre as janelas do programa sem tela, na ordem das opções, e grava o que a janela atual mostra.\n\n"
+               "  --config ARQUIVO     arquivo de configuração (padrão: o .INI ao lado do executável, depois\n"
+               "                       $XDG_CONFIG_HOME/gestao-indicadores/ e /etc/xdg/gestao-indicadores/)\n"
+               "  --user CÓDIGO        identifica o usuário; a senha vem de GI_PASSWORD ou, com\n"
+               "  --password-stdin     da primeira linha da entrada padrão (nunca da linha de comando)\n"
+               "  --window CLASSE      abre a janela da classe, como o menu (ex.: TOpe_g2_PassTransp; lista abaixo)\n"
+               "  --company CÓDIGO     escolhe a empresa na lista de empresas da janela atual\n"
+               "  --set NOME=TEXTO     dá o valor ao controle NOME e sai do campo (combos: texto ou #N;\n"
+               "                       caixas de marcação e botões de opção: 1 ou 0)\n"
+               "  --click NOME         clica o botão NOME (ex.: montar, tipo3, legenda, v3d, BitBtn1)\n"
+               "  --point SÉRIE:N      clica o ponto N (a partir de 0) da série (ex.: Series2:3)\n"
+               "  --point RÓTULO       clica o ponto com esse rótulo na série ativa (ex.: 03/2024)\n"
+               "  --close              fecha a janela atual e volta à que a abriu\n"
+               "  --out ARQUIVO        grava a janela atual: .json, .csv, .xlsx, e para gráficos .png, .pdf, .svg;\n"
+               "                       \"-\" grava JSON na saída padrão (o padrão quando não há --out)\n"
+               "  --snapshot ARQUIVO   grava a janela atual inteira, como aparece na tela, em PNG\n"
+               "  --trace-sql ARQUIVO  acrescenta ao arquivo cada comando SQL, com duração e linhas lidas\n\n"
+               "Códigos de saída: 0 sucesso; 2 argumentos inválidos; 3 falha de identificação ou conexão;\n"
+               "4 um erro de banco de dados foi mostrado, ou um gráfico foi montado sem uma parte que não pôde ser\n"
+               "lida (a saída é gravada mesmo assim), ou um campo recusou o valor de --set (nada depois dele é "
+               "feito).\n"
+               "Toda pergunta é respondida com \"Sim\" (um período de mais de 120 meses é montado).\n"
+               "GI_RANDOM_SEED=N torna reproduzíveis as cores aleatórias da pizza.\n\n"
+               "Exemplo (banco de demonstração):\n"
+               "  GI_PASSWORD=1234 gestao-indicadores export --user DEMO --window TOpe_g2_PassTransp \\\n"
+               "    --company 001 --set d1=01/2024 --set d2=12/2024 --click montar --out passageiros.png\n\n") +
+           windowList();
 }
 
 QString panelHelp(bool report) {

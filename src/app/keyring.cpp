@@ -33,23 +33,34 @@ QString store(const QString& key, const QString& password) {
     return run(job);
 }
 
-std::optional<QString> read(const QString& key, QString* why) {
+Entry lookUp(const QString& key) {
     QKeychain::ReadPasswordJob job(kService);
     job.setKey(key);
     const QString failure = run(job);
-    if (!failure.isEmpty()) {
-        if (why)
-            *why = failure;
-        return std::nullopt;
-    }
-    return job.textData();
+    if (failure.isEmpty())
+        return {Entry::State::Stored, job.textData(), {}};
+    // a keyring that answers but holds nothing under the key is no missing keyring
+    if (job.error() == QKeychain::EntryNotFound)
+        return {Entry::State::Missing, {}, {}};
+    return {Entry::State::Unavailable, {}, failure};
 }
 
-std::optional<QString> passwordFor(const QString& key, const Prompt& prompt) {
-    QString why;
-    if (std::optional<QString> kept = read(key, &why))
-        return kept;
-    return prompt ? prompt(why) : std::nullopt;
+std::optional<Answer> passwordFor(const QString& user, const QString& host, int port, const QString& database,
+                                  const Prompt& prompt) {
+    const Entry entry = lookUp(keyFor(user, host, port, database));
+    if (entry.state == Entry::State::Stored)
+        return Answer{entry.password, false};
+    if (!prompt)
+        return std::nullopt;
+    if (entry.state == Entry::State::Missing) {
+        const QString server = (host.isEmpty() ? QStringLiteral("localhost") : host) +
+                               (port > 0 ? u':' + QString::number(port) : QString()) + u'/' + database;
+        return prompt({QStringLiteral("Nenhuma senha do banco de dados está guardada ainda no chaveiro da sessão para "
+                                      "o usuário %1 no servidor %2.")
+                           .arg(user, server),
+                       true});
+    }
+    return prompt({QStringLiteral("O chaveiro da sessão não está disponível (%1).").arg(entry.why), false});
 }
 
 } // namespace Keyring

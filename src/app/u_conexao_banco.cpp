@@ -108,8 +108,7 @@ void TConexaoBanco::load() {
     m_conjunto->setCurrentText(read("Conjunto_de_caracteres"));
     if (read("Senha_no_chaveiro") == u"1") {
         const ConnectionSettings s = settings();
-        m_senha->setText(
-            Keyring::read(Keyring::keyFor(s.user, s.host, s.port, s.database), nullptr).value_or(QString()));
+        m_senha->setText(Keyring::lookUp(Keyring::keyFor(s.user, s.host, s.port, s.database)).password);
     } else if (!read("Senha").isEmpty()) {
         m_chaveiro->setChecked(false); // a password kept in the file stays there unless the user moves it
     }

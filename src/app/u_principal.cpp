@@ -5,6 +5,7 @@
 #include "app/keyring.h"
 #include "app/u_conexao_banco.h"
 #include "app/u_painel_metas.h"
+#include "app/u_senha_banco.h"
 #include "core/Generic.h"
 #include "core/db/database_error.h"
 #include "core/db/date_check.h"
@@ -25,7 +26,6 @@
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -410,11 +410,13 @@ void TPrincipal::readConfiguration() {
     settings.password = read("DataBase", "Senha");
     settings.characterSet = read("DataBase", "Conjunto_de_caracteres");
     // a password kept in the session's keyring; GI_DB_PASSWORD, when set, wins as always
-    if (read("DataBase", "Senha_no_chaveiro").trimmed() == u"1" && qEnvironmentVariableIsEmpty("GI_DB_PASSWORD"))
-        settings.password =
-            Keyring::passwordFor(Keyring::keyFor(settings.user, settings.host, settings.port, settings.database),
-                                 passwordPrompt())
-                .value_or(QString());
+    if (read("DataBase", "Senha_no_chaveiro").trimmed() == u"1" && qEnvironmentVariableIsEmpty("GI_DB_PASSWORD")) {
+        const std::optional<Keyring::Answer> answer =
+            Keyring::passwordFor(settings.user, settings.host, settings.port, settings.database, passwordPrompt());
+        settings.password = answer ? answer->password : QString();
+        // kept once it has connected: a mistyped password is asked for again at the next start
+        m_passwordToKeep = answer && answer->keep ? std::optional<QString>(answer->password) : std::nullopt;
+    }
     settings.batchStatements = read("DataBase", "Consultas_em_lote").trimmed() != u"0";
     settings.poolSize = poolSizeFromText(read("DataBase", "Conexoes_extras"));
     settings.timeLimitSeconds = timeLimitFromText(read("DataBase", "Tempo_limite"));
@@ -423,15 +425,21 @@ void TPrincipal::readConfiguration() {
 }
 
 Keyring::Prompt& TPrincipal::passwordPrompt() {
-    static Keyring::Prompt prompt = [](const QString& why) -> std::optional<QString> {
-        bool ok = false;
-        const QString typed = QInputDialog::getText(
-            nullptr, Messages::appCaption(),
-            QStringLiteral("O chaveiro da sessão não está disponível (%1).\n\nSenha do banco de dados:").arg(why),
-            QLineEdit::Password, QString(), &ok);
-        return ok ? std::optional<QString>(typed) : std::nullopt;
-    };
+    static Keyring::Prompt prompt = &TSenhaBanco::ask;
     return prompt;
+}
+
+void TPrincipal::keepTypedPassword() {
+    const std::optional<QString> password = std::exchange(m_passwordToKeep, std::nullopt);
+    if (!password)
+        return;
+    // in the keyring only: the configuration, the administrator's for every user, is left as it is
+    const ConnectionSettings& s = m_db.settings();
+    if (const QString failure = Keyring::store(Keyring::keyFor(s.user, s.host, s.port, s.database), *password);
+        !failure.isEmpty())
+        Messages::warning(QStringLiteral("A senha não pôde ser guardada no chaveiro da sessão (%1): ela será pedida "
+                                         "de novo no próximo início.")
+                              .arg(failure));
 }
 
 void TPrincipal::fillParameters() {
@@ -526,6 +534,7 @@ void TPrincipal::FormCreate() {
         m_terminate = true;
         return; // nothing below can run without the connection
     }
+    keepTypedPassword();
     // a date format the server does not read as its dates would make every figure wrong without a word
     QStringList dateProblems{DateCheck::displayProblem(Generic::displayDateFormat()),
                              DateCheck::recordingProblem(m_db, m_recordingFormat)};

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -52,8 +53,8 @@ public:
     QString statusPanel(int index) const;
 
     static QString menuCaption(int area, int entry); // area 1–9, entry 1–15
-    // What asks for the database password when the configuration keeps it in a keyring that cannot give it (a
-    // dialog; the commands without a screen replace it with one that asks nothing).
+    // What asks for the database password when the configuration keeps it in a keyring that cannot give it (the
+    // dialog TSenhaBanco; the commands without a screen replace it with one that asks nothing).
     static Keyring::Prompt& passwordPrompt();
     // The indicator areas are the first eight; the ninth is the session's own (logon, exit).
     static constexpr int kIndicatorAreas = 8;
@@ -89,6 +90,8 @@ private:
     void buildMenu(QWidget* parent);
     void readConfiguration();
     QString lookupFailureText() const;
+    // Stores in the keyring the password typed at start for a connection that keeps it there, once it connected.
+    void keepTypedPassword();
     void fillParameters();
     void sendSessionStatements();
     void fillList(QComboBox* list, const QString& sql, const QString& code, const QString& name, const QString& table);
@@ -97,7 +100,8 @@ private:
 
     gi::Connection m_db;
     gi::Query m_query1;
-    QString m_recordingFormat; // Data_gravacao as the configuration gives it
+    QString m_recordingFormat;               // Data_gravacao as the configuration gives it
+    std::optional<QString> m_passwordToKeep; // typed at start, to go into the keyring once it connects
     bool m_terminate = false;
     bool m_skin = false;
     bool m_activated = false;

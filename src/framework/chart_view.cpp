@@ -54,10 +54,12 @@ QString TChartView::pointTip(const PointHit& hit) const {
     // a value point of a chart with goals: the goal it is coloured against and how far it is from it
     const auto& goals = m_chart.goalLine();
     if (series.kind() != SeriesKind::Pie && !label.startsWith(u"Meta") && std::size_t(hit.index) < goals.size() &&
-        goals[std::size_t(hit.index)])
-        tip += QStringLiteral(" · meta ") + formatNumber(*goals[std::size_t(hit.index)], series.valueFormat()) +
-               QStringLiteral(" · ") +
-               goalDifference(series.YValue(hit.index), *goals[std::size_t(hit.index)], series.valueFormat());
+        goals[std::size_t(hit.index)]) {
+        const QString mask = m_chart.figureFormat(hit.series);
+        const double goal = *goals[std::size_t(hit.index)];
+        tip += QStringLiteral(" · meta ") + formatNumber(goal, mask) + QStringLiteral(" · ") +
+               goalDifference(series.YValue(hit.index), goal, mask);
+    }
     return tip;
 }
 

@@ -496,7 +496,7 @@ void TChartWindow::imprimirClick() {
 
 void TChartWindow::BitBtn1Click() {
     Generic::requestKey = m_traits.goalKey;
-    openModal(new TEditar_Metas(this));
+    openModal(new TEditar_Metas(this, windowTitle()));
 }
 
 QString TChartWindow::entryOfPoint(int seriesIndex, int valueIndex) const {

@@ -198,13 +198,12 @@ QChar TCurrencyEdit::filterKey(QChar key) const {
     return FieldText::amountKey(key);
 }
 
-void TCurrencyEdit::TextToValue() {
+bool TCurrencyEdit::TextToValue() {
     const auto value = FieldText::amountValue(text());
-    if (!value) {
-        Messages::beep();
-        return;
-    }
+    if (!value)
+        return false;
     m_value = *value;
+    return true;
 }
 
 void TCurrencyEdit::ValueToText() {
@@ -212,9 +211,15 @@ void TCurrencyEdit::ValueToText() {
 }
 
 bool TCurrencyEdit::normalise() {
-    TextToValue();
-    ValueToText();
-    return true;
+    const bool read = TextToValue();
+    ValueToText(); // a text that is no number gives way to the value the field held
+    if (!read) {
+        // the key filter has already turned every "," into ".", so the typed text is not quoted back
+        Messages::show(kRefused);
+        Messages::beep(); // as the date field does
+        FieldExit::rejected(this);
+    }
+    return read;
 }
 
 TMonthEdit::TMonthEdit(QWidget* parent) : TEntryField(parent) {

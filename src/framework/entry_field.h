@@ -99,12 +99,19 @@ public:
     QString DisplayFormat() const { return m_displayFormat; }
     void SetDisplayFormat(const QString& format);
 
+    // What leaving the field says of a text that is no number (two decimal separators, a thousands separator, a
+    // misplaced minus sign); the field then shows the value it held and keeps the focus.
+    static inline const QString kRefused = QStringLiteral(
+        "Valor inválido. Digite só os algarismos, com uma vírgula (ou ponto) antes dos decimais e o sinal - na "
+        "frente se for negativo, sem separar os milhares: por exemplo 60000,5 ou -1500.");
+
 protected:
     QChar filterKey(QChar key) const override;
     bool normalise() override;
 
 private:
-    void TextToValue();
+    // Reads the text into the value; false, the value unchanged, when the text is no number.
+    bool TextToValue();
     void ValueToText();
 
     double m_value = 0.0;

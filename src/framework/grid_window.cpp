@@ -369,7 +369,13 @@ void TGridWindow::copySelection() const {
     for (const QModelIndex& index : m_grid->selectionModel()->selectedRows())
         selected << listingRow(index);
     std::sort(selected.begin(), selected.end());
-    QStringList lines;
+    if (selected.isEmpty())
+        return;
+    // pasted into a spreadsheet or a mail, the rows keep their column titles
+    QStringList titles;
+    for (const GridColumn& c : m_gridModel->columns())
+        titles << c.title;
+    QStringList lines{titles.join(u'\t')};
     for (const int r : selected) {
         QStringList cells;
         for (int c = 0; c < m_gridModel->columnCount(); ++c)

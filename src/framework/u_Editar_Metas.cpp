@@ -7,30 +7,52 @@
 #include "framework/guard.h"
 #include "framework/session.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace gi;
 
-TEditar_Metas::TEditar_Metas(QWidget* owner)
+namespace {
+
+// "001 VIAÇÃO PEDRA LILÁS": the company's entry in the session's list, or its code alone.
+QString companyEntry(const QString& code) {
+    if (Session* session = Session::current())
+        for (int i = 0; i < session->companies()->count(); ++i)
+            if (const QString entry = session->companies()->itemText(i); entry.left(3) == code)
+                return entry;
+    return code;
+}
+
+} // namespace
+
+TEditar_Metas::TEditar_Metas(QWidget* owner, const QString& indicator)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("Editar_Metas"));
-    setWindowTitle(QStringLiteral("Editar Metas"));
-    setFixedSize(317, 150);
+    const QString caption = QStringLiteral("Editar Metas — %1 — %2")
+                                .arg(indicator.isEmpty() ? Generic::requestKey.value() : indicator,
+                                     companyEntry(Generic::companyCode.value()));
+    setWindowTitle(caption);
+    // wide enough for the title bar to show the whole caption; the fields stay in the middle
+    const int width = std::max(317, fontMetrics().horizontalAdvance(caption) + 120);
+    setFixedSize(width, 150);
+    auto* body = new QWidget(this);
+    body->setGeometry((width - 317) / 2, 0, 317, 150);
 
-    auto* bevel = new QFrame(this);
+    auto* bevel = new QFrame(body);
     bevel->setObjectName(QStringLiteral("Bevel1"));
     bevel->setFrameShape(QFrame::Box);
     bevel->setFrameShadow(QFrame::Sunken);
     bevel->setGeometry(8, 8, 301, 88);
-    const auto addRow = [this](const QString& caption, const QString& name, int top) {
-        auto* label = new QLabel(caption, this);
+    const auto addRow = [body](const QString& caption, const QString& name, int top) {
+        auto* label = new QLabel(caption, body);
         label->setGeometry(20, top, 90, 23);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* field = new TCurrencyEdit(this);
+        auto* field = new TCurrencyEdit(body);
         field->setObjectName(name);
         field->setGeometry(118, top, 150, 23);
         installEnterNavigation(field);
@@ -39,10 +61,10 @@ TEditar_Metas::TEditar_Metas(QWidget* owner)
     m_EMetAt = addRow(QStringLiteral("Meta Atual:"), QStringLiteral("EMetAt"), 22);
     m_EMetFin = addRow(QStringLiteral("Meta Futura:"), QStringLiteral("EMetFin"), 58);
 
-    m_alterar = new QPushButton(QStringLiteral("&Alterar"), this);
+    m_alterar = new QPushButton(QStringLiteral("&Alterar"), body);
     m_alterar->setObjectName(QStringLiteral("Alterar"));
     m_alterar->setGeometry(8, 108, 140, 32);
-    m_sair = new QPushButton(QStringLiteral("&Sair"), this);
+    m_sair = new QPushButton(QStringLiteral("&Sair"), body);
     m_sair->setObjectName(QStringLiteral("BitBtn1"));
     m_sair->setGeometry(169, 108, 140, 32);
     m_sair->setFocusPolicy(Qt::ClickFocus); // not a Tab stop

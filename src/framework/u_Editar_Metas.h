@@ -9,11 +9,12 @@ class QPushButton;
 class TCurrencyEdit;
 
 // Shows and changes the current and future goal of the company and the goal key in the request key; creates the
-// goal row with zeros the first time.
+// goal row with zeros the first time. Its caption names the indicator (`indicator`, the caption of the chart window
+// that opens it; the goal key when none is given) and the company.
 class TEditar_Metas : public QDialog, public OpenInstance<TEditar_Metas> {
     Q_OBJECT
 public:
-    explicit TEditar_Metas(QWidget* owner);
+    explicit TEditar_Metas(QWidget* owner, const QString& indicator = {});
 
     void FormActivate();
     void AlterarClick();

@@ -1,4 +1,7 @@
+#include "app/automation.h"
 #include "core/db/query.h"
+#include "framework/window_registry.h"
+#include "indicators/registry.h"
 #include "test_database.h"
 
 #include <QJsonArray>
@@ -113,6 +116,26 @@ private slots:
         const Run r = run(args, password);
         QCOMPARE(r.exitCode, exitCode);
         QVERIFY2(QString::fromUtf8(r.err).contains(error), r.err.constData());
+    }
+
+    // --help lists the windows --window opens: the classes of the window registry, those of the menu with their
+    // area and item; a class registered later is listed too
+    void helpListsTheWindowsOfTheRegistry() {
+        const Run r = run({QStringLiteral("--help")});
+        QCOMPARE(r.exitCode, 0);
+        const QString help = QString::fromUtf8(r.out);
+        const QString heading = QStringLiteral("Janelas que --window abre (as do menu com a área e o item):\n");
+        QVERIFY2(help.contains(heading), qPrintable(help));
+        QStringList listed;
+        for (const QString& line : help.mid(help.indexOf(heading) + heading.size()).split(u'\n', Qt::SkipEmptyParts))
+            listed << line.trimmed().section(u' ', 0, 0);
+        registerIndicatorWindows();
+        QCOMPARE(listed, WindowRegistry::classNames());
+        QVERIFY(help.contains(u"\n  TOpe_g2_PassTransp       Operacional: Passageiros Transportados\n"_qs));
+        QVERIFY(help.contains(u"\n  TOpe_g_PassTransp\n"_qs)); // opened from the monthly window, not the menu
+
+        WindowRegistry::add(QStringLiteral("TTeste_g_Registrada"), [](QWidget*) -> QDialog* { return nullptr; });
+        QVERIFY(automationHelp().contains(u"\n  TTeste_g_Registrada\n"_qs));
     }
 
     void monthlyChartAsJsonIsReproducible() {

@@ -123,13 +123,15 @@ private slots:
         const IniFile ini(config);
         QCOMPARE(ini.value(u"DataBase"_qs, u"Senha"_qs), QString());
         QCOMPARE(ini.value(u"DataBase"_qs, u"Senha_no_chaveiro"_qs), u"1"_qs);
-        const QString key = Keyring::keyFor(server.user, server.host, server.port, server.database);
         QStringList asked;
-        const Keyring::Prompt prompt = [&](const QString& why) -> std::optional<QString> {
-            asked << why;
-            return server.password;
+        const Keyring::Prompt prompt = [&](const Keyring::Request& request) -> std::optional<Keyring::Answer> {
+            asked << request.text;
+            return Keyring::Answer{server.password, false};
         };
-        QCOMPARE(Keyring::passwordFor(key, prompt), std::optional<QString>(server.password));
+        const std::optional<Keyring::Answer> answer =
+            Keyring::passwordFor(server.user, server.host, server.port, server.database, prompt);
+        QVERIFY(answer);
+        QCOMPARE(answer->password, server.password);
         if (keyring) {
             QVERIFY2(recorder.texts().isEmpty(), qPrintable(recorder.texts().join(u'\n')));
             QVERIFY(asked.isEmpty()); // read from the keyring

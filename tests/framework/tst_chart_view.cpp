@@ -175,6 +175,42 @@ private slots:
         QCOMPARE(m_view->pointTip(PointHit{0, 0}), QStringLiteral("Meta Atual: 1,500.00"));
     }
 
+    // A point's goal and its distance to it are written in the chart's own mask: the series' where the indicator
+    // gives one, else the value axis's (a step of the goal line has any number of decimals)
+    void pointTipWritesTheGoalInTheChartsMask_data() {
+        QTest::addColumn<QString>("seriesMask"); // empty: the marks' default
+        QTest::addColumn<QString>("axisMask");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("goal");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("passengers: marks' default, axis #,#0.#")
+            << QString() << u"#,#0.#"_qs << 1612345.0 << 1619271.625
+            << u"01/2025: 1,612,345 · meta 1,619,271.6 · -6,926.6 (-0.4 %)"_qs;
+        QTest::newRow("average km: marks' default, axis #,#0.00")
+            << QString() << u"#,#0.00"_qs << 10.5 << 12.34567 << u"01/2025: 10.5 · meta 12.35 · -1.85 (-14.9 %)"_qs;
+        QTest::newRow("billing: series #,##0.00") << u"#,##0.00"_qs << u"#,#0.00"_qs << 1234.5 << 1400.126
+                                                  << u"01/2025: 1,234.50 · meta 1,400.13 · -165.63 (-11.8 %)"_qs;
+        QTest::newRow("tyre brands: series #,##0.0 over axis #,#0.#")
+            << u"#,##0.0"_qs << u"#,#0.#"_qs << 52000.0 << 48123.456
+            << u"01/2025: 52,000.0 · meta 48,123.5 · +3,876.5 (+8.1 %)"_qs;
+    }
+    void pointTipWritesTheGoalInTheChartsMask() {
+        QFETCH(QString, seriesMask);
+        QFETCH(QString, axisMask);
+        QFETCH(double, value);
+        QFETCH(double, goal);
+        QFETCH(QString, tip);
+        Chart& chart = m_view->chart();
+        chart.setAxisValueFormat(axisMask);
+        Series& bars = chart.addSeries(SeriesKind::Bar);
+        if (!seriesMask.isEmpty())
+            bars.setValueFormat(seriesMask);
+        bars.Add(goal, QStringLiteral("Meta Atual"), 10708548);
+        bars.Add(value, QStringLiteral("01/2025"), 8421631);
+        chart.setGoalLine({goal, goal});
+        QCOMPARE(m_view->pointTip(PointHit{0, 1}), tip);
+    }
+
     void viewRepaintsWhenTheChartChanges() {
         Chart& chart = m_view->chart();
         const QColor blue(40, 80, 220), red(220, 40, 40);

@@ -428,11 +428,16 @@ private slots:
         QCOMPARE(w->chartView()->chart().series(1).Count(), 0);
         QVERIFY(!w->montarButton()->isEnabled());
         ModalScript script;
-        QString key;
-        script.steps[u"TEditar_Metas"_qs] = [&](QDialog*) { key = Generic::requestKey; };
+        QString key, caption;
+        script.steps[u"TEditar_Metas"_qs] = [&](QDialog* editor) {
+            key = Generic::requestKey;
+            caption = editor->windowTitle();
+        };
         QTest::mouseClick(child<QPushButton>(w.get(), u"BitBtn1"_qs), Qt::LeftButton);
         QCOMPARE(script.opened, QStringList{"TEditar_Metas"});
         QCOMPARE(key, u"TST_01_M"_qs);
+        // the editor names the indicator and the company it edits
+        QCOMPARE(caption, u"Editar Metas — "_qs + w->windowTitle() + u" — 002 VIACAO SEGUNDA"_qs);
         Generic::companyCode = u"001"_qs;
     }
 

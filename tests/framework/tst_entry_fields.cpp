@@ -212,7 +212,7 @@ private slots:
         QTest::addColumn<QString>("whileTyping");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<int>("beeps");
+        QTest::addColumn<int>("refused"); // 1: leaving says why, beeps and keeps the focus
         QTest::newRow("comma is the decimal separator") << "12,5"
                                                         << "12.5" << 12.5 << "12.50" << 0;
         QTest::newRow("grouping") << "1234"
@@ -223,6 +223,8 @@ private slots:
                                          << "15" << 15.0 << "15.00" << 0;
         QTest::newRow("lone minus keeps the value") << "-"
                                                     << "-" << 7.0 << "7.00" << 1;
+        QTest::newRow("thousands separator and a decimal comma keep the value") << "60.000,5"
+                                                                                << "60.000.5" << 7.0 << "7.00" << 1;
         QTest::newRow("two separators keep the value") << "1.2.3"
                                                        << "1.2.3" << 7.0 << "7.00" << 1;
         QTest::newRow("minus inside keeps the value") << "12-3"
@@ -235,7 +237,7 @@ private slots:
         QFETCH(QString, whileTyping);
         QFETCH(double, value);
         QFETCH(QString, shown);
-        QFETCH(int, beeps);
+        QFETCH(int, refused);
         MessageRecorder recorder;
         auto* field = makeField<TCurrencyEdit>();
         field->SetValue(7);
@@ -246,7 +248,9 @@ private slots:
         m_other->setFocus();
         QCOMPARE(field->Value(), value);
         QCOMPARE(field->text(), shown);
-        QCOMPARE(recorder.all().size(), beeps);
+        QCOMPARE(recorder.texts(), refused ? QStringList{TCurrencyEdit::kRefused} : QStringList());
+        QCOMPARE(recorder.all().size(), 2 * refused); // the message and a beep
+        QCOMPARE(field->hasFocus(), bool(refused));
         // leaving again unchanged keeps the value (parentheses read as negative)
         field->setFocus();
         m_other->setFocus();

@@ -190,6 +190,40 @@ private slots:
         QCOMPARE(readGoal(q, QStringLiteral("OPE_03_M"), false).current, -999999999999999LL);
     }
 
+    // A goal typed with a thousands separator is refused on leaving its field, saying the form it takes: the field
+    // shows the goal it held and keeps the focus, the click that moved away is void, and nothing is saved
+    void goalWithAThousandsSeparatorIsRefusedSayingTheFormItTakes() {
+        MessageRecorder recorder;
+        auto editor = open(QStringLiteral("003"), QStringLiteral("OPE_05_M"));
+        auto* current = child<TCurrencyEdit>(editor.get(), "EMetAt");
+        type(editor.get(), "EMetAt", QStringLiteral("60.000,5"));
+        click(editor.get(), "Alterar");
+        QCOMPARE(recorder.texts(), QStringList{TCurrencyEdit::kRefused});
+        QVERIFY(recorder.texts().constFirst().contains(u"60000,5"_qs));
+        QVERIFY(editor->isVisible());
+        QVERIFY(current->hasFocus());
+        QCOMPARE(current->text(), QStringLiteral("0.00"));
+        QCOMPARE(stored("003", "OPE_05_M").current, 0.0);
+
+        type(editor.get(), "EMetAt", QStringLiteral("60000,5")); // as the message says
+        click(editor.get(), "Alterar");
+        QCOMPARE(recorder.texts().size(), 1);
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(stored("003", "OPE_05_M").current, 60000.5);
+    }
+
+    // The caption names the indicator (the chart window's caption, or the goal key) and the company, whole
+    void captionNamesTheIndicatorAndTheCompany() {
+        Generic::companyCode = QStringLiteral("002");
+        Generic::requestKey = QStringLiteral("OPE_01_M");
+        TEditar_Metas fromChart(m_principal.get(), QStringLiteral("Gráfico de Passageiros Transportados (Mensal)"));
+        QCOMPARE(fromChart.windowTitle(),
+                 u"Editar Metas — Gráfico de Passageiros Transportados (Mensal) — 002 VIACAO SEGUNDA"_qs);
+        QVERIFY(fromChart.width() > fromChart.fontMetrics().horizontalAdvance(fromChart.windowTitle()));
+        auto editor = open(QStringLiteral("001"), QStringLiteral("OPE_02_M"));
+        QCOMPARE(editor->windowTitle(), u"Editar Metas — OPE_02_M — 001 VIACAO PRIMEIRA"_qs);
+    }
+
     void aStoredGoalTooLargeToChartIsReported() {
         // written by another program: the chart cannot draw it and says so instead of drawing a wrong line
         auto connection = m_db->connect();

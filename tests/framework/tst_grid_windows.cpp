@@ -131,10 +131,19 @@ private slots:
         QCOMPARE(detail.computed, computed);
         QVERIFY2(recorder.texts().isEmpty(), qPrintable(recorder.texts().join(u'\n')));
 
-        // copy and CSV
+        // copy and CSV: the copied rows, in the grid's order, under the column titles, as a spreadsheet pastes them
+        const QString titles = u"LINHA\tDESCRIÇÃO\tOFICIAL\tSITUAÇÃO"_qs;
         detail.grid()->selectRow(1);
         detail.copySelection();
-        QCOMPARE(QGuiApplication::clipboard()->text(), u"002\tCENTRO - BAIRRO ALTO\tB-20\tATIVA"_qs);
+        QCOMPARE(QGuiApplication::clipboard()->text(), titles + u"\n002\tCENTRO - BAIRRO ALTO\tB-20\tATIVA"_qs);
+        detail.grid()->setFocus();
+        QTest::keyClick(detail.grid(), Qt::Key_Down, Qt::ShiftModifier);
+        QTest::keyClick(detail.grid(), Qt::Key_C, Qt::ControlModifier);
+        const QStringList copied = QGuiApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(copied.size(), 3);
+        QCOMPARE(copied.at(0), titles);
+        QCOMPARE(copied.at(1), u"002\tCENTRO - BAIRRO ALTO\tB-20\tATIVA"_qs);
+        QCOMPARE(copied.at(2), u"003\tLINHA DESATIVADA\tC-30\tINATIVA"_qs);
         const QString csv = m_dir.filePath(u"lines.csv"_qs);
         QVERIFY(detail.saveCsv(csv));
         QFile file(csv);

@@ -12,6 +12,22 @@ echo "package: $(basename "$deb")"
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+# `./run` builds the target `installable` alone: every file the install rules copy from the build folder is made
+# by it, or written when the folder is configured, so that the package can be made after `./run` as after `./test`
+made_for_install=$(ninja -C "$build" -t graph installable | grep -o 'label="[^"]*"' | sed 's/^label="//; s/"$//')
+installed=$(grep -ho "\"$build/[^\"]*\"" $(find "$build" -name cmake_install.cmake) | tr -d '"' |
+    grep -v -e '/cmake_install\.cmake$' -e 'CMAKE_INSTALL_MANIFEST' | sort -u)
+[ -n "$installed" ] || fail "no installed file found in the install scripts"
+while IFS= read -r path; do
+    relative=${path#"$build"/}
+    if [ "${relative%/}" != "$relative" ]; then # a folder: something the target makes goes there
+        awk -v folder="$relative" 'index($0, folder) == 1 { found = 1 } END { exit !found }' <<<"$made_for_install" ||
+            fail "installable makes nothing in $relative"
+    elif ninja -C "$build" -t query "$relative" >/dev/null 2>&1; then # made by a build rule
+        grep -qxF -- "$relative" <<<"$made_for_install" || fail "installable does not make $relative"
+    fi
+done <<<"$installed"
+
 files=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/gestao-indicadores ./usr/bin/gestao-indicadores-demo ./usr/share/gestao-indicadores/schema.sql \
     ./usr/share/applications/gestao-indicadores.desktop ./usr/share/icons/hicolor/48x48/apps/gestao-indicadores.png \

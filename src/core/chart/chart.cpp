@@ -72,6 +72,11 @@ void Chart::setAxisValueFormat(const QString& mask) {
     notifyChanged();
 }
 
+QString Chart::figureFormat(int seriesIndex) const {
+    const Series& s = series(seriesIndex);
+    return s.hasOwnValueFormat() ? s.valueFormat() : m_axisValueFormat;
+}
+
 void Chart::setGoalLine(std::vector<std::optional<double>> goals) {
     m_goalLine = std::move(goals);
     notifyChanged();

@@ -73,6 +73,10 @@ public:
     // Delphi-style mask of the value axis labels ("#,#0.#", "#,#0.00").
     const QString& axisValueFormat() const { return m_axisValueFormat; }
     void setAxisValueFormat(const QString& mask);
+    // The mask of a series' figures besides its marks (a point's goal, how far the point is from it): the series'
+    // own mask where the indicator gives one, otherwise the value axis's, the chart's own; the marks' default
+    // "#,##0.###" would write whatever decimals a step of the goal line happens to have.
+    QString figureFormat(int seriesIndex) const;
 
     // The goal line drawn dashed across the axes: the goal at each category (0-based), none where it has no goal.
     // Empty for a chart without one.

@@ -48,6 +48,7 @@ void Series::setSecondaryAxis(bool secondary) {
 
 void Series::setValueFormat(const QString& mask) {
     m_valueFormat = mask;
+    m_ownValueFormat = true;
     changed();
 }
 

@@ -45,9 +45,11 @@ public:
     bool secondaryAxis() const { return m_secondaryAxis; }
     void setSecondaryAxis(bool secondary);
 
-    // Delphi-style mask of the values shown in the marks.
+    // Delphi-style mask of the values shown in the marks ("#,##0.###" until the indicator gives one).
     const QString& valueFormat() const { return m_valueFormat; }
     void setValueFormat(const QString& mask);
+    // Whether the indicator gave the series a mask of its own.
+    bool hasOwnValueFormat() const { return m_ownValueFormat; }
 
     // Colour of the series as a whole (legend entry, line) when its points differ in colour.
     WinColor seriesColor() const { return m_seriesColor; }
@@ -79,6 +81,7 @@ private:
     bool m_marksVisible = false;
     bool m_secondaryAxis = false;
     QString m_valueFormat = QStringLiteral("#,##0.###");
+    bool m_ownValueFormat = false;
     WinColor m_seriesColor = 0;
     std::vector<ChartPoint> m_points;
 };
