@@ -163,6 +163,9 @@ int Automation::run() {
         return kIdentification;
     }
     Generic::setConfigFilePath(search.found);
+    // as the window program warns: a scheduled job's log is where someone reads it
+    if (const QString warning = readablePasswordWarning(search.found); !warning.isEmpty())
+        QTextStream(stderr) << warning << Qt::endl;
     // an output that can never be written (a folder, a FIFO, a device) is refused before the long work
     for (const Command& c : m_commands) {
         if ((c.option == u"--out" || c.option == u"--snapshot" || c.option == u"--trace-sql") && c.value != u"-")
