@@ -7,6 +7,7 @@
 #include <QStringDecoder>
 
 using namespace gi;
+using namespace Qt::StringLiterals;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = inputBytes(data, size);
@@ -15,9 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_REQUIRE(ini.exists());
         (void)ini.value(QStringLiteral("DataBase"), QStringLiteral("Protocolo"));
 
-        // the first occurrence of a key wins, whatever lines come after it
+        // the first occurrence of a key wins, whatever lines come after it; what follows may make the whole file
+        // one the reader refuses (binary data), and a refused file gives no value at all
         const IniFile first = IniFile::fromBytes("[Geral]\r\n  Chave = \" v \" \r\n" + bytes);
-        FUZZ_REQUIRE(first.value(QStringLiteral(" GERAL "), QStringLiteral("chave")) == u" v ");
+        FUZZ_REQUIRE(first.value(QStringLiteral(" GERAL "), QStringLiteral("chave")) ==
+                     (first.problem().isEmpty() ? u" v "_qs : QString()));
 
         // UTF-8 is read as it is (less a byte order mark); anything else as Windows-1252, one character a byte
         const QString text = IniFile::decode(bytes);

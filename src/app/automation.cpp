@@ -10,6 +10,7 @@
 #include "core/Generic.h"
 #include "core/db/sql_trace.h"
 #include "core/menu_layout.h"
+#include "core/whole_file.h"
 #include "framework/chart_view.h"
 #include "framework/chart_window.h"
 #include "framework/entry_field.h"
@@ -23,7 +24,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
@@ -47,9 +47,10 @@ void activate(QWidget* window) {
     QApplication::setActiveWindow(window);
 }
 
-// 4: the server refused a statement, a message reported an error or a warning, or a field refused a value given;
-// 5: the goals panel asked to fail on red has a red tile
-enum ExitCode { kOk = 0, kBadArguments = 2, kIdentification = 3, kDatabaseError = 4, kRedTile = 5 };
+// 4: the server refused a statement, a message reported an error or a warning, or a value given was refused (by a
+// field on leaving it, or by the window on a click: a goal not saved); 5: the goals panel asked to fail on red has
+// a red tile; 6: an output or the statement trace could not be written (nothing is left at an output's path)
+enum ExitCode { kOk = 0, kBadArguments = 2, kIdentification = 3, kDatabaseError = 4, kRedTile = 5, kNotWritten = 6 };
 
 struct Command {
     QString option;
@@ -88,6 +89,7 @@ private:
     void snapshot(const QString& path);
     void writePanel();
     QByteArray json(QWidget* window) const;
+    QString messagesSince(qsizetype count) const;
 
     QList<Command> m_commands;
     std::optional<PanelRequest> m_panel;
@@ -162,6 +164,21 @@ int Automation::run() {
         return kIdentification;
     }
     Generic::setConfigFilePath(search.found);
+    // as the window program warns: a scheduled job's log is where someone reads it
+    if (const QString warning = readablePasswordWarning(search.found); !warning.isEmpty())
+        QTextStream(stderr) << warning << Qt::endl;
+    // an output that can never be written (a folder, a FIFO, a device) is refused before the long work
+    for (const Command& c : m_commands) {
+        if ((c.option == u"--out" || c.option == u"--snapshot" || c.option == u"--trace-sql") && c.value != u"-")
+            if (const QString refused = WholeFile::refusal(c.value); !refused.isEmpty()) {
+                QTextStream(stderr) << WholeFile::failure(c.value, refused) << Qt::endl;
+                return kNotWritten;
+            }
+    }
+    if (const QString trace = SqlTrace::failure(); !trace.isEmpty()) {
+        QTextStream(stderr) << trace << Qt::endl; // GI_TRACE_SQL names a file that cannot be written
+        return kNotWritten;
+    }
     // without a screen nobody answers a password dialog: a password the keyring cannot give comes from GI_DB_PASSWORD
     TPrincipal::passwordPrompt() = [](const Keyring::Request& request) -> std::optional<Keyring::Answer> {
         QTextStream(stderr) << request.text << " Informe a senha do banco de dados em GI_DB_PASSWORD." << Qt::endl;
@@ -191,6 +208,10 @@ int Automation::run() {
     Messages::setHandler(nullptr);
     if ((m_exit == kOk || m_exit == kRedTile) && m_databaseError)
         m_exit = kDatabaseError; // figures that could not all be read say nothing about red or green
+    if (const QString trace = SqlTrace::failure(); !trace.isEmpty()) {
+        QTextStream(stderr) << trace << Qt::endl; // a write that failed during the run, as on a full disk
+        m_exit = kNotWritten;
+    }
     return m_exit;
 }
 
@@ -218,9 +239,10 @@ void Automation::runCommands() {
 void Automation::execute(const Command& c) {
     if (c.option == u"--config" || c.option == u"--password-stdin")
         return;
-    if (c.option == u"--trace-sql")
-        SqlTrace::setFile(c.value);
-    else if (c.option == u"--user")
+    if (c.option == u"--trace-sql") {
+        if (!SqlTrace::setFile(c.value))
+            fail(kNotWritten, SqlTrace::failure());
+    } else if (c.option == u"--user")
         identify(c.value);
     else if (c.option == u"--window")
         openWindow(c.value);
@@ -319,6 +341,8 @@ void Automation::setControl(const QString& assignment) {
         // and length limit apply as on a screen), and Tab out of it (the field's leaving step, then the window's)
         auto* field = qobject_cast<TEntryField*>(edit);
         const int refusedBefore = field ? field->refusedKeys() : 0;
+        const int rejectionsBefore = FieldExit::rejections();
+        const qsizetype messagesBefore = m_messages.size();
         int beeps = 0;
         Messages::setHandler([&](const ShownMessage& m) {
             if (m.kind == ShownMessage::Kind::Beep)
@@ -344,10 +368,14 @@ void Automation::setControl(const QString& assignment) {
         }
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QApplication::sendEvent(edit, &tab);
-        // a key the field dropped, or a value it refused on leaving (it beeps), is not what the script asked for:
-        // nothing after it runs, so nothing is saved with the value the field kept instead
-        if (beeps > 0 || (field && field->refusedKeys() != refusedBefore))
-            fail(kDatabaseError, QStringLiteral("Valor recusado por %1: %2").arg(name, value));
+        // a key the field dropped, or a value it refused on leaving (it beeps, or its message took the focus back),
+        // is not what the script asked for: nothing after it runs, so nothing is saved with the value the field kept
+        if (beeps > 0 || (field && field->refusedKeys() != refusedBefore) ||
+            FieldExit::rejections() != rejectionsBefore) {
+            const QString why = messagesSince(messagesBefore);
+            fail(kDatabaseError, QStringLiteral("Valor recusado por %1: %2").arg(name, value) +
+                                     (why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why)));
+        }
     } else {
         fail(kBadArguments, QStringLiteral("O controle %1 não recebe texto").arg(name));
     }
@@ -357,10 +385,25 @@ void Automation::click(const QString& name) {
     auto* button = control<QAbstractButton>(name);
     if (!button)
         return;
+    // what the fields hold before the click: a window that refuses them may show other values afterwards (the
+    // goals editor shows the goal another user saved meanwhile)
+    QHash<QWidget*, QString> typed;
+    for (auto* field : current()->findChildren<TEntryField*>())
+        typed.insert(field, field->Text());
+    const int rejectionsBefore = FieldExit::rejections();
+    const qsizetype messagesBefore = m_messages.size();
     // the press takes the focus, so the field being left runs its leaving step first; a refusal voids the click
     button->setFocus(Qt::MouseFocusReason);
     if (!FieldExit::blocksClick())
         button->click();
+    // a value the window refused on the click (a goal out of range, changed by another user): it was not saved
+    if (FieldExit::rejections() != rejectionsBefore) {
+        QWidget* refused = FieldExit::lastRejected();
+        const QString why = messagesSince(messagesBefore);
+        const QString field = refused ? refused->objectName() : name;
+        fail(kDatabaseError, QStringLiteral("Valor recusado por %1: %2").arg(field, typed.value(refused).trimmed()) +
+                                 (why.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why)));
+    }
 }
 
 void Automation::point(const QString& target) {
@@ -398,6 +441,14 @@ void Automation::point(const QString& target) {
     chart.clickSeries(seriesIndex, valueIndex, Qt::LeftButton, Qt::NoModifier, 0, 0);
 }
 
+// The texts of the messages shown since there were `count`, one after the other.
+QString Automation::messagesSince(qsizetype count) const {
+    QStringList texts;
+    for (qsizetype i = count; i < m_messages.size(); ++i)
+        texts << m_messages.at(i).toObject().value(u"text").toString();
+    return texts.join(QStringLiteral("; "));
+}
+
 QByteArray Automation::json(QWidget* window) const {
     QJsonObject out = WindowSnapshot::toJson(window);
     out.insert(QStringLiteral("messages"), m_messages);
@@ -412,22 +463,20 @@ void Automation::write(const QString& path) {
     }
     const QString suffix = QFileInfo(path).suffix().toLower();
     bool ok = false;
+    QString error;
     if (suffix == u"json" || suffix == u"csv") {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            file.write(suffix == u"json" ? json(current()) : WindowSnapshot::toCsv(current()).toUtf8());
-            ok = true;
-        }
+        ok = WholeFile::write(path, suffix == u"json" ? json(current()) : WindowSnapshot::toCsv(current()).toUtf8(),
+                              &error);
     } else if (suffix == u"png" || suffix == u"pdf" || suffix == u"svg") {
-        ok = WindowSnapshot::writeChart(current(), path);
+        ok = WindowSnapshot::writeChart(current(), path, &error);
     } else if (suffix == u"xlsx") {
-        ok = WindowSnapshot::writeSpreadsheet(current(), path);
+        ok = WindowSnapshot::writeSpreadsheet(current(), path, &error);
     } else {
         fail(kBadArguments, QStringLiteral("Formato de saída desconhecido: %1").arg(path));
         return;
     }
     if (!ok)
-        fail(kBadArguments, QStringLiteral("Não foi possível gravar %1").arg(path));
+        fail(kNotWritten, error);
 }
 
 void Automation::writePanel() {
@@ -448,28 +497,29 @@ void Automation::writePanel() {
     const QString company = Generic::companyCode.value();
     GoalsPanel::Panel panel;
     bool ok = true;
+    QString error;
     // a server that fails shows its message (exit code 4) and nothing is written
     const bool built = runGuarded([&] {
         if (m_panel->report) {
             const MonthReport::Report report = MonthReport::build(m_principal.get(), company, m_panel->month);
             panel = report.panel;
-            ok = MonthReport::writePdf(report, m_panel->out, m_principal.get());
+            ok = MonthReport::writePdf(report, m_panel->out, m_principal.get(), &error);
         } else if (panel = GoalsPanel::build(m_principal.get(), company, m_panel->month); toStdout) {
             QTextStream(stdout) << GoalsPanel::toJson(panel);
         } else if (suffix == u"json" || suffix == u"csv") {
-            QFile file(m_panel->out);
-            ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                 file.write(suffix == u"json" ? GoalsPanel::toJson(panel) : GoalsPanel::toCsv(panel).toUtf8()) >= 0;
+            ok = WholeFile::write(m_panel->out,
+                                  suffix == u"json" ? GoalsPanel::toJson(panel) : GoalsPanel::toCsv(panel).toUtf8(),
+                                  &error);
         } else {
             TPainelMetas window(m_principal.get());
             window.showPanel(panel);
-            ok = window.writeImage(m_panel->out);
+            ok = window.writeImage(m_panel->out, &error);
         }
     });
     if (!built)
         return;
     if (!ok)
-        fail(kBadArguments, QStringLiteral("Não foi possível gravar %1").arg(m_panel->out));
+        fail(kNotWritten, error);
     QTextStream(stderr) << panel.summary() << Qt::endl;
     if (m_exit == kOk && m_panel->failOnRed && panel.anyRed())
         m_exit = kRedTile;
@@ -482,8 +532,10 @@ void Automation::snapshot(const QString& path) {
         fail(kBadArguments, QStringLiteral("--snapshot grava PNG: %1").arg(path));
         return;
     }
-    if (!current()->grab().save(path, "PNG"))
-        fail(kBadArguments, QStringLiteral("Não foi possível gravar %1").arg(path));
+    const QPixmap picture = current()->grab();
+    if (QString error; !WholeFile::write(
+            path, [&picture](QIODevice& device) { return picture.save(&device, "PNG"); }, &error))
+        fail(kNotWritten, error);
 }
 
 const QStringList kValueOptions = {"--config", "--user",  "--window", "--company",  "--set",

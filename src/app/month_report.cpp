@@ -4,11 +4,13 @@
 #include "core/chart/chart_painter.h"
 #include "core/formats.h"
 #include "core/pdf_outline.h"
+#include "core/whole_file.h"
 #include "framework/chart_view.h"
 #include "framework/daily_chart_window.h"
 #include "framework/guard.h"
 #include "framework/monthly_chart_window.h"
 
+#include <QBuffer>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -70,12 +72,23 @@ public:
         m_painter.setPen(Qt::black);
     }
 
-    void text(const QRectF& box, const QString& line, int pixels, bool bold, int flags = Qt::AlignLeft) {
+    // Draws `line` in `box`; with `wrap`, over as many lines as it needs below the box's top. The height taken.
+    double text(const QRectF& box, const QString& line, int pixels, bool bold, int flags = Qt::AlignLeft,
+                bool wrap = false) {
         QFont font(QStringLiteral("Arial"));
         font.setPixelSize(pixels);
         font.setBold(bold);
         m_painter.setFont(font);
-        m_painter.drawText(box, flags | Qt::AlignVCenter, line);
+        if (!wrap) {
+            m_painter.drawText(box, flags | Qt::AlignVCenter, line);
+            return box.height();
+        }
+        // a name without spaces breaks anywhere rather than run off the page
+        const int wrapFlags = flags | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere;
+        const QRectF needed =
+            m_painter.boundingRect(QRectF(box.left(), box.top(), box.width(), kPageHeight), wrapFlags, line);
+        m_painter.drawText(QRectF(box.left(), box.top(), box.width(), needed.height()), wrapFlags, line);
+        return std::max(box.height(), needed.height());
     }
 
     void chart(double top, const TChartWindow& window) {
@@ -133,11 +146,13 @@ void paint(const Report& report, QPagedPaintDevice& device, QWidget* owner) {
 
     page.begin(0);
     page.text(QRectF(0, 300, kPageWidth, 50), QStringLiteral("Relatório do mês"), 34, true, Qt::AlignHCenter);
-    page.text(QRectF(0, 370, kPageWidth, 30), panel.company + QStringLiteral(" - ") + panel.companyName, 20, true,
-              Qt::AlignHCenter);
-    page.text(QRectF(0, 410, kPageWidth, 26), QStringLiteral("Mês de referência: ") + panel.month.toString(u"MM/yyyy"),
-              16, false, Qt::AlignHCenter);
-    page.text(QRectF(0, 440, kPageWidth, 26), panel.summary(), 16, false, Qt::AlignHCenter);
+    const double name =
+        page.text(QRectF(0, 370, kPageWidth, 30), panel.company + QStringLiteral(" - ") + panel.companyName, 20, true,
+                  Qt::AlignHCenter, true);
+    const double below = 370 + name + 10;
+    page.text(QRectF(0, below, kPageWidth, 26),
+              QStringLiteral("Mês de referência: ") + panel.month.toString(u"MM/yyyy"), 16, false, Qt::AlignHCenter);
+    page.text(QRectF(0, below + 30, kPageWidth, 26), panel.summary(), 16, false, Qt::AlignHCenter);
     page.text(QRectF(0, 980, kPageWidth, 20),
               QStringLiteral("Feito em ") + report.made.toString(QStringLiteral("dd/MM/yyyy 'às' HH:mm")), 12, false,
               Qt::AlignHCenter);
@@ -170,9 +185,12 @@ void paint(const Report& report, QPagedPaintDevice& device, QWidget* owner) {
     }
 }
 
-bool writePdf(const Report& report, const QString& path, QWidget* owner) {
+bool writePdf(const Report& report, const QString& path, QWidget* owner, QString* error) {
+    // the document is made in memory, its outline added there, and only then written to its file, whole
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(path);
+        QPdfWriter pdf(&document);
         pdf.setCreator(QStringLiteral("Gestão por Indicadores"));
         pdf.setTitle(QStringLiteral("Relatório do mês %1 - %2")
                          .arg(report.panel.month.toString(u"MM/yyyy"), report.panel.companyName));
@@ -191,7 +209,13 @@ bool writePdf(const Report& report, const QString& path, QWidget* owner) {
             entry.children.append({tile.title, page++, {}});
         outline.append(entry);
     }
-    return addPdfOutline(path, outline);
+    QByteArray bytes = document.data();
+    if (!addPdfOutline(bytes, outline)) {
+        if (error)
+            *error = WholeFile::failure(path, QStringLiteral("o índice do documento não pôde ser montado"));
+        return false;
+    }
+    return WholeFile::write(path, bytes, error);
 }
 
 } // namespace MonthReport

@@ -39,8 +39,8 @@ Report build(QWidget* owner, const QString& company, const QDate& month,
 // Paints every page on `device` (a PDF writer, a printer).
 void paint(const Report& report, QPagedPaintDevice& device, QWidget* owner);
 
-// The report as a PDF file whose outline lists the cover, the panel, the areas and their indicators; false when it
-// cannot be written.
-bool writePdf(const Report& report, const QString& path, QWidget* owner);
+// The report as a PDF file whose outline lists the cover, the panel, the areas and their indicators, written whole
+// or not at all; false, with the message in `error`, when it cannot be written.
+bool writePdf(const Report& report, const QString& path, QWidget* owner, QString* error = nullptr);
 
 } // namespace MonthReport

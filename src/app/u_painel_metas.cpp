@@ -5,6 +5,7 @@
 #include "core/chart/chart_color.h"
 #include "core/formats.h"
 #include "core/period_list.h"
+#include "core/whole_file.h"
 #include "framework/chart_print.h"
 #include "framework/entry_field.h"
 #include "framework/file_chooser.h"
@@ -305,8 +306,8 @@ void TPainelMetas::printReport() {
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    if (!MonthReport::writePdf(report, path, this))
-        Messages::error(QStringLiteral("Não foi possível gravar %1").arg(QDir::toNativeSeparators(path)));
+    if (QString error; !MonthReport::writePdf(report, path, this, &error))
+        Messages::error(error);
 }
 
 void TPainelMetas::clearAreas() {
@@ -390,21 +391,31 @@ void TPainelMetas::renderPanel(QPainter& painter, const QRectF& target) {
     painter.restore();
 }
 
-bool TPainelMetas::writeImage(const QString& path) {
+bool TPainelMetas::writeImage(const QString& path, QString* error) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"png") {
         naturalSize();
-        return m_content->grab().save(path, "PNG");
+        const QPixmap picture = m_content->grab();
+        return WholeFile::write(
+            path, [&picture](QIODevice& device) { return picture.save(&device, "PNG"); }, error);
     }
-    if (suffix != u"pdf")
+    if (suffix != u"pdf") {
+        if (error)
+            *error = WholeFile::failure(path, QStringLiteral("o painel é gravado em PNG ou PDF"));
         return false;
-    QPdfWriter pdf(path);
-    pdf.setTitle(windowTitle());
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                  QPageLayout::Millimeter));
-    QPainter painter;
-    if (!painter.begin(&pdf))
-        return false;
-    renderPanel(painter, QRectF(painter.viewport()));
-    return painter.end();
+    }
+    return WholeFile::write(
+        path,
+        [this](QIODevice& device) {
+            QPdfWriter pdf(&device);
+            pdf.setTitle(windowTitle());
+            pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                                          QPageLayout::Millimeter));
+            QPainter painter;
+            if (!painter.begin(&pdf))
+                return false;
+            renderPanel(painter, QRectF(painter.viewport()));
+            return painter.end();
+        },
+        error);
 }

@@ -45,8 +45,9 @@ public:
     // Shows a panel already built (the command line's images).
     void showPanel(const GoalsPanel::Panel& panel);
     const GoalsPanel::Panel& panel() const { return m_panel; }
-    // The panel as drawn, the whole of it, as PNG or PDF (one page); false when it cannot be written.
-    bool writeImage(const QString& path);
+    // The panel as drawn, the whole of it, as PNG or PDF (one page), written whole or not at all; false, with the
+    // message in `error`, when it cannot be written.
+    bool writeImage(const QString& path, QString* error = nullptr);
     // The whole panel, under a line with the company, the month and the count on goal, scaled into `target`.
     void renderPanel(QPainter& painter, const QRectF& target);
 

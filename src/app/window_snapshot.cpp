@@ -1,6 +1,7 @@
 #include "window_snapshot.h"
 
 #include "core/formats.h"
+#include "core/whole_file.h"
 #include "framework/chart_print.h"
 #include "framework/chart_view.h"
 #include "framework/detail_window.h"
@@ -133,12 +134,15 @@ QString toCsv(QWidget* window) {
     return csv;
 }
 
-bool writeSpreadsheet(QWidget* window, const QString& path) {
+bool writeSpreadsheet(QWidget* window, const QString& path, QString* error) {
     if (auto* grid = qobject_cast<TGridWindow*>(window))
-        return grid->saveSpreadsheet(path);
+        return grid->saveSpreadsheet(path, error);
     TChartView* view = chartOf(window);
-    if (!view)
+    if (!view) {
+        if (error)
+            *error = WholeFile::failure(path, QStringLiteral("a janela não tem gráfico nem listagem"));
         return false;
+    }
     const Chart& chart = view->chart();
     Spreadsheet sheet;
     sheet.titleLines = chart.title().lines();
@@ -149,15 +153,18 @@ bool writeSpreadsheet(QWidget* window, const QString& path) {
         for (int p = 0; p < s.Count(); ++p)
             sheet.rows << QVariantList{s.title(), s.XLabel(p), s.YValue(p)};
     }
-    return sheet.write(path);
+    return sheet.write(path, error);
 }
 
-bool writeChart(QWidget* window, const QString& path) {
+bool writeChart(QWidget* window, const QString& path, QString* error) {
     TChartView* view = chartOf(window);
-    if (!view)
+    if (!view) {
+        if (error)
+            *error = WholeFile::failure(path, QStringLiteral("a janela não tem gráfico"));
         return false;
+    }
     const QSize size = view->size().isValid() && !view->size().isEmpty() ? view->size() : QSize(792, 421);
-    return saveChartFile(view->chart(), path, size);
+    return saveChartFile(view->chart(), path, size, error);
 }
 
 } // namespace WindowSnapshot

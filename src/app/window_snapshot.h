@@ -15,9 +15,9 @@ QJsonObject toJson(QWidget* window);
 QString toCsv(QWidget* window);
 // A spreadsheet (.xlsx) of a grid window (its listing) or of a chart (the chart's title lines above, one row per point
 // of every series: series, label, value); false when the window has neither or the file cannot be written.
-bool writeSpreadsheet(QWidget* window, const QString& path);
+bool writeSpreadsheet(QWidget* window, const QString& path, QString* error = nullptr);
 // The chart of a chart window as PNG, PDF (one landscape page) or SVG; false when the window has no chart or the
 // file cannot be written.
-bool writeChart(QWidget* window, const QString& path);
+bool writeChart(QWidget* window, const QString& path, QString* error = nullptr);
 
 } // namespace WindowSnapshot

@@ -1,6 +1,5 @@
 #include "pdf_outline.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 #include <functional>
@@ -61,13 +60,7 @@ QByteArray pdfText(const QString& text) {
 
 } // namespace
 
-bool addPdfOutline(const QString& path, const QList<OutlineEntry>& entries) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray pdf = file.readAll();
-    file.close();
-
+bool addPdfOutline(QByteArray& pdf, const QList<OutlineEntry>& entries) {
     const qsizetype trailerAt = pdf.lastIndexOf("trailer");
     const qsizetype startxrefAt = pdf.lastIndexOf("startxref");
     if (trailerAt < 0 || startxrefAt < trailerAt)
@@ -164,9 +157,8 @@ bool addPdfOutline(const QString& path, const QList<OutlineEntry>& entries) {
     update +=
         " /Prev " + QByteArray::number(previousXref) + " >>\nstartxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
 
-    if (!file.open(QIODevice::Append))
-        return false;
-    return file.write(update) == update.size() && file.flush();
+    pdf += update;
+    return true;
 }
 
 } // namespace gi

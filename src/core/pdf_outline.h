@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -13,9 +14,10 @@ struct OutlineEntry {
     QList<OutlineEntry> children;
 };
 
-// Adds an outline to a PDF file written by the toolkit (classic cross-reference table), as an incremental update
-// appended to the file: the original bytes stay as they are. The reader opens with the outline shown. False, with
-// the file untouched, when the file cannot be read, is not laid out as expected or a page is out of range.
-bool addPdfOutline(const QString& path, const QList<OutlineEntry>& entries);
+// Adds an outline to a PDF written by the toolkit (classic cross-reference table), as an incremental update
+// appended to its bytes: the original bytes stay as they are. The reader opens with the outline shown. False, with
+// the bytes untouched, when they are not laid out as expected or a page is out of range. The document is held in
+// memory and never read back from its file, which may be anything the user named.
+bool addPdfOutline(QByteArray& pdf, const QList<OutlineEntry>& entries);
 
 } // namespace gi

@@ -28,8 +28,8 @@ void saveImage(TChartView* view) {
     const QString shown = QDir::toNativeSeparators(path);
     if (!isChartFileSuffix(QFileInfo(path).suffix()))
         Messages::error(QStringLiteral("Formato de imagem desconhecido: %1 (use .png, .pdf ou .svg)").arg(shown));
-    else if (!saveChartFile(view->chart(), path, view->size()))
-        Messages::error(QStringLiteral("Não foi possível gravar %1").arg(shown));
+    else if (QString error; !saveChartFile(view->chart(), path, view->size(), &error))
+        Messages::error(error);
 }
 
 void copyImage(TChartView* view) {

@@ -3,12 +3,13 @@
 #include "core/chart/chart.h"
 #include "core/chart/chart_export.h"
 #include "core/chart/chart_painter.h"
+#include "core/whole_file.h"
 
 #include "framework/file_chooser.h"
 #include "framework/messages.h"
 #include "framework/modal_host.h"
 
-#include <QDir>
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -71,8 +72,8 @@ void printChart(const Chart& chart, QPrinter& printer, QWidget* parent) {
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    if (!exportChartPdf(chart, path))
-        Messages::error(QStringLiteral("Não foi possível gravar %1").arg(QDir::toNativeSeparators(path)));
+    if (QString error; !exportChartPdf(chart, path, &error))
+        Messages::error(error);
 }
 
 QString suggestedFileName(const Chart& chart, const QString& suffix) {
@@ -85,14 +86,16 @@ bool isChartFileSuffix(const QString& suffix) {
     return kind == u"png" || kind == u"pdf" || (kind == u"svg" && chartSvgSupported());
 }
 
-bool saveChartFile(const Chart& chart, const QString& path, const QSize& size) {
+bool saveChartFile(const Chart& chart, const QString& path, const QSize& size, QString* error) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix == u"png")
-        return exportChartPng(chart, path, size * 2, 2.0);
+        return exportChartPng(chart, path, size * 2, 2.0, error);
     if (suffix == u"pdf")
-        return exportChartPdf(chart, path);
+        return exportChartPdf(chart, path, error);
     if (suffix == u"svg")
-        return exportChartSvg(chart, path, size);
+        return exportChartSvg(chart, path, size, error);
+    if (error)
+        *error = WholeFile::failure(path, QStringLiteral("um gráfico é gravado em .png, .pdf ou .svg"));
     return false;
 }
 
@@ -104,23 +107,42 @@ bool chartSvgSupported() {
 #endif
 }
 
-bool exportChartSvg(const Chart& chart, const QString& path, const QSize& size) {
+bool exportChartSvg(const Chart& chart, const QString& path, const QSize& size, QString* error) {
 #ifdef GI_HAVE_SVG
-    QSvgGenerator generator;
-    generator.setFileName(path);
-    generator.setSize(size);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(chart.title().lines().join(u" — "));
-    generator.setDescription(QStringLiteral("Gestão por Indicadores"));
-    QPainter painter;
-    if (!painter.begin(&generator))
-        return false;
-    paintChart(chart, painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return painter.end();
+    // The generator writes its title and description into the XML as they are given (a company named
+    // "<script>…" would become an element), while a later toolkit may escape them itself: both are written as
+    // markers free of markup and replaced here by the escaped texts.
+    const QByteArray titleMarker("gi-svg-title-0f3a9c"), descriptionMarker("gi-svg-description-0f3a9c");
+    QBuffer drawing;
+    drawing.open(QIODevice::WriteOnly);
+    {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&drawing);
+        generator.setSize(size);
+        generator.setViewBox(QRect(QPoint(0, 0), size));
+        generator.setTitle(QString::fromLatin1(titleMarker));
+        generator.setDescription(QString::fromLatin1(descriptionMarker));
+        QPainter painter;
+        bool drawn = painter.begin(&generator);
+        if (drawn) {
+            paintChart(chart, painter, QRectF(QPointF(0, 0), QSizeF(size)));
+            drawn = painter.end();
+        }
+        if (!drawn) {
+            if (error)
+                *error = WholeFile::failure(path, QStringLiteral("o desenho não pôde ser feito"));
+            return false;
+        }
+    }
+    QByteArray svg = drawing.data();
+    svg.replace(titleMarker, chart.title().lines().join(u" — ").toHtmlEscaped().toUtf8());
+    svg.replace(descriptionMarker, QStringLiteral("Gestão por Indicadores").toUtf8());
+    return WholeFile::write(path, svg, error);
 #else
     Q_UNUSED(chart)
-    Q_UNUSED(path)
     Q_UNUSED(size)
+    if (error)
+        *error = WholeFile::failure(path, QStringLiteral("esta versão do programa não grava SVG"));
     return false;
 #endif
 }

@@ -29,11 +29,12 @@ void printChart(const gi::Chart& chart, QPrinter& printer, QWidget* parent);
 QString suggestedFileName(const gi::Chart& chart, const QString& suffix);
 
 // Writes the chart to a file of the kind its suffix names: .png (at twice `size`, for a sharp picture), .pdf (one
-// landscape page) or .svg; false for any other suffix or when the file cannot be written.
-bool saveChartFile(const gi::Chart& chart, const QString& path, const QSize& size);
+// landscape page) or .svg, whole or not at all; false, with the message in `error`, for any other suffix or when
+// the file cannot be written.
+bool saveChartFile(const gi::Chart& chart, const QString& path, const QSize& size, QString* error = nullptr);
 bool isChartFileSuffix(const QString& suffix);
 
 // Writes the chart as an SVG drawing of `size` pixels; false when this build has no SVG support or the file
-// cannot be written.
-bool exportChartSvg(const gi::Chart& chart, const QString& path, const QSize& size);
+// cannot be written. Every text in it is escaped for XML, the title included.
+bool exportChartSvg(const gi::Chart& chart, const QString& path, const QSize& size, QString* error = nullptr);
 bool chartSvgSupported();

@@ -10,15 +10,33 @@ QPointer<QWidget>& refused() {
     static QPointer<QWidget> field;
     return field;
 }
+QPointer<QWidget>& lastRefused() {
+    static QPointer<QWidget> field;
+    return field;
+}
+int& refusals() {
+    static int count = 0;
+    return count;
+}
 } // namespace
 
 void rejected(QWidget* field) {
     refused() = field;
+    lastRefused() = field;
+    ++refusals();
     field->setFocus();
 }
 
 void accepted() {
     refused() = nullptr;
+}
+
+int rejections() {
+    return refusals();
+}
+
+QWidget* lastRejected() {
+    return lastRefused();
 }
 
 bool blocksClick() {

@@ -6,6 +6,7 @@
 #include "core/db/query_model.h"
 #include "core/fixed_point.h"
 #include "core/formats.h"
+#include "core/whole_file.h"
 #include "framework/file_chooser.h"
 #include "framework/guard.h"
 #include "framework/session.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -22,7 +22,6 @@
 #include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTableView>
-#include <QTextStream>
 
 using namespace gi;
 
@@ -320,12 +319,8 @@ QString TGridWindow::csv() const {
     return text;
 }
 
-bool TGridWindow::saveCsv(const QString& path) const {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return false;
-    QTextStream(&file) << csv();
-    return true;
+bool TGridWindow::saveCsv(const QString& path, QString* error) const {
+    return WholeFile::write(path, csv().toUtf8(), error);
 }
 
 Spreadsheet TGridWindow::spreadsheet() const {
@@ -406,8 +401,8 @@ void TGridWindow::showContextMenu(const QPoint& pos) {
             this, QStringLiteral("Salvar listagem"),
             FileChooser::nameFor(windowTitle(), QStringLiteral("listagem"), QStringLiteral("csv")),
             QStringLiteral("CSV (*.csv)"));
-        if (!path.isEmpty() && !saveCsv(path))
-            Messages::error(QStringLiteral("Não foi possível gravar o arquivo %1").arg(path));
+        if (QString error; !path.isEmpty() && !saveCsv(path, &error))
+            Messages::error(error);
     } else if (chosen == sheet) {
         const QString path = FileChooser::saveFileName(
             this, QStringLiteral("Exportar para planilha"),

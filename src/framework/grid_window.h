@@ -50,7 +50,7 @@ public:
     // The listing as text: the titles, then the rows as shown (all of them, fetching what the grid has not shown).
     QList<QStringList> rows() const;
     QString csv() const;
-    bool saveCsv(const QString& path) const;
+    bool saveCsv(const QString& path, QString* error = nullptr) const;
     // The listing as a spreadsheet: the caption above, numbers as numbers, dates as dates.
     Spreadsheet spreadsheet() const;
     bool saveSpreadsheet(const QString& path, QString* error = nullptr) const;

@@ -1,6 +1,7 @@
 #include "spreadsheet.h"
 
 #include "core/c_numbers.h"
+#include "core/whole_file.h"
 
 #include <QDate>
 #include <QFile>
@@ -28,9 +29,14 @@ QByteArray excelFormat(const QString& mask) {
 } // namespace
 
 bool Spreadsheet::write(const QString& path, QString* error) const {
+    // the library writes the file by its name: a name beside the target, renamed over it once whole
+    return gi::WholeFile::writeByPath(
+        path, [this](const QString& temporaryPath, QString& why) { return writeTo(temporaryPath, why); }, error);
+}
+
+bool Spreadsheet::writeTo(const QString& path, QString& error) const {
     auto fail = [&](const QString& why) {
-        if (error)
-            *error = why;
+        error = why;
         return false;
     };
     const QByteArray file = QFile::encodeName(path);
@@ -44,7 +50,7 @@ bool Spreadsheet::write(const QString& path, QString* error) const {
                                                                         workbook_close(b);
                                                                 });
     if (!book)
-        return fail(QStringLiteral("Não foi possível criar o arquivo %1").arg(path));
+        return fail(QStringLiteral("o arquivo não pôde ser criado"));
     // the workbook's creation time, the only moment in the file: SOURCE_DATE_EPOCH when given, so that the same
     // listing gives the same bytes (reproducible files, comparable in tests); otherwise now
     lxw_doc_properties properties{};
@@ -95,7 +101,6 @@ bool Spreadsheet::write(const QString& path, QString* error) const {
     }
     const lxw_error result = workbook_close(book.release());
     if (result != LXW_NO_ERROR)
-        return fail(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                        .arg(path, QString::fromUtf8(lxw_strerror(result))));
+        return fail(QString::fromUtf8(lxw_strerror(result)));
     return true;
 }

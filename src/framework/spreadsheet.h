@@ -15,6 +15,10 @@ struct Spreadsheet {
     QList<int> columnWidths;   // per column, in characters; missing: the width of its title
     QList<QVariantList> rows;
 
-    // False, with the reason in `error`, when the file cannot be written.
+    // Written whole or not at all; false, with the message in `error`, when the file cannot be written.
     bool write(const QString& path, QString* error = nullptr) const;
+
+private:
+    // the workbook at `path`, which the library opens itself; false with the library's reason in `error`
+    bool writeTo(const QString& path, QString& error) const;
 };

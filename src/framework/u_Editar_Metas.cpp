@@ -4,6 +4,7 @@
 #include "core/db/connection.h"
 #include "framework/enter_navigation.h"
 #include "framework/entry_field.h"
+#include "framework/field_exit.h"
 #include "framework/guard.h"
 #include "framework/session.h"
 
@@ -108,7 +109,7 @@ void TEditar_Metas::AlterarClick() {
         if (!(std::fabs(field->Value()) <= kLargestGoal)) {
             Messages::show(QStringLiteral("Meta fora do limite: informe um valor entre -99.999.999.999,9999 e "
                                           "99.999.999.999,9999."));
-            field->setFocus();
+            FieldExit::rejected(field); // the goal is not saved
             return;
         }
     }
@@ -131,7 +132,7 @@ void TEditar_Metas::AlterarClick() {
         readStored();
         Messages::show(QStringLiteral("A meta foi alterada por outro usuário. Os valores gravados por ele estão nos "
                                       "campos: altere-os de novo se for o caso."));
-        m_EMetAt->setFocus();
+        FieldExit::rejected(m_EMetAt); // the goal typed is not saved
         return;
     }
     accept();

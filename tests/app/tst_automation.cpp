@@ -8,8 +8,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
+
+#include <sys/stat.h>
 
 #include <clocale>
 #include <locale.h>
@@ -414,6 +418,165 @@ for row in sheet.iter_rows():
         for (const char* cell :
              {"4 2 float 400.6", "4 3 float 99.6", "5 1 str '000103'", "5 2 int 604", "5 3 float 75.5", "5 4 int 8"})
             QVERIFY2(lines.contains(QString::fromLatin1(cell)), qPrintable(lines.join(u'\n')));
+    }
+
+    // A company name that is markup, or breaks a PDF string, is text in every file: each read back by its parser.
+    void hostileCompanyNameReadBack_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("name");
+        const QStringList names{u"<script>alert(1)</script>"_qs, u"a & b <c>"_qs, u"\"quote\" 'apos'"_qs,
+                                u") /JS (app.alert(1)) \\"_qs};
+        for (const char* suffix : {"svg", "json", "pdf"})
+            for (qsizetype i = 0; i < names.size(); ++i)
+                QTest::addRow("%s, name %lld", suffix, qlonglong(i)) << QString::fromLatin1(suffix) << names.at(i);
+    }
+    void hostileCompanyNameReadBack() {
+        QFETCH(QString, suffix);
+        QFETCH(QString, name);
+        TestDatabase db;
+        for (const char* f : {"/shell.sql", "/goals.sql", "/trips.sql", "/catalogues.sql"})
+            db.loadFile(QStringLiteral(GI_FIXTURES_DIR) + QString::fromLatin1(f));
+        db.load(u"UPDATE CTBEMPR2 SET E_NO = '"_qs + QString(name).replace(u'\'', u"''"_qs) +
+                u"' WHERE E_CO = '001';"_qs);
+        QTemporaryDir dir;
+        const QString out = dir.filePath(u"chart."_qs + suffix);
+        const Run r = run(monthly() + QStringList{"--out", out}, u"1234"_qs, db.writeIni(dir.path()));
+        QVERIFY2(r.exitCode == 0, r.err.constData());
+        QFile file(out);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (suffix == u"svg") {
+            QXmlStreamReader xml(bytes);
+            QString title;
+            QStringList elements;
+            while (!xml.atEnd()) {
+                if (xml.readNext() != QXmlStreamReader::StartElement)
+                    continue;
+                elements << xml.name().toString();
+                if (xml.name() == u"title")
+                    title = xml.readElementText();
+            }
+            QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+            QVERIFY(!elements.contains(u"script"_qs));
+            QVERIFY2(title.contains(name), qPrintable(title));
+        } else if (suffix == u"json") {
+            QJsonParseError error;
+            const QJsonObject window = QJsonDocument::fromJson(bytes, &error).object();
+            QCOMPARE(error.error, QJsonParseError::NoError);
+            QVERIFY(window[u"chart"].toObject()[u"title"].toArray().at(0).toString().contains(name));
+        } else {
+            QProcess info;
+            info.start(u"pdfinfo"_qs, {out});
+            QVERIFY(info.waitForFinished());
+            QCOMPARE(info.exitCode(), 0);
+            const QString text = QString::fromUtf8(info.readAllStandardOutput());
+            QVERIFY2(text.contains(u"Title:"_qs) && text.section(u"Title:"_qs, 1).section(u'\n', 0, 0).contains(name),
+                     qPrintable(text));
+            QVERIFY2(text.contains(QRegularExpression(u"Pages:\\s+1\\n"_qs)), qPrintable(text));
+            QVERIFY2(text.contains(QRegularExpression(u"JavaScript:\\s+no\\n"_qs)), qPrintable(text));
+        }
+    }
+
+    // Outputs that are not regular files are refused at once, before the work and without blocking on them.
+    void outputsThatAreNoFilesAreRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("command");
+        for (const char* kind : {"fifo", "link to /dev/full", "folder", "dangling link"})
+            for (const char* command : {"export", "relatorio", "trace"})
+                QTest::addRow("%s, %s", kind, command) << QString::fromLatin1(kind) << QString::fromLatin1(command);
+    }
+    void outputsThatAreNoFilesAreRefused() {
+        QFETCH(QString, kind);
+        QFETCH(QString, command);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(command == u"trace" ? u"trace.sql"_qs : u"out.pdf"_qs);
+        if (kind == u"fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+        else if (kind == u"folder")
+            QVERIFY(QDir().mkpath(target));
+        else
+            QVERIFY(QFile::link(kind == u"dangling link" ? dir.filePath(u"nothing"_qs) : u"/dev/full"_qs, target));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("GI_PASSWORD"), QStringLiteral("1234"));
+        p.setProcessEnvironment(env);
+        QStringList args;
+        if (command == u"relatorio")
+            args =
+                QStringList{"relatorio", "--config", m_ini, "--user", "gerente", "--company", "001", "--out", target};
+        else if (command == u"export")
+            args = QStringList{"export", "--config", m_ini} + monthly() + QStringList{"--out", target};
+        else
+            args = QStringList{"export", "--config", m_ini, "--trace-sql", target} + monthly();
+        p.start(QStringLiteral(GI_APP_PATH), args);
+        QVERIFY2(p.waitForFinished(20000), "the command waited on its output");
+        QCOMPARE(p.exitCode(), 6);
+        QVERIFY2(QString::fromUtf8(p.readAllStandardError()).contains(u"Não foi possível gravar"_qs), "no message");
+        const QFileInfo after(target);
+        QVERIFY(kind != u"fifo" || (!after.isFile() && after.exists()));
+        QVERIFY(kind != u"folder" || after.isDir());
+        QVERIFY(!kind.contains(u"link") || after.isSymLink());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(),
+                 kind == u"fifo" || kind.contains(u"link") ? 1 : 0); // no temporary file left beside it
+    }
+
+    // On a full filesystem every output ends with a message and exit 6, and nothing is left at its path.
+    void fullDiskLeavesNothing_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name :
+             {"chart.json", "chart.csv", "chart.svg", "chart.pdf", "chart.png", "chart.xlsx", "trace.sql"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void fullDiskLeavesNothing() {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString mountPoint = dir.filePath(u"small"_qs);
+        QVERIFY(QDir().mkpath(mountPoint));
+        QProcess mount;
+        mount.start(u"mount"_qs, {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountPoint});
+        if (!mount.waitForFinished() || mount.exitCode() != 0)
+            QSKIP("mounting a small tmpfs is not permitted here (the test needs root)");
+        const auto unmount = qScopeGuard([&] { QProcess::execute(u"umount"_qs, {mountPoint}); });
+        {
+            QFile filler(mountPoint + u"/filler"_qs);
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            // every page taken: not a byte of an output fits
+            for (const qsizetype size : {4096, 1}) {
+                const QByteArray block(size, 'x');
+                while (filler.write(block) == block.size()) {
+                }
+            }
+        }
+        const QString target = mountPoint + u'/' + name;
+        const Run r = name == u"trace.sql" ? run(QStringList{"--trace-sql", target} + monthly())
+                                           : run(monthly() + QStringList{"--out", target});
+        QCOMPARE(r.exitCode, 6);
+        QVERIFY2(QString::fromUtf8(r.err).contains(u"Não foi possível gravar"_qs), r.err.constData());
+        if (name != u"trace.sql") // the trace is a log appended to: what fitted stays
+            QVERIFY(!QFileInfo::exists(target));
+        QStringList left = QDir(mountPoint).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        left.removeAll(name == u"trace.sql" ? name : QString());
+        QCOMPARE(left, QStringList{u"filler"_qs}); // no temporary file left behind
+    }
+
+    // A value the program refuses leaves the change undone: the run stops with 4 and says which value and why.
+    void refusalsEndWithFour_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("month that does not exist")
+            << monthly().mid(0, 6) + QStringList{"--set", "d1=13/2024"} << "Mês de Competência não existe";
+        QTest::newRow("goal out of range")
+            << monthly().mid(0, 6) +
+                   QStringList{"--click", "BitBtn1", "--set", "EMetAt=999999999999999", "--click", "Alterar"}
+            << "Meta fora do limite";
+    }
+    void refusalsEndWithFour() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, why);
+        const Run r = run(args);
+        QCOMPARE(r.exitCode, 4);
+        const QString err = QString::fromUtf8(r.err);
+        QVERIFY2(err.contains(u"Valor recusado por "_qs) && err.contains(why), r.err.constData());
     }
 
     void databaseErrorIsReportedAndTheRunGoesOn() {

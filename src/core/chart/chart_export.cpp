@@ -4,6 +4,8 @@
 #include "chart_painter.h"
 #include "painter_saver.h"
 
+#include "core/whole_file.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -29,24 +31,31 @@ QImage renderChartImage(const Chart& chart, const QSize& size, qreal scale) {
     return image;
 }
 
-bool exportChartPng(const Chart& chart, const QString& path, const QSize& size, qreal scale) {
-    return renderChartImage(chart, size, scale).save(path, "PNG");
+bool exportChartPng(const Chart& chart, const QString& path, const QSize& size, qreal scale, QString* error) {
+    const QImage image = renderChartImage(chart, size, scale);
+    return WholeFile::write(
+        path, [&image](QIODevice& device) { return image.save(&device, "PNG"); }, error);
 }
 
-bool exportChartPdf(const Chart& chart, const QString& path) {
-    QPdfWriter writer(path);
-    writer.setCreator(QStringLiteral("Gestão por Indicadores"));
-    writer.setTitle(chart.title().lines().join(u" — "));
-    writer.setResolution(300);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
-                                     QPageLayout::Millimeter));
-    QPainter painter;
-    if (!painter.begin(&writer))
-        return false;
-    // the painter's origin is the top left corner of the page inside its margins
-    const QSize printable = writer.pageLayout().paintRectPixels(writer.resolution()).size();
-    paintChartOnPage(chart, painter, QRectF(QPointF(0, 0), QSizeF(printable)), writer.resolution());
-    return painter.end();
+bool exportChartPdf(const Chart& chart, const QString& path, QString* error) {
+    return WholeFile::write(
+        path,
+        [&chart](QIODevice& device) {
+            QPdfWriter writer(&device);
+            writer.setCreator(QStringLiteral("Gestão por Indicadores"));
+            writer.setTitle(chart.title().lines().join(u" — "));
+            writer.setResolution(300);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                             QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+            QPainter painter;
+            if (!painter.begin(&writer))
+                return false;
+            // the painter's origin is the top left corner of the page inside its margins
+            const QSize printable = writer.pageLayout().paintRectPixels(writer.resolution()).size();
+            paintChartOnPage(chart, painter, QRectF(QPointF(0, 0), QSizeF(printable)), writer.resolution());
+            return painter.end();
+        },
+        error);
 }
 
 } // namespace gi

@@ -21,9 +21,11 @@ void paintChartOnPage(const Chart& chart, QPainter& painter, const QRectF& devic
 // The chart as an image of `size` pixels; `scale` enlarges text and lines (2 for a sharp double-size image).
 QImage renderChartImage(const Chart& chart, const QSize& size, qreal scale = 1.0);
 
-bool exportChartPng(const Chart& chart, const QString& path, const QSize& size, qreal scale = 1.0);
+// The files are written whole or not at all; false, with the message in `error`, when they cannot be.
+bool exportChartPng(const Chart& chart, const QString& path, const QSize& size, qreal scale = 1.0,
+                    QString* error = nullptr);
 
 // One landscape A4 page, with text kept as text.
-bool exportChartPdf(const Chart& chart, const QString& path);
+bool exportChartPdf(const Chart& chart, const QString& path, QString* error = nullptr);
 
 } // namespace gi
