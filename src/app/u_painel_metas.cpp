@@ -7,15 +7,12 @@
 #include "core/period_list.h"
 #include "framework/chart_print.h"
 #include "framework/entry_field.h"
-#include "framework/file_chooser.h"
 #include "framework/guard.h"
-#include "framework/messages.h"
 #include "framework/modal_host.h"
 #include "framework/monthly_chart_window.h"
 #include "framework/window_registry.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,7 +22,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -284,29 +280,17 @@ void TPainelMetas::printReport() {
     });
     if (report.panel.cancelled)
         return;
-    QPrinter& printer = defaultPrinter();
-    if (canPrintOn(printer)) {
-        QPrintPreviewDialog preview(&printer, this);
-        preview.setObjectName(QStringLiteral("visualizarImpressao"));
-        preview.setWindowTitle(QStringLiteral("Visualizar impressão"));
-        connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
-            target->setPageOrientation(QPageLayout::Portrait);
-            MonthReport::paint(report, *target, this);
+    showPrintPreview(
+        defaultPrinter(), this,
+        [&](QPrinter& target) {
+            target.setPageOrientation(QPageLayout::Portrait);
+            MonthReport::paint(report, target, this);
+        },
+        [&](QWidget* from) {
+            saveAsPdf(from, QStringLiteral("Salvar relatório em PDF"),
+                      QStringLiteral("relatorio-%1.pdf").arg(month.toString(u"MM-yyyy")),
+                      [&](const QString& path) { return MonthReport::writePdf(report, path, this); });
         });
-        ModalHost::showModal(&preview);
-        return;
-    }
-    if (!Messages::question(QStringLiteral("Não há impressora disponível. Deseja salvar o relatório em PDF?")))
-        return;
-    QString path = FileChooser::saveFileName(this, QStringLiteral("Salvar relatório em PDF"),
-                                             QStringLiteral("relatorio-%1.pdf").arg(month.toString(u"MM-yyyy")),
-                                             QStringLiteral("Documento PDF (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
-    if (!MonthReport::writePdf(report, path, this))
-        Messages::error(QStringLiteral("Não foi possível gravar %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void TPainelMetas::clearAreas() {
