@@ -1,5 +1,6 @@
 #include "u_painel_metas.h"
 
+#include "app/flow_layout.h"
 #include "app/month_report.h"
 #include "core/Generic.h"
 #include "core/chart/chart_color.h"
@@ -14,7 +15,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -38,6 +39,9 @@ using namespace GoalsPanel;
 namespace {
 
 constexpr int kTilesPerRow = 4;
+// Room kept free around the window for its frame and title bar.
+constexpr int kFrameRoom = 24;
+constexpr int kTitleRoom = 48;
 const QString kMonthFormat = QStringLiteral("MM/yyyy");
 
 QColor statusColour(Status status) {
@@ -206,8 +210,27 @@ TPainelMetas::TPainelMetas(QWidget* owner) : QDialog(owner) {
     top->addWidget(m_print);
     connect(m_print, &QPushButton::clicked, this, [this] { runGuarded([this] { printReport(); }); });
     connect(m_refresh, &QPushButton::clicked, this, [this] { runGuarded([this] { refresh(); }); });
-    connect(m_month, &QLineEdit::returnPressed, this, [this] { runGuarded([this] { refresh(); }); });
-    resize(4 * 250 + 60, 640);
+    // The month field takes what the chart windows' month fields take ("3/2026", a lone month), checked as they
+    // check it when it is left. Enter builds the panel: the field's mask lets returnPressed through only for
+    // two-digit months, so the key is read before the field sees it.
+    connect(m_month, &TEntryField::exited, this, [this] { runGuarded([this] { acceptMonth(m_month); }); });
+    m_month->installEventFilter(this);
+    // four tiles to a row where the screen has room; on a small screen (or a large scale) the window fits it and
+    // the tiles scroll
+    const QScreen* where = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect free = where ? where->availableGeometry() : QRect(0, 0, 1024, 768);
+    resize(QSize(4 * 250 + 60, 640).boundedTo(free.size() - QSize(kFrameRoom, kTitleRoom)));
+}
+
+bool TPainelMetas::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_month && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            runGuarded([this] { refresh(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TPainelMetas::showEvent(QShowEvent* event) {
@@ -308,12 +331,12 @@ void TPainelMetas::showPanel(const Panel& panel) {
     m_summary->setText(panel.summary());
     for (const Area& area : panel.areas) {
         auto* box = new QGroupBox(area.name, m_content);
-        auto* grid = new QGridLayout(box);
-        int k = 0;
+        auto* column = new QVBoxLayout(box);
+        auto* tiles = new FlowLayout(nullptr, kTilesPerRow);
+        column->addLayout(tiles);
         for (const Tile& tile : area.tiles) {
             auto* button = new TGoalTile(tile, panel.months, box);
-            grid->addWidget(button, k / kTilesPerRow, k % kTilesPerRow);
-            ++k;
+            tiles->addWidget(button);
             connect(button, &QAbstractButton::clicked, this,
                     [this, cls = tile.windowClass] { runGuarded([&] { openIndicator(cls, true); }); });
         }
@@ -332,9 +355,8 @@ void TPainelMetas::showPanel(const Panel& panel) {
                 links->addWidget(button);
             }
             links->addStretch(1);
-            grid->addLayout(links, (k + kTilesPerRow - 1) / kTilesPerRow, 0, 1, kTilesPerRow);
+            column->addLayout(links);
         }
-        grid->setColumnStretch(kTilesPerRow, 1);
         m_areas->addWidget(box);
     }
     m_areas->addStretch(1);
@@ -351,8 +373,8 @@ void TPainelMetas::openIndicator(const QString& windowClass, bool overPanelMonth
 }
 
 QSize TPainelMetas::naturalSize() {
-    m_content->adjustSize();
-    const QSize size = m_content->sizeHint().expandedTo(QSize(1000, 200));
+    QSize size = m_content->sizeHint().expandedTo(QSize(1000, 200));
+    size.setHeight(std::max(size.height(), m_content->heightForWidth(size.width())));
     m_content->resize(size);
     return size;
 }

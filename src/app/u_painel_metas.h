@@ -51,6 +51,7 @@ public:
     void renderPanel(QPainter& painter, const QRectF& target);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void reject() override;
 
