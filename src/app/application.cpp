@@ -11,7 +11,9 @@
 #include "core/c_numbers.h"
 #include "core/period_list.h"
 #include "framework/guard.h"
+#include "framework/message_dialog.h"
 #include "framework/messages.h"
+#include "framework/modal_host.h"
 #include "indicators/registry.h"
 
 #include <QApplication>
@@ -20,7 +22,6 @@
 #include <QHashFunctions>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -117,19 +118,18 @@ void explainMissingScreen() {
 QString offerFirstStart(const QStringList& lookedAt) {
     const QString generator = DemoSetup::findGenerator();
     const QString config = userConfigPath();
-    QMessageBox box(QMessageBox::Question, Messages::appCaption(),
-                    configurationNotFoundMessage(lookedAt) +
-                        (generator.isEmpty()
-                             ? QStringLiteral("\n\nIndicar agora o banco de dados da empresa?")
-                             : QStringLiteral("\n\nCriar agora um banco de demonstração para conhecer o programa? "
-                                              "(leva alguns segundos)\nOu indique o banco de dados da empresa em "
-                                              "\"Conexão com o banco…\".")));
-    QPushButton* demo = generator.isEmpty() ? nullptr : box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
-    QPushButton* connection = box.addButton(QStringLiteral("Conexão com o banco…"), QMessageBox::ActionRole);
-    QPushButton* no = box.addButton(QStringLiteral("Não"), QMessageBox::NoRole);
+    MessageDialog box(MessageDialog::Icon::Question, Messages::appCaption(),
+                      configurationNotFoundMessage(lookedAt) +
+                          (generator.isEmpty()
+                               ? QStringLiteral("\n\nIndicar agora o banco de dados da empresa?")
+                               : QStringLiteral("\n\nCriar agora um banco de demonstração para conhecer o programa? "
+                                                "(leva alguns segundos)\nOu indique o banco de dados da empresa em "
+                                                "\"Conexão com o banco…\".")));
+    QPushButton* demo = generator.isEmpty() ? nullptr : box.addButton(QStringLiteral("Sim"), QDialogButtonBox::YesRole);
+    QPushButton* connection = box.addButton(QStringLiteral("Conexão com o banco…"), QDialogButtonBox::ActionRole);
+    box.addButton(QStringLiteral("Não"), QDialogButtonBox::NoRole);
     box.setDefaultButton(demo ? demo : connection);
-    box.setEscapeButton(no);
-    box.exec();
+    ModalHost::showModal(&box); // Esc answers "Não"
     if (box.clickedButton() == connection) {
         TConexaoBanco dialog(nullptr, config);
         return dialog.exec() == QDialog::Accepted ? config : QString();

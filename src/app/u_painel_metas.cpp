@@ -1,5 +1,6 @@
 #include "u_painel_metas.h"
 
+#include "app/flow_layout.h"
 #include "app/month_report.h"
 #include "core/Generic.h"
 #include "core/chart/chart_color.h"
@@ -8,17 +9,13 @@
 #include "core/whole_file.h"
 #include "framework/chart_print.h"
 #include "framework/entry_field.h"
-#include "framework/file_chooser.h"
 #include "framework/guard.h"
-#include "framework/messages.h"
 #include "framework/modal_host.h"
 #include "framework/monthly_chart_window.h"
 #include "framework/window_registry.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,10 +23,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -43,6 +40,9 @@ using namespace GoalsPanel;
 namespace {
 
 constexpr int kTilesPerRow = 4;
+// Room kept free around the window for its frame and title bar.
+constexpr int kFrameRoom = 24;
+constexpr int kTitleRoom = 48;
 const QString kMonthFormat = QStringLiteral("MM/yyyy");
 
 QColor statusColour(Status status) {
@@ -211,8 +211,27 @@ TPainelMetas::TPainelMetas(QWidget* owner) : QDialog(owner) {
     top->addWidget(m_print);
     connect(m_print, &QPushButton::clicked, this, [this] { runGuarded([this] { printReport(); }); });
     connect(m_refresh, &QPushButton::clicked, this, [this] { runGuarded([this] { refresh(); }); });
-    connect(m_month, &QLineEdit::returnPressed, this, [this] { runGuarded([this] { refresh(); }); });
-    resize(4 * 250 + 60, 640);
+    // The month field takes what the chart windows' month fields take ("3/2026", a lone month), checked as they
+    // check it when it is left. Enter builds the panel: the field's mask lets returnPressed through only for
+    // two-digit months, so the key is read before the field sees it.
+    connect(m_month, &TEntryField::exited, this, [this] { runGuarded([this] { acceptMonth(m_month); }); });
+    m_month->installEventFilter(this);
+    // four tiles to a row where the screen has room; on a small screen (or a large scale) the window fits it and
+    // the tiles scroll
+    const QScreen* where = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QRect free = where ? where->availableGeometry() : QRect(0, 0, 1024, 768);
+    resize(QSize(4 * 250 + 60, 640).boundedTo(free.size() - QSize(kFrameRoom, kTitleRoom)));
+}
+
+bool TPainelMetas::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_month && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            runGuarded([this] { refresh(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TPainelMetas::showEvent(QShowEvent* event) {
@@ -285,29 +304,18 @@ void TPainelMetas::printReport() {
     });
     if (report.panel.cancelled)
         return;
-    QPrinter& printer = defaultPrinter();
-    if (canPrintOn(printer)) {
-        QPrintPreviewDialog preview(&printer, this);
-        preview.setObjectName(QStringLiteral("visualizarImpressao"));
-        preview.setWindowTitle(QStringLiteral("Visualizar impressão"));
-        connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) {
-            target->setPageOrientation(QPageLayout::Portrait);
-            MonthReport::paint(report, *target, this);
+    showPrintPreview(
+        defaultPrinter(), this,
+        [&](QPrinter& target) {
+            target.setPageOrientation(QPageLayout::Portrait);
+            MonthReport::paint(report, target, this);
+        },
+        [&](QWidget* from) {
+            saveAsPdf(
+                from, QStringLiteral("Salvar relatório em PDF"),
+                QStringLiteral("relatorio-%1.pdf").arg(month.toString(u"MM-yyyy")),
+                [&](const QString& path, QString* error) { return MonthReport::writePdf(report, path, this, error); });
         });
-        ModalHost::showModal(&preview);
-        return;
-    }
-    if (!Messages::question(QStringLiteral("Não há impressora disponível. Deseja salvar o relatório em PDF?")))
-        return;
-    QString path = FileChooser::saveFileName(this, QStringLiteral("Salvar relatório em PDF"),
-                                             QStringLiteral("relatorio-%1.pdf").arg(month.toString(u"MM-yyyy")),
-                                             QStringLiteral("Documento PDF (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
-    if (QString error; !MonthReport::writePdf(report, path, this, &error))
-        Messages::error(error);
 }
 
 void TPainelMetas::clearAreas() {
@@ -325,12 +333,12 @@ void TPainelMetas::showPanel(const Panel& panel) {
     m_summary->setText(panel.summary());
     for (const Area& area : panel.areas) {
         auto* box = new QGroupBox(area.name, m_content);
-        auto* grid = new QGridLayout(box);
-        int k = 0;
+        auto* column = new QVBoxLayout(box);
+        auto* tiles = new FlowLayout(nullptr, kTilesPerRow);
+        column->addLayout(tiles);
         for (const Tile& tile : area.tiles) {
             auto* button = new TGoalTile(tile, panel.months, box);
-            grid->addWidget(button, k / kTilesPerRow, k % kTilesPerRow);
-            ++k;
+            tiles->addWidget(button);
             connect(button, &QAbstractButton::clicked, this,
                     [this, cls = tile.windowClass] { runGuarded([&] { openIndicator(cls, true); }); });
         }
@@ -349,9 +357,8 @@ void TPainelMetas::showPanel(const Panel& panel) {
                 links->addWidget(button);
             }
             links->addStretch(1);
-            grid->addLayout(links, (k + kTilesPerRow - 1) / kTilesPerRow, 0, 1, kTilesPerRow);
+            column->addLayout(links);
         }
-        grid->setColumnStretch(kTilesPerRow, 1);
         m_areas->addWidget(box);
     }
     m_areas->addStretch(1);
@@ -368,8 +375,8 @@ void TPainelMetas::openIndicator(const QString& windowClass, bool overPanelMonth
 }
 
 QSize TPainelMetas::naturalSize() {
-    m_content->adjustSize();
-    const QSize size = m_content->sizeHint().expandedTo(QSize(1000, 200));
+    QSize size = m_content->sizeHint().expandedTo(QSize(1000, 200));
+    size.setHeight(std::max(size.height(), m_content->heightForWidth(size.width())));
     m_content->resize(size);
     return size;
 }

@@ -39,8 +39,8 @@ public:
 
     // Builds every tile for the month in the field ("&Atualizar").
     void refresh();
-    // "&Imprimir relatório": builds the month's report and shows its print preview, or, without a printer, offers
-    // to save it as a PDF file.
+    // "&Imprimir relatório": builds the month's report and shows its print preview, from which it is printed or
+    // saved as a PDF file.
     void printReport();
     // Shows a panel already built (the command line's images).
     void showPanel(const GoalsPanel::Panel& panel);
@@ -52,6 +52,7 @@ public:
     void renderPanel(QPainter& painter, const QRectF& target);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void reject() override;
 

@@ -3,6 +3,7 @@
 #include "app/artwork.h"
 #include "app/config_location.h"
 #include "app/keyring.h"
+#include "app/status_panel.h"
 #include "app/u_conexao_banco.h"
 #include "app/u_painel_metas.h"
 #include "app/u_senha_banco.h"
@@ -164,12 +165,13 @@ TPrincipal::TPrincipal(QWidget* parent) : QMainWindow(parent), m_query1(&m_db) {
 
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("status"));
+    // the date shows whole; the company gives way when the bar is too narrow for both
+    m_panels[0] = new QLabel(status);
+    m_panels[1] = new StatusPanel(status);
     for (int i = 0; i < 2; ++i) {
-        m_panels[i] = new QLabel(status);
         m_panels[i]->setObjectName(QStringLiteral("status_panel%1").arg(i));
         m_panels[i]->installEventFilter(this);
     }
-    m_panels[0]->setMinimumWidth(120);
     status->addWidget(m_panels[0]);
     status->addWidget(m_panels[1], 1);
     // the goals panel stands beside the menu, not in it: F2 opens it too
@@ -200,8 +202,7 @@ TPrincipal::TPrincipal(QWidget* parent) : QMainWindow(parent), m_query1(&m_db) {
     buildMenu(m_canvas);
     buildIdentificationPanel(m_canvas);
     buildParametersPanel(m_canvas);
-    m_panels[0]->setText(
-        QLocale(QLocale::Portuguese, QLocale::Brazil).toString(QDate::currentDate(), QLocale::LongFormat));
+    m_panels[0]->setText(statusDate(QDate::currentDate()));
     installWindowKeys(this, nullptr);
 }
 
@@ -570,6 +571,10 @@ void TPrincipal::showLicensedCompany(const QString& entry) {
 
 void TPrincipal::setStatusPanel(int index, const QString& text) {
     m_panels[index]->setText(text);
+}
+
+QString TPrincipal::statusDate(const QDate& day) {
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(day, QLocale::LongFormat);
 }
 
 QString TPrincipal::statusPanel(int index) const {

@@ -14,6 +14,7 @@
 #include <optional>
 
 class QComboBox;
+class QDate;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -51,6 +52,8 @@ public:
     void setStatusPanel(int index, const QString& text) override;
     // Text of a status bar panel (0 or 1).
     QString statusPanel(int index) const;
+    // The date as status panel 0 shows it: "quarta-feira, 30 de setembro de 2026".
+    static QString statusDate(const QDate& day);
 
     static QString menuCaption(int area, int entry); // area 1–9, entry 1–15
     // What asks for the database password when the configuration keeps it in a keyring that cannot give it (the

@@ -6,6 +6,7 @@
 #include "core/whole_file.h"
 
 #include "framework/file_chooser.h"
+#include "framework/guard.h"
 #include "framework/messages.h"
 #include "framework/modal_host.h"
 
@@ -15,6 +16,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScopeGuard>
+#include <QToolBar>
 
 #ifdef GI_HAVE_SVG
 #include <QSvgGenerator>
@@ -27,13 +30,10 @@ QPrinter& defaultPrinter() {
     return printer;
 }
 
-bool printLandscape(const Chart& chart, QPrinter& printer) {
-    // Without a printer installed the program's printer falls back to writing a PDF file it has no name for; a
-    // painter asked to begin on it, or on a printer that names no device, only leaves a warning on standard error.
-    const bool native = printer.outputFormat() == QPrinter::NativeFormat;
-    if (native ? !printer.isValid() || printer.printerName().isEmpty() || QPrinterInfo::availablePrinters().isEmpty()
-               : printer.outputFileName().isEmpty())
-        return false;
+namespace {
+
+// Draws the chart on one landscape page of `printer` and puts its previous orientation back.
+bool paintLandscape(const Chart& chart, QPrinter& printer) {
     const QPageLayout::Orientation previous = printer.pageLayout().orientation();
     printer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
@@ -47,33 +47,58 @@ bool printLandscape(const Chart& chart, QPrinter& printer) {
     return printed;
 }
 
-bool canPrintOn(const QPrinter& printer) {
-    if (printer.outputFormat() == QPrinter::NativeFormat)
-        return !printer.printerName().isEmpty() && !QPrinterInfo::availablePrinters().isEmpty();
-    return !printer.outputFileName().isEmpty();
+} // namespace
+
+bool printLandscape(const Chart& chart, QPrinter& printer) {
+    // Without a printer installed the program's printer falls back to writing a PDF file it has no name for; a
+    // painter asked to begin on it, or on a printer that names no device, only leaves a warning on standard error.
+    const bool native = printer.outputFormat() == QPrinter::NativeFormat;
+    if (native ? !printer.isValid() || printer.printerName().isEmpty() || QPrinterInfo::availablePrinters().isEmpty()
+               : printer.outputFileName().isEmpty())
+        return false;
+    return paintLandscape(chart, printer);
 }
 
-void printChart(const Chart& chart, QPrinter& printer, QWidget* parent) {
-    if (canPrintOn(printer)) {
-        QPrintPreviewDialog preview(&printer, parent);
-        preview.setObjectName(QStringLiteral("visualizarImpressao"));
-        preview.setWindowTitle(QStringLiteral("Visualizar impressão"));
-        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                         [&chart](QPrinter* target) { printLandscape(chart, *target); });
-        ModalHost::showModal(&preview);
-        return;
+void showPrintPreview(QPrinter& printer, QWidget* parent, const std::function<void(QPrinter&)>& paint,
+                      const std::function<void(QWidget*)>& savePdf) {
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setObjectName(QStringLiteral("visualizarImpressao"));
+    preview.setWindowTitle(QStringLiteral("Visualizar impressão"));
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&paint](QPrinter* target) { paint(*target); });
+    if (auto* tools = preview.findChild<QToolBar*>()) {
+        tools->addSeparator();
+        QAction* save =
+            tools->addAction(QIcon::fromTheme(QStringLiteral("document-save-as")), QStringLiteral("Salvar em PDF…"));
+        save->setObjectName(QStringLiteral("salvarPdf"));
+        save->setToolTip(QStringLiteral("Salvar em PDF…"));
+        QObject::connect(save, &QAction::triggered, &preview, [&] { runGuarded([&] { savePdf(&preview); }); });
     }
-    if (!Messages::question(QStringLiteral("Não há impressora disponível. Deseja salvar o gráfico em PDF?")))
-        return;
-    QString path = FileChooser::saveFileName(parent, QStringLiteral("Salvar gráfico em PDF"),
-                                             suggestedFileName(chart, QStringLiteral("pdf")),
-                                             QStringLiteral("Documento PDF (*.pdf)"));
+    ModalHost::showModal(&preview);
+}
+
+void saveAsPdf(QWidget* parent, const QString& caption, const QString& suggested,
+               const std::function<bool(const QString&, QString*)>& write) {
+    QString path = FileChooser::saveFileName(parent, caption, suggested, QStringLiteral("Documento PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
-    if (QString error; !exportChartPdf(chart, path, &error))
+    if (QString error; !write(path, &error))
         Messages::error(error);
+}
+
+void printChart(const Chart& chart, QPrinter& printer, QWidget* parent) {
+    // the preview lays its pages out in the printer's orientation
+    const QPageLayout::Orientation previous = printer.pageLayout().orientation();
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const auto restore = qScopeGuard([&] { printer.setPageOrientation(previous); });
+    showPrintPreview(
+        printer, parent, [&chart](QPrinter& target) { paintLandscape(chart, target); },
+        [&chart](QWidget* from) {
+            saveAsPdf(from, QStringLiteral("Salvar gráfico em PDF"), suggestedFileName(chart, QStringLiteral("pdf")),
+                      [&chart](const QString& path, QString* error) { return exportChartPdf(chart, path, error); });
+        });
 }
 
 QString suggestedFileName(const Chart& chart, const QString& suffix) {

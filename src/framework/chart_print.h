@@ -3,6 +3,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 namespace gi {
 class Chart;
 } // namespace gi
@@ -12,15 +14,22 @@ class QWidget;
 // The program's printer: the system's default printer, kept for the whole run like any other setting.
 QPrinter& defaultPrinter();
 
-// A printer with somewhere to print to: an installed printer, or a PDF printer with its file named.
-bool canPrintOn(const QPrinter& printer);
-
 // Prints the chart on one landscape page of `printer`, then puts the printer's previous orientation back.
 // False when the printer cannot be opened (none installed, or printing refused).
 bool printLandscape(const gi::Chart& chart, QPrinter& printer);
 
-// What "Imprimir" does: a print preview of the landscape page on `printer`, from which the user prints; when the
-// printer has nowhere to print to (no printer installed), offers to save the page as a PDF file instead.
+// The print preview of what `paint` draws on `printer`, whether or not a printer is installed: the user prints
+// from it (the toolkit's print dialog, which also offers a PDF file), or saves the pages as a PDF file with
+// "Salvar em PDF…", which `savePdf` does.
+void showPrintPreview(QPrinter& printer, QWidget* parent, const std::function<void(QPrinter&)>& paint,
+                      const std::function<void(QWidget*)>& savePdf);
+
+// Asks where to save a PDF file (`suggested` offered, ".pdf" added to a name without a suffix) and has `write`
+// write it there; when it cannot be written, shows the reason `write` gives.
+void saveAsPdf(QWidget* parent, const QString& caption, const QString& suggested,
+               const std::function<bool(const QString&, QString*)>& write);
+
+// What "Imprimir" does: the print preview of the chart's landscape page (showPrintPreview).
 void printChart(const gi::Chart& chart, QPrinter& printer, QWidget* parent);
 
 // The name a save dialog offers for the chart: its title's indicator line (the one after the company's), in lower

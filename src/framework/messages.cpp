@@ -1,11 +1,10 @@
 #include "messages.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
-#include <QPushButton>
+#include "framework/message_dialog.h"
+#include "framework/modal_host.h"
 
-#include <algorithm>
+#include <QApplication>
+#include <QPushButton>
 
 namespace Messages {
 namespace {
@@ -20,10 +19,10 @@ bool& questionAnswer() {
     return yes;
 }
 
-// A box wide enough for its caption: a short text would otherwise make the window manager cut the program's name.
-void fitCaption(QMessageBox& box) {
-    if (auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        text->setMinimumWidth(std::min(box.fontMetrics().horizontalAdvance(box.windowTitle()) + 140, 600));
+// Shows the box through the modal host and returns the button that closed it (null for Esc).
+QAbstractButton* ask(MessageDialog& box) {
+    ModalHost::showModal(&box);
+    return box.clickedButton();
 }
 
 void present(const ShownMessage& message) {
@@ -31,22 +30,22 @@ void present(const ShownMessage& message) {
         handler()(message);
         return;
     }
-    const auto box = [&message](QMessageBox::Icon icon) {
-        QMessageBox box(icon, message.caption, message.text, QMessageBox::Ok, QApplication::activeWindow());
-        box.setDetailedText(message.detail);
-        fitCaption(box);
-        box.exec();
+    const auto box = [&message](MessageDialog::Icon icon) {
+        MessageDialog box(icon, message.caption, message.text, QApplication::activeWindow());
+        box.setDetail(message.detail);
+        box.setDefaultButton(box.addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole));
+        ask(box);
     };
     switch (message.kind) {
     case ShownMessage::Kind::Plain:
-        box(QMessageBox::Information);
+        box(MessageDialog::Icon::Information);
         break;
     case ShownMessage::Kind::System:
     case ShownMessage::Kind::Error:
-        box(QMessageBox::Critical);
+        box(MessageDialog::Icon::Critical);
         break;
     case ShownMessage::Kind::Warning:
-        box(QMessageBox::Warning);
+        box(MessageDialog::Icon::Warning);
         break;
     case ShownMessage::Kind::Beep:
         QApplication::beep();
@@ -91,13 +90,10 @@ bool question(const QString& text) {
         handler()(message);
         return questionAnswer();
     }
-    QMessageBox box(QMessageBox::Question, message.caption, message.text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    QPushButton* yes = box.addButton(QStringLiteral("Sim"), QMessageBox::YesRole);
-    box.setDefaultButton(box.addButton(QStringLiteral("Não"), QMessageBox::NoRole));
-    fitCaption(box);
-    box.exec();
-    return box.clickedButton() == yes;
+    MessageDialog box(MessageDialog::Icon::Question, message.caption, message.text, QApplication::activeWindow());
+    QPushButton* yes = box.addButton(QStringLiteral("Sim"), QDialogButtonBox::YesRole);
+    box.setDefaultButton(box.addButton(QStringLiteral("Não"), QDialogButtonBox::NoRole));
+    return ask(box) == yes;
 }
 
 void setHandler(Handler h) {

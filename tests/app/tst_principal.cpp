@@ -1,3 +1,4 @@
+#include "app/status_panel.h"
 #include "app/u_principal.h"
 #include "core/Generic.h"
 #include "core/db/sql_trace.h"
@@ -7,6 +8,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -253,6 +255,57 @@ private slots:
         QVERIFY(panel->isVisible());
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton);
         QVERIFY(!panel->isVisible());
+    }
+
+    // At the start size the status bar shows the date whole, the widest date of two years included, with a company
+    // of the longest name beside it: the company gives way ("…", whole in its tip), the buttons stay whole.
+    void statusBarShowsTheDateWhole_data() {
+        QTest::addColumn<QString>("company");
+        QTest::newRow("demo company") << QStringLiteral("Licenciado para 001 VIACAO PRIMEIRA");
+        QTest::newRow("longest company name")
+            << QStringLiteral("Licenciado para 004 EMPRESA DE TRANSPORTES COLETIVOS DO VALE LTDA");
+    }
+    void statusBarShowsTheDateWhole() {
+        QFETCH(QString, company);
+        MessageRecorder recorder;
+        auto w = startIdentified();
+        QCOMPARE(w->size(), QSize(802, 602));
+        auto* date = child<QLabel>(w.get(), QStringLiteral("status_panel0"));
+        QCOMPARE(w->statusPanel(0), TPrincipal::statusDate(QDate::currentDate()));
+        QCOMPARE(TPrincipal::statusDate(QDate(2026, 9, 30)), QStringLiteral("quarta-feira, 30 de setembro de 2026"));
+        QString widest;
+        for (QDate day(2026, 1, 1); day.year() < 2028; day = day.addDays(1)) {
+            const QString text = TPrincipal::statusDate(day);
+            if (date->fontMetrics().horizontalAdvance(text) > date->fontMetrics().horizontalAdvance(widest))
+                widest = text;
+        }
+        w->setStatusPanel(0, widest);
+        w->setStatusPanel(1, company);
+        QApplication::processEvents(); // the status bar lays itself out again
+        const QRect bar = w->statusBar()->contentsRect();
+        QVERIFY2(date->contentsRect().width() >= date->fontMetrics().horizontalAdvance(widest),
+                 qPrintable(QStringLiteral("%1: %2 pixels of %3")
+                                .arg(widest)
+                                .arg(date->contentsRect().width())
+                                .arg(date->fontMetrics().horizontalAdvance(widest))));
+        QVERIFY(bar.contains(date->geometry()));
+        for (const QString name : {QStringLiteral("painel"), QStringLiteral("conexao")}) {
+            auto* button = child<QPushButton>(w.get(), name);
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(name));
+            QVERIFY2(bar.contains(button->geometry()), qPrintable(name));
+        }
+        auto* licence = child<StatusPanel>(w.get(), QStringLiteral("status_panel1"));
+        QCOMPARE(w->statusPanel(1), company);
+        const QString shown = licence->shownText();
+        QVERIFY(bar.contains(licence->geometry()));
+        if (shown != company) {
+            QVERIFY2(shown.endsWith(u'…') && company.startsWith(shown.chopped(1)), qPrintable(shown));
+            QVERIFY(licence->fontMetrics().horizontalAdvance(shown) <= licence->contentsRect().width());
+        }
+        // the demo's own company fits beside the date
+        if (company.contains(u"PRIMEIRA"))
+            QCOMPARE(shown, company);
+        QCOMPARE(recorder.texts(), QStringList());
     }
 
     void emptyCompanyTableEndsTheProgram() {

@@ -5,12 +5,16 @@
 #include "app/u_painel_metas.h"
 #include "core/formats.h"
 #include "framework/chart_print.h"
+#include "framework/entry_field.h"
 #include "framework/monthly_chart_window.h"
 
+#include <QGroupBox>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace gi;
 using namespace IndicatorChecks;
@@ -136,9 +140,9 @@ private slots:
     void panelSendsItsStatementsTogether() {
         if (m_db->backend() == Backend::Sqlite)
             QSKIP("SQLite has no round trips to save");
-        const QString trace =
-            traced([&] { QCOMPARE(GoalsPanel::build(m_principal.get(), QStringLiteral("001"), kMonth).summary(),
-                                  m_panel.summary()); });
+        const QString trace = traced([&] {
+            QCOMPARE(GoalsPanel::build(m_principal.get(), QStringLiteral("001"), kMonth).summary(), m_panel.summary());
+        });
         static const QRegularExpression mark(QStringLiteral("^-- batch of (\\d+) statements"),
                                              QRegularExpression::MultilineOption);
         QStringList batches;
@@ -172,6 +176,110 @@ private slots:
         t.goal = goal;
         t.format = format;
         QCOMPARE(GoalsPanel::differenceText(t), text);
+    }
+
+    // The panel on screen, built once for the last closed month.
+    std::unique_ptr<TPainelMetas> openPanel() {
+        Generic::companyCode = QStringLiteral("001");
+        auto panel = std::make_unique<TPainelMetas>(m_principal.get());
+        if (!showActive(panel.get()))
+            qFatal("panel not active");
+        auto* resumo = child<QLabel>(panel.get(), QStringLiteral("resumo"));
+        if (!QTest::qWaitFor([&] { return resumo->text().endsWith(QStringLiteral(" na meta")); }))
+            qFatal("panel not built");
+        QApplication::processEvents(); // the tiles show
+        return panel;
+    }
+
+    // The month field takes what the chart windows' month fields take, typed key by key after a click: a one-digit
+    // month, "/" or a blank typed between the parts, a month without its year (the current year); Enter builds the
+    // panel for it, Tab only checks it; a month the chart windows refuse is refused with their message.
+    void monthFieldTakesWhatChartMonthFieldsTake_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("message");
+        const QString year = QString::number(QDate::currentDate().year());
+        QTest::newRow("one-digit month") << "3/2024" << int(Qt::Key_Return) << "03/2024"
+                                         << "";
+        QTest::newRow("Enter of the keypad") << "3/2024" << int(Qt::Key_Enter) << "03/2024"
+                                             << "";
+        QTest::newRow("two digits") << "032024" << int(Qt::Key_Return) << "03/2024"
+                                    << "";
+        QTest::newRow("blank between the parts") << "3 2024" << int(Qt::Key_Return) << "03/2024"
+                                                 << "";
+        QTest::newRow("month without its year") << "3/" << int(Qt::Key_Return) << "03/" + year << "";
+        QTest::newRow("left with Tab") << "3/2024" << int(Qt::Key_Tab) << "03/2024"
+                                       << "";
+        QTest::newRow("two-digit year") << "3/24" << int(Qt::Key_Return) << "  /    "
+                                        << "Indique o ano de Competência corretamente";
+        QTest::newRow("no such month") << "13/2024" << int(Qt::Key_Return) << "  /    "
+                                       << "Mês de Competência não existe";
+        QTest::newRow("no such month, left with Tab") << "13/2024" << int(Qt::Key_Tab) << "  /    "
+                                                      << "Mês de Competência não existe";
+    }
+    void monthFieldTakesWhatChartMonthFieldsTake() {
+        QFETCH(QString, typed);
+        QFETCH(int, key);
+        QFETCH(QString, field);
+        QFETCH(QString, message);
+        const auto panel = openPanel();
+        const QDate before = panel->panel().month;
+        MessageRecorder messages;
+        auto* mes = child<TMonthEdit>(panel.get(), QStringLiteral("mes"));
+        QTest::mouseClick(mes, Qt::LeftButton);
+        QVERIFY(mes->hasFocus());
+        QTest::keyClicks(mes, typed);
+        QTest::keyClick(mes, Qt::Key(key));
+        QCOMPARE(messages.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(mes->Text(), field);
+        const bool builds = message.isEmpty() && key != Qt::Key_Tab;
+        QCOMPARE(panel->panel().month,
+                 builds ? QDate::fromString(QStringLiteral("01/") + field, u"dd/MM/yyyy") : before);
+        if (builds)
+            QCOMPARE(child<QLabel>(panel.get(), QStringLiteral("resumo"))->text(), panel->panel().summary());
+        else if (!message.isEmpty())
+            QVERIFY(mes->hasFocus()); // back in the field to correct it
+    }
+
+    // The tiles of an area flow to the window's width: a wider window holds more to a row. On a screen too small
+    // for the whole panel the window fits the screen and the tiles scroll.
+    void tilesFlowToTheWidthAndThePanelScrolls() {
+        const auto panel = openPanel();
+        const QRect free = panel->screen()->availableGeometry();
+        QVERIFY2(free.contains(panel->frameGeometry()), qPrintable(QStringLiteral("%1×%2 on %3×%4")
+                                                                       .arg(panel->width())
+                                                                       .arg(panel->height())
+                                                                       .arg(free.width())
+                                                                       .arg(free.height())));
+        auto* scroll = panel->findChild<QScrollArea*>();
+        QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        auto* operational = panel->findChildren<QGroupBox*>().value(0);
+        QVERIFY(operational);
+        const auto perRow = [&] {
+            QApplication::processEvents();
+            const QList<TGoalTile*> tiles = operational->findChildren<TGoalTile*>();
+            int first = 0;
+            for (const TGoalTile* t : tiles) {
+                // every tile whole inside its area
+                if (!operational->contentsRect().contains(t->geometry()))
+                    return -1;
+                first += t->y() == tiles.first()->y() ? 1 : 0;
+            }
+            return first;
+        };
+        QVERIFY(operational->findChildren<TGoalTile*>().size() >= 6);
+        const int narrow = perRow();
+        QVERIFY(narrow >= 1);
+        panel->resize(panel->width() + 2 * 250, panel->height());
+        const int wide = perRow();
+        QVERIFY2(wide >= narrow + 2, qPrintable(QStringLiteral("%1 then %2 to a row").arg(narrow).arg(wide)));
+        // as narrow as the window goes: each tile still whole
+        panel->resize(panel->minimumSizeHint().width(), panel->height());
+        const int narrowest = perRow();
+        QVERIFY2(narrowest >= 1 && narrowest <= narrow, qPrintable(QString::number(narrowest)));
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
     }
 
     // F2 opens the panel; a month typed and Enter builds it; a tile opens its window built over the twelve months,

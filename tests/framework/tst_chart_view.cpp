@@ -9,12 +9,14 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -369,32 +371,40 @@ private slots:
         QCOMPARE(dialogs.asked, QStringList());
     }
 
-    // "Imprimir" without a printer offers the page as a PDF file instead.
-    void printWithoutAPrinterOffersAPdf_data() {
-        QTest::addColumn<bool>("yes");
-        QTest::newRow("Sim") << true;
-        QTest::newRow("Não") << false;
+    // "Imprimir" without a printer shows the preview all the same, and "Salvar em PDF…" in it saves the landscape
+    // page where the user says (nothing when the save dialog is cancelled).
+    void printWithoutAPrinterShowsThePreview_data() {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("file chosen") << true;
+        QTest::newRow("save dialog cancelled") << false;
     }
-    void printWithoutAPrinterOffersAPdf() {
-        QFETCH(bool, yes);
+    void printWithoutAPrinterShowsThePreview() {
+        QFETCH(bool, chosen);
         QTemporaryDir dir;
-        QPrinter nowhere(QPrinter::HighResolution); // a PDF printer with no file: nowhere to print to
-        nowhere.setOutputFormat(QPrinter::PdfFormat);
+        QVERIFY(QPrinterInfo::availablePrinters().isEmpty());
+        QPrinter nowhere(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution); // as the program's own printer
         singleSeries(m_view->chart(), SeriesKind::Bar, {10, 20, 30});
-        AnsweredDialogs dialogs(dir.filePath(QStringLiteral("grafico")), yes);
-        bool previewed = false;
+        AnsweredDialogs dialogs(chosen ? dir.filePath(QStringLiteral("grafico")) : QString());
+        int pages = -1;
+        QSizeF page;
         ModalHost::setDriver([&](QDialog* dialog) {
-            previewed = true;
-            dialog->reject();
+            const auto close = qScopeGuard([dialog] { dialog->reject(); });
+            auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+            preview->updatePreview();
+            pages = preview->pageCount();
+            page = preview->findChild<QGraphicsView*>()->scene()->itemsBoundingRect().size();
+            auto* save = dialog->findChild<QAction*>(QStringLiteral("salvarPdf"));
+            QVERIFY(save && save->isEnabled());
+            save->trigger();
         });
         printChart(m_view->chart(), nowhere, m_view.get());
-        QVERIFY(!previewed);
-        QCOMPARE(dialogs.messages,
-                 QStringList{QStringLiteral("Não há impressora disponível. Deseja salvar o gráfico em PDF?")});
+        QCOMPARE(pages, 1);
+        QVERIFY2(page.width() > page.height(), "the preview's page is landscape");
+        QCOMPARE(dialogs.messages, QStringList());
+        QCOMPARE(dialogs.asked, QStringList{QStringLiteral("Salvar gráfico em PDF")});
         QFile file(dir.filePath(QStringLiteral("grafico.pdf")));
-        QCOMPARE(file.exists(), yes);
-        QCOMPARE(dialogs.asked.size(), yes ? 1 : 0);
-        if (yes) {
+        QCOMPARE(file.exists(), chosen);
+        if (chosen) {
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray pdf = file.readAll();
             QCOMPARE(pdfPageCount(pdf), 1);
