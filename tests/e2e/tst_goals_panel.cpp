@@ -3,14 +3,16 @@
 
 #include "app/goals_panel.h"
 #include "app/u_painel_metas.h"
+#include "core/db/query.h"
 #include "core/formats.h"
 #include "framework/chart_print.h"
 #include "framework/monthly_chart_window.h"
 
 #include <QLabel>
-#include <QRegularExpression>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QScopeGuard>
 
 using namespace gi;
 using namespace IndicatorChecks;
@@ -136,9 +138,9 @@ private slots:
     void panelSendsItsStatementsTogether() {
         if (m_db->backend() == Backend::Sqlite)
             QSKIP("SQLite has no round trips to save");
-        const QString trace =
-            traced([&] { QCOMPARE(GoalsPanel::build(m_principal.get(), QStringLiteral("001"), kMonth).summary(),
-                                  m_panel.summary()); });
+        const QString trace = traced([&] {
+            QCOMPARE(GoalsPanel::build(m_principal.get(), QStringLiteral("001"), kMonth).summary(), m_panel.summary());
+        });
         static const QRegularExpression mark(QStringLiteral("^-- batch of (\\d+) statements"),
                                              QRegularExpression::MultilineOption);
         QStringList batches;
@@ -161,6 +163,11 @@ private slots:
                                      << "0 (0.0 %)";
         QTest::newRow("goal of zero") << 3.5 << 0.0 << "#,##0.00"
                                       << "+3.50";
+        QTest::newRow("value of zero on a goal of zero") << 0.0 << 0.0 << "#,##0.###"
+                                                         << "0";
+        // as precise as the goal: a difference of 0.1667 is not "+0"
+        QTest::newRow("goal with decimals") << 2.0 << 1.8333 << "#,##0"
+                                            << "+0.1667 (+9.1 %)";
     }
     void differenceToTheGoal() {
         QFETCH(double, value);
@@ -172,6 +179,80 @@ private slots:
         t.goal = goal;
         t.format = format;
         QCOMPARE(GoalsPanel::differenceText(t), text);
+    }
+
+    void goalInItsOwnPrecision_data() {
+        QTest::addColumn<double>("goal");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole goal") << 6.0 << "#,##0"
+                                    << "6";
+        QTest::newRow("goal with decimals") << 1.8333 << "#,##0"
+                                            << "1.8333";
+        QTest::newRow("goal of 0") << 0.0 << "#,##0.###"
+                                   << "0";
+        QTest::newRow("amount") << 1650000.5 << "#,##0.00"
+                                << "1,650,000.50";
+    }
+    void goalInItsOwnPrecision() {
+        QFETCH(double, goal);
+        QFETCH(QString, format);
+        QFETCH(QString, text);
+        GoalsPanel::Tile t;
+        t.goal = goal;
+        t.format = format;
+        QCOMPARE(GoalsPanel::goalText(t), text);
+        QCOMPARE(GoalsPanel::goalText(GoalsPanel::Tile{}), QString());
+    }
+
+    // A goal falling over the twelve months of the panel to what the month has (a month without accidents, one with
+    // some) is met: the tile is green, its goal is that count exactly and nothing is measured against a goal of 0.
+    void goalFallingToTheMonthsValue_data() {
+        QTest::addColumn<bool>("withAccidents");
+        QTest::newRow("month without accidents") << false;
+        QTest::newRow("month with accidents") << true;
+    }
+    void goalFallingToTheMonthsValue() {
+        QFETCH(bool, withAccidents);
+        const QString window = QStringLiteral("TOpe_g_AcidTran");
+        const GoalsPanel::Tile* before = tile(window);
+        QVERIFY(before);
+        qsizetype chosen = -1;
+        for (qsizetype m = 0; m < before->values.size(); ++m)
+            if (before->values.at(m) && (*before->values.at(m) > 0) == withAccidents)
+                chosen = m;
+        if (chosen < 0)
+            QSKIP("no such month in the demo's twelve months");
+        const double count = *before->values.at(chosen);
+        const QDate month = kMonth.addMonths(int(chosen) - 11);
+
+        const QString where = QStringLiteral(" WHERE M_EMP='001' AND M_TIP='OPE_03_M'");
+        QStringList stored;
+        {
+            const auto connection = m_db->connect();
+            Query query(connection.get());
+            query.Open(QStringList{QStringLiteral("SELECT M_ATUAL, M_FUTURA FROM METAS") + where});
+            QVERIFY(!query.Eof());
+            stored << query.Fields(0).AsString() << query.Fields(1).AsString();
+        }
+        const auto restore = qScopeGuard([&] {
+            m_db->load(QStringLiteral("UPDATE METAS SET M_ATUAL=%1, M_FUTURA=%2%3;").arg(stored[0], stored[1], where));
+        });
+        // (current - future) / 12 is rounded: twelve such steps would pass the future goal by 0.0004
+        m_db->load(QStringLiteral("UPDATE METAS SET M_ATUAL=%1, M_FUTURA=%2%3;")
+                       .arg(QString::number(count + 2), QString::number(count), where));
+        const GoalsPanel::Panel panel = GoalsPanel::build(m_principal.get(), QStringLiteral("001"), month);
+        const GoalsPanel::Tile* t = nullptr;
+        for (const GoalsPanel::Area& area : panel.areas)
+            for (const GoalsPanel::Tile& each : area.tiles)
+                if (each.windowClass == window)
+                    t = &each;
+        QVERIFY(t && t->value && t->goal);
+        QCOMPARE(*t->value, count);
+        QCOMPARE(*t->goal, count);
+        QCOMPARE(t->status, GoalsPanel::Status::Green);
+        QCOMPARE(GoalsPanel::goalText(*t), formatNumber(count, QStringLiteral("0")));
+        QCOMPARE(GoalsPanel::differenceText(*t), count == 0 ? QStringLiteral("0") : QStringLiteral("0 (0.0 %)"));
     }
 
     // F2 opens the panel; a month typed and Enter builds it; a tile opens its window built over the twelve months,
