@@ -169,6 +169,21 @@ private slots:
         QCOMPARE(digest, reference);
     }
 
+    // The rows of the seed and span, every table but the goals: the goals are set from the data, never the data
+    // from the goals, so a change to how the goals are set leaves the company's records as they were.
+    void recordsOfTheSeedAreKept() {
+        const DemoSchema schema(schemaScript());
+        QStringList digests;
+        for (const SchemaTable& table : schema.tables()) {
+            if (table.name == u"METAS")
+                continue;
+            qint64 rows = 0;
+            digests << table.name + u' ' + QString::fromLatin1(tableDigest(*m_connection, table.name, &rows));
+        }
+        const QByteArray digest = QCryptographicHash::hash(digests.join(u'\n').toUtf8(), QCryptographicHash::Sha256);
+        QCOMPARE(digest.toHex(), QByteArray("c49a8b7964249ffc77fcbc20fd6e1157a877bb48384b9675c4506e438ac7ff30"));
+    }
+
     void anotherSeedGivesOtherRows() {
         DemoOptions options = sampleOptions();
         options.scale = 0.05;

@@ -69,6 +69,22 @@ private slots:
         QCOMPARE(m_panel.summary(), QStringLiteral("%1 de %2 na meta").arg(m_panel.onGoal()).arg(m_panel.tileCount()));
     }
 
+    // The demo's goals are set from its own data: whichever month the panel is built for, about half of its tiles
+    // are on goal, never nearly all red (or all green).
+    void demoPanelIsMixed_data() {
+        QTest::addColumn<QDate>("month");
+        QTest::newRow("06/2024") << kMonth;
+        QTest::newRow("12/2023") << QDate(2023, 12, 1);
+        QTest::newRow("09/2023") << QDate(2023, 9, 1);
+    }
+    void demoPanelIsMixed() {
+        QFETCH(QDate, month);
+        const GoalsPanel::Panel panel =
+            month == kMonth ? m_panel : GoalsPanel::build(m_principal.get(), QStringLiteral("001"), month);
+        const int tiles = panel.tileCount();
+        QVERIFY2(3 * panel.onGoal() >= tiles && 3 * panel.onGoal() <= 2 * tiles, qPrintable(panel.summary()));
+    }
+
     // Each tile against its window built with the months typed and "Montar Gráfico" pressed (value, goal, colour and
     // the twelve months), for a month in the middle of a year and one whose twelve months cross a year.
     void tilesAreTheLastPointOfTheirMonthlyWindow_data() {
