@@ -217,8 +217,12 @@ Panel build(QWidget* owner, const QString& company, const QDate& month,
     return panel;
 }
 
+QString goalText(const Tile& tile) {
+    return tile.goal ? formatNumber(*tile.goal, goalMask(tile.format)) : QString();
+}
+
 QString differenceText(const Tile& tile) {
-    return tile.value && tile.goal ? goalDifference(*tile.value, *tile.goal, tile.format) : QString();
+    return tile.value && tile.goal ? goalDifference(*tile.value, *tile.goal, goalMask(tile.format)) : QString();
 }
 
 QString statusName(Status status) {

@@ -86,7 +86,10 @@ Panel build(QWidget* owner, const QString& company, const QDate& month,
             const std::function<bool(int done, int total, const QString& title)>& progress = {},
             const TileSteps& steps = {});
 
-// "+85,381 (+5.2 %)": the difference of a tile's value to its goal, in the tile's format; empty without both.
+// "1,530,200": the tile's goal in the tile's format, with the goal's own decimals; empty without a goal.
+QString goalText(const Tile& tile);
+// "+85,381 (+5.2 %)": the difference of a tile's value to its goal, as precise as the goal; no share of a goal of 0;
+// empty without both.
 QString differenceText(const Tile& tile);
 QString statusName(Status status);
 

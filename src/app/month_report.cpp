@@ -170,7 +170,7 @@ void paint(const Report& report, QPagedPaintDevice& device, QWidget* owner) {
         if (p.tile.value)
             figures << panel.month.toString(u"MM/yyyy") + QStringLiteral(": ") + p.tile.text;
         if (p.tile.goal)
-            figures << QStringLiteral("meta ") + formatNumber(*p.tile.goal, p.tile.format);
+            figures << QStringLiteral("meta ") + goalText(p.tile);
         if (const QString difference = differenceText(p.tile); !difference.isEmpty())
             figures << difference;
         if (const QString status = statusText(p.tile); !status.isEmpty())

@@ -156,8 +156,8 @@ void TGoalTile::paintEvent(QPaintEvent* /*event*/) {
 
     painter.setFont(font());
     painter.setPen(QColor(0x40, 0x40, 0x40));
-    const QString goal = m_tile.goal ? QStringLiteral("Meta: ") + formatNumber(*m_tile.goal, m_tile.format) : QString();
-    painter.drawText(QRectF(text.left(), text.top() + 48, text.width(), 16), Qt::AlignLeft | Qt::AlignVCenter, goal);
+    painter.drawText(QRectF(text.left(), text.top() + 48, text.width(), 16), Qt::AlignLeft | Qt::AlignVCenter,
+                     m_tile.goal ? QStringLiteral("Meta: ") + goalText(m_tile) : QString());
     painter.drawText(QRectF(text.left(), text.top() + 64, text.width(), 16), Qt::AlignLeft | Qt::AlignVCenter,
                      differenceText(m_tile));
     drawSparkline(painter, QRectF(text.left() + 4, text.bottom() - 30, text.width() - 8, 26), m_tile.values, colour);

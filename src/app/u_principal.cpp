@@ -463,30 +463,6 @@ void TPrincipal::fillParameters() {
     }
 }
 
-void TPrincipal::sendSessionStatements() {
-    try {
-        m_db.StartTransaction();
-        m_query1.SQL().Clear();
-        const QString firstMonth = QLocale().standaloneMonthName(1, QLocale::LongFormat).trimmed().toUpper();
-        m_query1.SQL().Add(firstMonth == u"JANUARY" ? QStringLiteral("Alter SESSION set NLS_LANGUAGE = American")
-                                                    : QStringLiteral("Alter SESSION set NLS_LANGUAGE = Portuguese"));
-        m_query1.ExecSQL();
-        m_query1.Close();
-        m_query1.SQL().Clear();
-        m_query1.SQL().Add(QStringLiteral("Alter SESSION set NLS_DATE_FORMAT = ") + Generic::kQuote +
-                           QStringLiteral("DD/MM/YYYY") + Generic::kQuote);
-        m_query1.ExecSQL();
-        m_query1.Close();
-        m_db.Commit();
-    } catch (const DatabaseError&) {
-        // servers that do not know these statements reject them; the session goes on as it is
-        try {
-            m_db.Rollback();
-        } catch (const DatabaseError&) {
-        }
-    }
-}
-
 void TPrincipal::fillList(QComboBox* list, const QString& sql, const QString& code, const QString& name,
                           const QString& table) {
     list->clear();
@@ -546,7 +522,9 @@ void TPrincipal::FormCreate() {
         return;
     }
     m_query1.setConnection(&m_db);
-    sendSessionStatements();
+    // The language and date-format session statements ("Alter SESSION set NLS_…") are Oracle's: none of the servers
+    // the program connects to accepts them, so they are not sent (each was an error in the server's log and a round
+    // trip at every start).
 
     fillList(m_companies, QStringLiteral("Select * from CTBEMPR2 NOHOLDLOCK ORDER BY E_CO"), QStringLiteral("E_CO"),
              QStringLiteral("E_NO"), QStringLiteral("CTBEMPR2"));

@@ -31,7 +31,7 @@ public:
     explicit TPrincipal(QWidget* parent = nullptr);
     ~TPrincipal() override;
 
-    // Start-up: configuration file, connection, session statements, company and warehouse lists. May raise (a
+    // Start-up: configuration file, connection, company and warehouse lists. May raise (a
     // "Porta" that is not a whole number).
     void FormCreate();
     // Set when start-up found no configuration or no database: the program ends instead of showing the window.
@@ -96,7 +96,6 @@ private:
     // Stores in the keyring the password typed at start for a connection that keeps it there, once it connected.
     void keepTypedPassword();
     void fillParameters();
-    void sendSessionStatements();
     void fillList(QComboBox* list, const QString& sql, const QString& code, const QString& name, const QString& table);
     void hideMenu();
     void setAreasEnabled(bool enabled);

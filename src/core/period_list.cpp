@@ -187,6 +187,29 @@ QString goalDifference(double value, double goal, const QString& mask) {
     return text;
 }
 
+QString goalMask(const QString& valueMask) {
+    constexpr int kGoalDecimals = 4; // units of 1/10000
+    QStringList sections = valueMask.split(u';');
+    for (QString& section : sections) {
+        qsizetype last = -1, point = -1;
+        for (qsizetype i = 0; i < section.size(); ++i) {
+            const QChar c = section.at(i);
+            if (c == u'0' || c == u'#' || c == u',' || c == u'.') {
+                if (c == u'.' && point < 0)
+                    point = i;
+                last = i;
+            }
+        }
+        if (last < 0)
+            continue; // a section of text only
+        const auto decimals = point < 0 ? 0 : last - point;
+        if (decimals < kGoalDecimals)
+            section.insert(last + 1,
+                           (point < 0 ? QStringLiteral(".") : QString()) + QString(kGoalDecimals - decimals, u'#'));
+    }
+    return sections.join(u';');
+}
+
 Goal readGoal(Query& query, const QString& goalKey, bool asInteger) {
     query.Close();
     query.SQL().Clear();
@@ -202,7 +225,7 @@ Goal readGoal(Query& query, const QString& goalKey, bool asInteger) {
     return goal;
 }
 
-GoalLine::GoalLine(const Goal& goal, qsizetype entries) : m_goal(goal) {
+GoalLine::GoalLine(const Goal& goal, qsizetype entries) : m_goal(goal), m_entries(entries) {
     if (entries > 0) {
         // (current − future) / N rounded to the nearest unit, halves to even; the fixed-point limit keeps the
         // difference of two goals inside 64 bits
@@ -218,10 +241,14 @@ GoalLine::GoalLine(const Goal& goal, qsizetype entries) : m_goal(goal) {
 }
 
 std::int64_t GoalLine::at(qsizetype k) const {
-    // past the last point the line goes on beyond the future goal; it stops at what 64 bits hold
+    // the rounded step, taken N times, may carry the line a few units past the future goal (10 to 0 over 3 ends at
+    // 0.0001, 2 to 0 over 12 at -0.0004, on the wrong side of a value of 0): the line stops at the future goal
+    if (k >= m_entries)
+        return m_goal.future;
     using FixedPoint::Wide;
     const Wide line = static_cast<Wide>(m_goal.current) - static_cast<Wide>(k) * m_step;
-    return static_cast<std::int64_t>(std::clamp<Wide>(line, INT64_MIN, INT64_MAX));
+    return static_cast<std::int64_t>(m_goal.current >= m_goal.future ? std::max<Wide>(line, m_goal.future)
+                                                                     : std::min<Wide>(line, m_goal.future));
 }
 
 std::uint32_t GoalLine::colour(qsizetype k, double value, ColourRule rule) const {

@@ -74,12 +74,18 @@ enum class ColourRule { AtOrBelow, Above };
 
 // "+95,381 (+5.8 %)": a value's difference to its goal in the mask, with its share of the goal when the goal is not 0.
 QString goalDifference(double value, double goal, const QString& mask);
+// The mask a goal is written in beside values written in `valueMask`: the same mask with room for every decimal a
+// goal holds (four), those past the mask's own shown only when the goal has them: a goal of 6 reads "6" beside
+// values in "#,##0", one of 1.8333 reads "1.8333".
+QString goalMask(const QString& valueMask);
 
 // Reads the goal row of the company and key from METAS; a missing row reads as 0. `asInteger` reads the goals as
 // whole numbers, as some indicators do.
 Goal readGoal(Query& query, const QString& goalKey, bool asInteger);
 
-// The straight line from the current goal to the future goal over `entries` points.
+// The straight line from the current goal to the future goal over `entries` points, falling (or rising) by the same
+// rounded step at each point. It never passes the future goal: at the last point, and wherever the rounded steps
+// would carry it further, it is the future goal.
 class GoalLine {
 public:
     GoalLine(const Goal& goal, qsizetype entries);
@@ -90,6 +96,7 @@ public:
 
 private:
     Goal m_goal;
+    qsizetype m_entries = 0;
     std::int64_t m_step = 0;
 };
 

@@ -323,18 +323,16 @@ private slots:
         QVERIFY(recorder.texts().first().contains(u"CTBEMPR2"));
     }
 
-    void sessionLanguageFollowsTheFirstMonthName_data() {
+    // The language and date-format session statements are Oracle's: whatever the workstation's language, none is
+    // sent (the servers rejected each with an error in their log), and the start goes on as before.
+    void startSendsNoSessionStatements_data() {
         QTest::addColumn<QLocale>("locale");
-        QTest::addColumn<QString>("statement");
-        QTest::newRow("english") << QLocale(QLocale::English, QLocale::UnitedStates)
-                                 << "Alter SESSION set NLS_LANGUAGE = American";
-        QTest::newRow("portuguese") << QLocale(QLocale::Portuguese, QLocale::Brazil)
-                                    << "Alter SESSION set NLS_LANGUAGE = Portuguese";
-        QTest::newRow("german") << QLocale(QLocale::German) << "Alter SESSION set NLS_LANGUAGE = Portuguese";
+        QTest::newRow("english") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("portuguese") << QLocale(QLocale::Portuguese, QLocale::Brazil);
+        QTest::newRow("german") << QLocale(QLocale::German);
     }
-    void sessionLanguageFollowsTheFirstMonthName() {
+    void startSendsNoSessionStatements() {
         QFETCH(QLocale, locale);
-        QFETCH(QString, statement);
         QLocale::setDefault(locale);
         const QString trace = m_dir.filePath(QStringLiteral("trace-%1.sql").arg(QTest::currentDataTag()));
         SqlTrace::setFile(trace);
@@ -342,12 +340,14 @@ private slots:
         auto w = start(standardIni());
         SqlTrace::setFile(QString());
         QLocale::setDefault(QLocale::c());
-        QVERIFY(recorder.texts().isEmpty()); // the rejected statements stay silent
+        QVERIFY(recorder.texts().isEmpty());
         QFile file(trace);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString sent = QString::fromUtf8(file.readAll());
-        QVERIFY2(sent.contains(statement), qPrintable(sent));
-        QCOMPARE(w->companies()->count(), 3); // the connection is still usable after the rollback
+        QVERIFY2(sent.contains(u"CTBEMPR2"), qPrintable(sent));
+        QVERIFY2(!sent.contains(u"SESSION", Qt::CaseInsensitive) && !sent.contains(u"NLS_", Qt::CaseInsensitive),
+                 qPrintable(sent));
+        QCOMPARE(w->companies()->count(), 3);
     }
 
     void identification_data() {

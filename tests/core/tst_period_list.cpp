@@ -1,5 +1,6 @@
 #include "core/Generic.h"
 #include "core/fixed_point.h"
+#include "core/formats.h"
 #include "core/period_list.h"
 
 #include <QTest>
@@ -52,6 +53,8 @@ private slots:
                  QStringList({"31/12/0042", "31/01/0043"}));
     }
 
+    // The line runs by the rounded step and never passes the future goal: at the last point it is the future goal,
+    // and past it (a point beyond the list) it stays there.
     void goalLine_data() {
         QTest::addColumn<double>("current");
         QTest::addColumn<double>("future");
@@ -60,14 +63,28 @@ private slots:
         QTest::addColumn<QList<qlonglong>>("line");
         QTest::newRow("100 to 80 over 4")
             << 100.0 << 80.0 << 4 << 50000LL << QList<qlonglong>{950000, 900000, 850000, 800000};
-        QTest::newRow("10 to 0 over 3") << 10.0 << 0.0 << 3 << 33333LL << QList<qlonglong>{66667, 33334, 1};
-        QTest::newRow("rising goal") << 0.0 << 10.0 << 3 << -33333LL << QList<qlonglong>{33333, 66666, 99999};
-        QTest::newRow("half to even") << 0.0003 << 0.0 << 2 << 2LL << QList<qlonglong>{1, -1};
+        // three rounded steps end 0.0001 above 0
+        QTest::newRow("10 to 0 over 3") << 10.0 << 0.0 << 3 << 33333LL << QList<qlonglong>{66667, 33334, 0};
+        // twelve rounded steps would end 0.0004 below 0, on the wrong side of a month without accidents
+        QTest::newRow("2 to 0 over 12") << 2.0 << 0.0 << 12 << 1667LL
+                                        << QList<qlonglong>{18333, 16666, 14999, 13332, 11665, 9998,
+                                                            8331,  6664,  4997,  3330,  1663,  0};
+        QTest::newRow("rising goal") << 0.0 << 10.0 << 3 << -33333LL << QList<qlonglong>{33333, 66666, 100000};
+        QTest::newRow("rising to 0 from below")
+            << -2.0 << 0.0 << 12 << -1667LL
+            << QList<qlonglong>{-18333, -16666, -14999, -13332, -11665, -9998, -8331, -6664, -4997, -3330, -1663, 0};
+        QTest::newRow("negative goals") << -10.0 << -20.0 << 4 << 25000LL
+                                        << QList<qlonglong>{-125000, -150000, -175000, -200000};
+        QTest::newRow("half to even") << 0.0003 << 0.0 << 2 << 2LL << QList<qlonglong>{1, 0};
+        // a step rounded up reaches the future goal before the last point and stays on it
+        QTest::newRow("reached before the end") << 0.0003 << 0.0 << 5 << 1LL << QList<qlonglong>{2, 1, 0, 0, 0};
+        QTest::newRow("equal goals") << 5.0 << 5.0 << 3 << 0LL << QList<qlonglong>{50000, 50000, 50000};
+        QTest::newRow("one point") << 7.0 << 3.0 << 1 << 40000LL << QList<qlonglong>{30000};
         QTest::newRow("empty list") << 100.0 << 80.0 << 0 << 0LL << QList<qlonglong>();
-        // the line one point past the future goal lies beyond what 64 bits hold
+        // the difference of the two goals needs the whole of 64 bits
         QTest::newRow("largest goals of opposite signs")
             << 399999999999999.0 << -399999999999999.0 << 1 << 7999999999999980000LL
-            << QList<qlonglong>{-3999999999999990000LL, INT64_MIN};
+            << QList<qlonglong>{-3999999999999990000LL};
     }
     void goalLine() {
         QFETCH(double, current);
@@ -75,10 +92,68 @@ private slots:
         QFETCH(int, entries);
         QFETCH(qlonglong, step);
         QFETCH(QList<qlonglong>, line);
-        const GoalLine goal({FixedPoint::fromDouble(current), FixedPoint::fromDouble(future)}, entries);
-        QCOMPARE(static_cast<qlonglong>(goal.step()), step);
+        const Goal goal{FixedPoint::fromDouble(current), FixedPoint::fromDouble(future)};
+        const GoalLine goalLine(goal, entries);
+        QCOMPARE(static_cast<qlonglong>(goalLine.step()), step);
         for (int k = 1; k <= line.size(); ++k)
-            QCOMPARE(static_cast<qlonglong>(goal.at(k)), line.at(k - 1));
+            QCOMPARE(static_cast<qlonglong>(goalLine.at(k)), line.at(k - 1));
+        if (entries > 0) {
+            QCOMPARE(goalLine.at(entries + 1), goal.future);
+            QCOMPARE(goalLine.at(entries + 5), goal.future);
+        }
+    }
+
+    // A value equal to the future goal is on it at the last point, whichever way the line runs.
+    void lastPointOnTheFutureGoal_data() {
+        QTest::addColumn<double>("current");
+        QTest::addColumn<double>("future");
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<uint>("colour");
+        QTest::newRow("no accidents, goal falling to 0")
+            << 2.0 << 0.0 << int(ColourRule::AtOrBelow) << uint(ChartColours::kGood);
+        QTest::newRow("6 accidents, goal falling to 6")
+            << 8.0 << 6.0 << int(ColourRule::AtOrBelow) << uint(ChartColours::kGood);
+        QTest::newRow("passengers on a rising goal")
+            << 0.0 << 2.0 << int(ColourRule::Above) << uint(ChartColours::kBad);
+    }
+    void lastPointOnTheFutureGoal() {
+        QFETCH(double, current);
+        QFETCH(double, future);
+        QFETCH(int, rule);
+        QFETCH(uint, colour);
+        const GoalLine line({FixedPoint::fromDouble(current), FixedPoint::fromDouble(future)}, 12);
+        QCOMPARE(uint(line.colour(12, future, static_cast<ColourRule>(rule))), colour);
+    }
+
+    void goalMasks_data() {
+        QTest::addColumn<QString>("valueMask");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<double>("goal");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole goal, whole values") << "#,##0"
+                                                  << "#,##0.####" << 6.0 << "6";
+        QTest::newRow("goal with decimals") << "#,##0"
+                                            << "#,##0.####" << 1.8333 << "1.8333";
+        QTest::newRow("goal of 0") << "#,##0.###"
+                                   << "#,##0.####" << 0.0 << "0";
+        QTest::newRow("amounts keep their two decimals") << "#,##0.00"
+                                                         << "#,##0.00##" << 1650000.0 << "1,650,000.00";
+        QTest::newRow("amount goal with more decimals") << "#,##0.00"
+                                                        << "#,##0.00##" << 12.125 << "12.125";
+        QTest::newRow("percentage") << "##0.0 %"
+                                    << "##0.0### %" << 12.3456 << "12.3456 %";
+        QTest::newRow("four decimals already") << "0.0000"
+                                               << "0.0000" << 1.5 << "1.5000";
+        QTest::newRow("sections") << ",0.00;(,0.00)"
+                                  << ",0.00##;(,0.00##)" << -3.25 << "(3.25)";
+    }
+    void goalMasks() {
+        QFETCH(QString, valueMask);
+        QFETCH(QString, mask);
+        QFETCH(double, goal);
+        QFETCH(QString, text);
+        QCOMPARE(goalMask(valueMask), mask);
+        QCOMPARE(formatNumber(goal, goalMask(valueMask)), text);
     }
 
     void colourRules_data() {

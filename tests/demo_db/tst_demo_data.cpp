@@ -6,10 +6,13 @@
 #include "table_writer.h"
 #include "test_database.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -167,6 +170,21 @@ private slots:
         QVERIFY2(rows > 0, "every table is filled");
         QCOMPARE(rows, referenceRows);
         QCOMPARE(digest, reference);
+    }
+
+    // The rows of the seed and span, every table but the goals: the goals are set from the data, never the data
+    // from the goals, so a change to how the goals are set leaves the company's records as they were.
+    void recordsOfTheSeedAreKept() {
+        const DemoSchema schema(schemaScript());
+        QStringList digests;
+        for (const SchemaTable& table : schema.tables()) {
+            if (table.name == u"METAS")
+                continue;
+            qint64 rows = 0;
+            digests << table.name + u' ' + QString::fromLatin1(tableDigest(*m_connection, table.name, &rows));
+        }
+        const QByteArray digest = QCryptographicHash::hash(digests.join(u'\n').toUtf8(), QCryptographicHash::Sha256);
+        QCOMPARE(digest.toHex(), QByteArray("c49a8b7964249ffc77fcbc20fd6e1157a877bb48384b9675c4506e438ac7ff30"));
     }
 
     void anotherSeedGivesOtherRows() {
@@ -560,6 +578,80 @@ private slots:
         QVERIFY2(green > 0 && red > 0, qPrintable(u"%1 green, %2 red"_s.arg(green).arg(red)));
     }
 
+    // A load that fails (here the last index names a table that does not exist) drops the tables it created: the
+    // database is empty again, and the next load finds it so.
+    void failedLoadLeavesNothingBehind() {
+        TestDatabase target;
+        QVERIFY2(target.error().isEmpty(), qPrintable(target.error()));
+        const auto connection = target.connect();
+        DemoOptions options = sampleOptions();
+        options.scale = 0.02;
+        options.months = 0;
+        options.schemaScript += u"\nCREATE INDEX DEMO_NO_TABLE_IX ON NO_SUCH_TABLE (X);\n"_s;
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, generateDemoData(*connection, options));
+        const DemoSchema schema(schemaScript());
+        for (const SchemaTable& table : schema.tables()) {
+            Query q(connection.get());
+            q.SQL().Add(u"SELECT COUNT(*) FROM "_s + table.name);
+            QVERIFY_THROWS_EXCEPTION(DatabaseError, q.Open());
+        }
+        options.schemaScript = schemaScript();
+        const DemoResult second = generateDemoData(*connection, options);
+        QCOMPARE(second.rowCounts.size(), schema.tables().size());
+    }
+
+    // A Firebird database of dialect 1 (NUMERIC of more than 9 digits kept as floating point, DATE as a timestamp)
+    // is refused before anything is created, with a message that says how to create one the demo can use.
+    void firebirdDialectOneIsRefusedUntouched() {
+        if (TestDatabase::backendFromEnvironment() != Backend::Firebird)
+            QSKIP("Firebird only");
+        TestDatabase server; // for the server's address and the administrator
+        QVERIFY2(server.error().isEmpty(), qPrintable(server.error()));
+        ConnectionSettings s = server.settings();
+        s.database = QFileInfo(s.database).absolutePath() + u"/dialect1_"_s +
+                     QString::number(QCoreApplication::applicationPid()) + u".fdb"_s;
+        const QString address = u"%1/%2:%3"_s.arg(s.host).arg(s.port).arg(s.database);
+        const auto isql = [&](const QString& script) {
+            QProcess process;
+            process.start(u"isql-fb"_s, {u"-q"_s});
+            process.waitForStarted();
+            process.write(script.toUtf8());
+            process.closeWriteChannel();
+            process.waitForFinished(60000);
+            return QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+        };
+        QCOMPARE(isql(u"SET SQL DIALECT 1;\nCREATE DATABASE '%1' USER '%2' PASSWORD '%3';\n"_s.arg(address, s.user,
+                                                                                                   s.password)),
+                 QString());
+        const auto drop = qScopeGuard([&] {
+            isql(u"CONNECT '%1' USER '%2' PASSWORD '%3';\nDROP DATABASE;\n"_s.arg(address, s.user, s.password));
+        });
+        const QString ini = m_dir.filePath(u"dialect1.INI"_s);
+        QFile file(ini);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(u"[Mascaras]\nData_gravacao=yyyy-mm-dd\n\n[DataBase]\nProtocolo=%1\nHost=%2\nPorta=%3\n"
+                   "Banco_de_Dados=%4\nUsuario=%5\nSenha=%6\n"_s
+                       .arg(s.protocol, s.host, QString::number(s.port), s.database, s.user, s.password)
+                       .toUtf8());
+        file.close();
+        for (int attempt = 1; attempt <= 2; ++attempt) { // the second try meets the same refusal, not "not empty"
+            QProcess command;
+            command.start(QStringLiteral(GI_DEMO_EXECUTABLE), {u"--ini"_s, ini, u"--scale"_s, u"0.02"_s, u"--months"_s,
+                                                               u"0"_s, u"--until"_s, u"2024-02"_s});
+            QVERIFY(command.waitForFinished(300000));
+            const QString errors = QString::fromUtf8(command.readAllStandardError());
+            QCOMPARE(command.exitCode(), 1);
+            QVERIFY2(errors.contains(u"dialeto SQL 1"_s) && errors.contains(u"Nada foi criado"_s), qPrintable(errors));
+        }
+        Connection connection;
+        connection.setSettings(s);
+        connection.connect();
+        Query q(&connection);
+        q.SQL().Add(u"SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"_s);
+        q.Open();
+        QCOMPARE(q.Fields(0).AsInteger(), 0);
+    }
+
     // The command loads the database a configuration file names, with its date format.
     void loadsThroughAConfigurationFile_data() {
         QTest::addColumn<QString>("dateFormat");
@@ -594,6 +686,10 @@ private slots:
             return;
         }
         QVERIFY2(command.exitCode() == 0, qPrintable(errors));
+        // its own progress lines only: nothing of the driver's (Firebird's "numRowsAffected: Unknown statement type")
+        QVERIFY2(!errors.contains(u"numRowsAffected"_s) && !errors.contains(u"QIBASE"_s) &&
+                     !errors.contains(u"QPSQL"_s),
+                 qPrintable(errors));
         const auto connection = target.connect();
         Query q(connection.get());
         q.SQL().Add(u"SELECT COUNT(*), MIN(T_DAT), MAX(T_DAT) FROM RECTROCA"_s);

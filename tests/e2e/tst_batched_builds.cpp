@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QToolButton>
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -168,6 +169,31 @@ private slots:
         QVERIFY(Session::current()->db().isConnected());
     }
     void cleanup() { setBatching(true); }
+
+    // Starting the program and logging in sends no session statement to the server: the language and date-format
+    // statements are Oracle's, and each left an error in the server's log at every start.
+    void startAndLoginSendNoSessionStatements() {
+        std::unique_ptr<TPrincipal> principal;
+        const QString trace = traced([&] {
+            principal = startPrincipal(*m_db, m_dir.path());
+            QVERIFY(showActive(principal.get()));
+            auto* usu = child<QLineEdit>(principal.get(), QStringLiteral("usu"));
+            usu->setFocus();
+            QTest::keyClicks(usu, QString::fromLatin1(kDemoUser));
+            QTest::keyClick(usu, Qt::Key_Return);
+            QTest::keyClicks(child<QLineEdit>(principal.get(), QStringLiteral("sen")),
+                             QString::fromLatin1(kDemoPassword));
+            QTest::mouseClick(child<QPushButton>(principal.get(), QStringLiteral("Seguir")), Qt::LeftButton);
+        });
+        QVERIFY(child<QToolButton>(principal.get(), QStringLiteral("menu1"))->isEnabled()); // logged in
+        const QStringList statements = statementsOf(trace);
+        QVERIFY2(statements.filter(QStringLiteral("USUARIOS"), Qt::CaseInsensitive).size() > 0, qPrintable(trace));
+        QCOMPARE(statements.filter(QRegularExpression(QStringLiteral("\\bSESSION\\b|NLS_"),
+                                                      QRegularExpression::CaseInsensitiveOption)),
+                 QStringList());
+        principal.reset();
+        m_principal = startPrincipal(*m_db, m_dir.path()); // the session of the other tests
+    }
 
     void sameChartSameStatements_data() {
         QTest::addColumn<QString>("window");

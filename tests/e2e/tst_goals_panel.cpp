@@ -3,6 +3,7 @@
 
 #include "app/goals_panel.h"
 #include "app/u_painel_metas.h"
+#include "core/db/query.h"
 #include "core/formats.h"
 #include "framework/chart_print.h"
 #include "framework/entry_field.h"
@@ -13,6 +14,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -69,6 +71,22 @@ private slots:
         QCOMPARE(m_panel.areas.first().links.first().windowClass, QStringLiteral("TOpe_g_EstatOperac"));
         QVERIFY(m_panel.tileCount() >= 14);
         QCOMPARE(m_panel.summary(), QStringLiteral("%1 de %2 na meta").arg(m_panel.onGoal()).arg(m_panel.tileCount()));
+    }
+
+    // The demo's goals are set from its own data: whichever month the panel is built for, about half of its tiles
+    // are on goal, never nearly all red (or all green).
+    void demoPanelIsMixed_data() {
+        QTest::addColumn<QDate>("month");
+        QTest::newRow("06/2024") << kMonth;
+        QTest::newRow("12/2023") << QDate(2023, 12, 1);
+        QTest::newRow("09/2023") << QDate(2023, 9, 1);
+    }
+    void demoPanelIsMixed() {
+        QFETCH(QDate, month);
+        const GoalsPanel::Panel panel =
+            month == kMonth ? m_panel : GoalsPanel::build(m_principal.get(), QStringLiteral("001"), month);
+        const int tiles = panel.tileCount();
+        QVERIFY2(3 * panel.onGoal() >= tiles && 3 * panel.onGoal() <= 2 * tiles, qPrintable(panel.summary()));
     }
 
     // Each tile against its window built with the months typed and "Montar Gráfico" pressed (value, goal, colour and
@@ -165,6 +183,11 @@ private slots:
                                      << "0 (0.0 %)";
         QTest::newRow("goal of zero") << 3.5 << 0.0 << "#,##0.00"
                                       << "+3.50";
+        QTest::newRow("value of zero on a goal of zero") << 0.0 << 0.0 << "#,##0.###"
+                                                         << "0";
+        // as precise as the goal: a difference of 0.1667 is not "+0"
+        QTest::newRow("goal with decimals") << 2.0 << 1.8333 << "#,##0"
+                                            << "+0.1667 (+9.1 %)";
     }
     void differenceToTheGoal() {
         QFETCH(double, value);
@@ -280,6 +303,80 @@ private slots:
         const int narrowest = perRow();
         QVERIFY2(narrowest >= 1 && narrowest <= narrow, qPrintable(QString::number(narrowest)));
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    }
+
+    void goalInItsOwnPrecision_data() {
+        QTest::addColumn<double>("goal");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole goal") << 6.0 << "#,##0"
+                                    << "6";
+        QTest::newRow("goal with decimals") << 1.8333 << "#,##0"
+                                            << "1.8333";
+        QTest::newRow("goal of 0") << 0.0 << "#,##0.###"
+                                   << "0";
+        QTest::newRow("amount") << 1650000.5 << "#,##0.00"
+                                << "1,650,000.50";
+    }
+    void goalInItsOwnPrecision() {
+        QFETCH(double, goal);
+        QFETCH(QString, format);
+        QFETCH(QString, text);
+        GoalsPanel::Tile t;
+        t.goal = goal;
+        t.format = format;
+        QCOMPARE(GoalsPanel::goalText(t), text);
+        QCOMPARE(GoalsPanel::goalText(GoalsPanel::Tile{}), QString());
+    }
+
+    // A goal falling over the twelve months of the panel to what the month has (a month without accidents, one with
+    // some) is met: the tile is green, its goal is that count exactly and nothing is measured against a goal of 0.
+    void goalFallingToTheMonthsValue_data() {
+        QTest::addColumn<bool>("withAccidents");
+        QTest::newRow("month without accidents") << false;
+        QTest::newRow("month with accidents") << true;
+    }
+    void goalFallingToTheMonthsValue() {
+        QFETCH(bool, withAccidents);
+        const QString window = QStringLiteral("TOpe_g_AcidTran");
+        const GoalsPanel::Tile* before = tile(window);
+        QVERIFY(before);
+        qsizetype chosen = -1;
+        for (qsizetype m = 0; m < before->values.size(); ++m)
+            if (before->values.at(m) && (*before->values.at(m) > 0) == withAccidents)
+                chosen = m;
+        if (chosen < 0)
+            QSKIP("no such month in the demo's twelve months");
+        const double count = *before->values.at(chosen);
+        const QDate month = kMonth.addMonths(int(chosen) - 11);
+
+        const QString where = QStringLiteral(" WHERE M_EMP='001' AND M_TIP='OPE_03_M'");
+        QStringList stored;
+        {
+            const auto connection = m_db->connect();
+            Query query(connection.get());
+            query.Open(QStringList{QStringLiteral("SELECT M_ATUAL, M_FUTURA FROM METAS") + where});
+            QVERIFY(!query.Eof());
+            stored << query.Fields(0).AsString() << query.Fields(1).AsString();
+        }
+        const auto restore = qScopeGuard([&] {
+            m_db->load(QStringLiteral("UPDATE METAS SET M_ATUAL=%1, M_FUTURA=%2%3;").arg(stored[0], stored[1], where));
+        });
+        // (current - future) / 12 is rounded: twelve such steps would pass the future goal by 0.0004
+        m_db->load(QStringLiteral("UPDATE METAS SET M_ATUAL=%1, M_FUTURA=%2%3;")
+                       .arg(QString::number(count + 2), QString::number(count), where));
+        const GoalsPanel::Panel panel = GoalsPanel::build(m_principal.get(), QStringLiteral("001"), month);
+        const GoalsPanel::Tile* t = nullptr;
+        for (const GoalsPanel::Area& area : panel.areas)
+            for (const GoalsPanel::Tile& each : area.tiles)
+                if (each.windowClass == window)
+                    t = &each;
+        QVERIFY(t && t->value && t->goal);
+        QCOMPARE(*t->value, count);
+        QCOMPARE(*t->goal, count);
+        QCOMPARE(t->status, GoalsPanel::Status::Green);
+        QCOMPARE(GoalsPanel::goalText(*t), formatNumber(count, QStringLiteral("0")));
+        QCOMPARE(GoalsPanel::differenceText(*t), count == 0 ? QStringLiteral("0") : QStringLiteral("0 (0.0 %)"));
     }
 
     // F2 opens the panel; a month typed and Enter builds it; a tile opens its window built over the twelve months,

@@ -284,7 +284,7 @@ private slots:
         const auto& goals = chart.goalLine();
         const Series& bars = chart.series(1);
         QCOMPARE(goals.size(), std::size_t(bars.Count()));
-        const QList<double> expected{100, 93.3333, 86.6666, 79.9999, 80}; // steps of whole 1/10000 units
+        const QList<double> expected{100, 93.3333, 86.6666, 80, 80}; // steps of whole 1/10000 units, ending on the goal
         for (int i = 0; i < bars.Count(); ++i) {
             QVERIFY(goals[std::size_t(i)]);
             QVERIFY2(qAbs(*goals[std::size_t(i)] - expected[i]) < 1e-9, qPrintable(QString::number(i)));

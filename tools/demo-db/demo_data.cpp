@@ -11,8 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <stdexcept>
+#include <vector>
 
 using namespace gi;
 
@@ -34,40 +36,48 @@ void checkDateFormat(Connection& connection, const QString& format) {
             u"O servidor não lê as datas no formato \"%1\" (Data_gravacao); use yyyy-mm-dd."_s.arg(format));
 }
 
-} // namespace
-
-DemoSpan demoSpan(const DemoOptions& options) {
-    const QDate today = options.today.isValid() ? options.today : QDate::currentDate();
-    const QDate month = options.lastMonth.isValid() ? options.lastMonth : today;
-    const QDate lastMonthStart(month.year(), month.month(), 1);
-    DemoSpan span;
-    span.first = lastMonthStart.addMonths(-std::max(0, options.months));
-    span.last = options.lastMonth.isValid() ? lastMonthStart.addMonths(1).addDays(-1) : today;
-    return span;
+// The demo's tables hold NUMERIC columns of more than 9 digits and DATE columns, which a dialect-1 Firebird database
+// keeps as floating point and as timestamps: refused before anything is created.
+void checkFirebirdDialect(Connection& connection) {
+    Query query(&connection);
+    query.SQL().Add(u"SELECT MON$SQL_DIALECT FROM MON$DATABASE"_s);
+    query.Open();
+    const qint64 dialect = query.Fields(0).AsInteger();
+    query.Close();
+    if (dialect != 3)
+        throw DatabaseError(u"O banco Firebird usa o dialeto SQL %1; o banco de demonstração precisa do dialeto 3. "
+                            u"Crie o banco com SET SQL DIALECT 3; antes de CREATE DATABASE (o padrão do isql-fb). "
+                            u"Nada foi criado."_s.arg(dialect));
 }
 
-DemoResult generateDemoData(Connection& connection, const DemoOptions& options) {
-    const DemoSchema schema(options.schemaScript);
-    if (schema.tables().empty())
-        throw std::runtime_error("O esquema não cria nenhuma tabela.");
+// Drops the tables a failed load created, last first, so that the database is as empty as it was and the next try
+// finds it so.
+void dropTables(Connection& connection, const std::vector<QString>& tables) {
+    for (auto table = tables.rbegin(); table != tables.rend(); ++table) {
+        try {
+            exec(connection, u"DROP TABLE "_s + *table);
+        } catch (const DatabaseError&) {
+            // the next ones may still go; the error that stopped the load is the one reported
+        }
+    }
+}
+
+// Creates the tables (noting each in `created`), fills them and creates the indexes.
+void fill(Connection& connection, const DemoOptions& options, const DemoSchema& schema, std::vector<QString>& created,
+          demo::Model& model) {
     const auto say = [&](const QString& text) {
         if (options.progress)
             options.progress(text);
     };
-    if (connection.backend() == Backend::Sqlite) {
-        // a file built in one go: no journal, no waiting for the disk
-        exec(connection, u"PRAGMA journal_mode = OFF"_s);
-        exec(connection, u"PRAGMA synchronous = OFF"_s);
-        exec(connection, u"PRAGMA cache_size = -65536"_s);
-    } else {
-        checkDateFormat(connection, options.dateFormat);
+    say(u"Criando as tabelas…"_s);
+    static const QRegularExpression createTable(u"^CREATE\\s+TABLE\\s+(\\w+)"_s,
+                                                QRegularExpression::CaseInsensitiveOption);
+    for (const QString& statement : schema.tableStatements()) {
+        exec(connection, statement);
+        if (const auto match = createTable.match(statement); match.hasMatch())
+            created.push_back(match.captured(1));
     }
 
-    say(u"Criando as tabelas…"_s);
-    for (const QString& statement : schema.tableStatements())
-        exec(connection, statement);
-
-    demo::Model model;
     model.span = demoSpan(options);
     model.scale = options.scale;
     model.random = DemoRandom(options.seed);
@@ -107,6 +117,44 @@ DemoResult generateDemoData(Connection& connection, const DemoOptions& options) 
         exec(connection, statement);
     if (connection.backend() != Backend::Firebird)
         exec(connection, u"ANALYZE"_s);
+}
+
+} // namespace
+
+DemoSpan demoSpan(const DemoOptions& options) {
+    const QDate today = options.today.isValid() ? options.today : QDate::currentDate();
+    const QDate month = options.lastMonth.isValid() ? options.lastMonth : today;
+    const QDate lastMonthStart(month.year(), month.month(), 1);
+    DemoSpan span;
+    span.first = lastMonthStart.addMonths(-std::max(0, options.months));
+    span.last = options.lastMonth.isValid() ? lastMonthStart.addMonths(1).addDays(-1) : today;
+    return span;
+}
+
+DemoResult generateDemoData(Connection& connection, const DemoOptions& options) {
+    const DemoSchema schema(options.schemaScript);
+    if (schema.tables().empty())
+        throw std::runtime_error("O esquema não cria nenhuma tabela.");
+    if (connection.backend() == Backend::Sqlite) {
+        // a file built in one go: no journal, no waiting for the disk
+        exec(connection, u"PRAGMA journal_mode = OFF"_s);
+        exec(connection, u"PRAGMA synchronous = OFF"_s);
+        exec(connection, u"PRAGMA cache_size = -65536"_s);
+    } else {
+        if (connection.backend() == Backend::Firebird)
+            checkFirebirdDialect(connection);
+        checkDateFormat(connection, options.dateFormat);
+    }
+
+    // a load that fails leaves no table behind: the database stays empty for the next try
+    std::vector<QString> created;
+    demo::Model model;
+    try {
+        fill(connection, options, schema, created, model);
+    } catch (...) {
+        dropTables(connection, created);
+        throw;
+    }
 
     DemoResult result;
     result.span = model.span;

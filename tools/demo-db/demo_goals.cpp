@@ -1,7 +1,8 @@
 // Goals near the data and the users of the demo.
 //
-// Each goal line runs from a little on the good side of the typical value (the median month or day) to a little
-// on the bad side, so a chart of the span shows points of both colours.
+// Each goal line runs from a little on the easy side of the typical value to the value that splits the months (or
+// days) of the span in two: as many on its good side as on its bad side. The last point of a chart, and so a tile of
+// the goals panel, is then as often on goal as off it, in whichever month it ends.
 
 #include "demo_model.h"
 
@@ -81,6 +82,112 @@ double median(std::vector<double> values) {
     return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
+// A goal a line may end on, and which of the values it lets on goal: at or below it when lower is better, above it
+// otherwise, as the charts colour them.
+struct Ending {
+    double goal = 0;
+    std::vector<bool> onGoal;
+    std::ptrdiff_t count = 0;
+};
+
+// Every way of splitting the values in two: a goal halfway between two neighbouring values, in cents or, where cents
+// cannot tell the two apart, in the four decimals METAS holds; a whole number for whole-number goals. Endings that
+// let the same values on goal are given once, the one with fewer decimals.
+std::vector<Ending> endingsOf(const std::vector<double>& values, bool lowerIsBetter, bool whole) {
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    std::vector<double> goals;
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        const double between = (sorted[i - 1] + sorted[i]) / 2.0;
+        if (whole) {
+            goals.push_back(std::floor(between));
+            goals.push_back(std::ceil(between));
+        } else {
+            goals.push_back(std::round(between * 100.0) / 100.0);
+            goals.push_back(std::round(between * 10000.0) / 10000.0);
+        }
+    }
+    if (goals.empty())
+        goals.push_back(sorted.empty() ? 0.0 : sorted.front());
+    std::vector<Ending> endings;
+    for (const double goal : goals) {
+        Ending ending{goal, {}, 0};
+        for (const double v : values) {
+            const bool met = lowerIsBetter ? v <= goal : v > goal;
+            ending.onGoal.push_back(met);
+            ending.count += met ? 1 : 0;
+        }
+        if (std::none_of(endings.begin(), endings.end(), [&](const Ending& e) { return e.onGoal == ending.onGoal; }))
+            endings.push_back(std::move(ending));
+    }
+    return endings;
+}
+
+// The ending that meets the goal in about half of the values; of two as even, the one nearer the median.
+std::size_t evenEnding(const std::vector<Ending>& endings, const std::vector<double>& values) {
+    const double half = static_cast<double>(values.size()) / 2.0;
+    const double middle = median(values);
+    const auto score = [&](const Ending& e) {
+        return std::pair(std::fabs(static_cast<double>(e.count) - half), std::fabs(e.goal - middle));
+    };
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < endings.size(); ++i)
+        if (score(endings[i]) < score(endings[best]))
+            best = i;
+    return best;
+}
+
+// One ending for each monthly goal of a company, so that in every month of the span about as many goals are met as
+// missed (what the goals panel of that month shows), each goal itself met in a quarter to three quarters of the
+// months.
+// The months move together (a holiday month has fewer passengers and fewer accidents), so each goal's even split
+// alone leaves some months nearly all red; this moves the ends, one goal at a time, while the spread of the
+// months' counts shrinks.
+std::vector<std::size_t> balancedEndings(const std::vector<std::vector<Ending>>& endings,
+                                         const std::vector<std::vector<double>>& values, std::size_t months) {
+    std::vector<std::size_t> chosen;
+    for (std::size_t k = 0; k < endings.size(); ++k)
+        chosen.push_back(evenEnding(endings[k], values[k]));
+    const auto allowed = [&](const Ending& e) {
+        return static_cast<std::size_t>(4 * e.count) >= months && static_cast<std::size_t>(4 * e.count) <= 3 * months;
+    };
+    const double half = static_cast<double>(endings.size()) / 2.0;
+    const auto spread = [&] {
+        double total = 0;
+        for (std::size_t m = 0; m < months; ++m) {
+            double met = 0;
+            for (std::size_t k = 0; k < endings.size(); ++k)
+                met += endings[k][chosen[k]].onGoal[m] ? 1 : 0;
+            // to the fourth power: one month far from half weighs more than a few near it
+            total += std::pow(met - half, 4);
+        }
+        return total;
+    };
+    double current = spread();
+    for (int pass = 0; pass < 50; ++pass) {
+        bool moved = false;
+        for (std::size_t k = 0; k < endings.size(); ++k) {
+            const std::size_t kept = chosen[k];
+            for (std::size_t e = 0; e < endings[k].size(); ++e) {
+                if (e == kept || !allowed(endings[k][e]))
+                    continue;
+                const std::size_t before = chosen[k];
+                chosen[k] = e;
+                if (const double s = spread(); s < current) {
+                    current = s;
+                    moved = true;
+                } else {
+                    chosen[k] = before;
+                }
+            }
+        }
+        if (!moved)
+            break;
+    }
+    return chosen;
+}
+
 } // namespace
 
 void writeGoalsAndUsers(Model& model, DemoSink& sink) {
@@ -139,8 +246,12 @@ void writeGoalsAndUsers(Model& model, DemoSink& sink) {
             return 0;
         };
 
+        // the values each goal is set from: per month of the span for a monthly goal, per day, vehicle or brand
+        std::vector<std::vector<double>> valuesOf;
+        std::vector<bool> monthly;
         for (const GoalDef& goal : kGoals) {
             std::vector<double> values;
+            const bool byMonth = !goal.daily && goal.figure != Figure::KmPerBrand;
             if (goal.figure == Figure::KmPerBrand) {
                 for (const auto& [brand, totals] : company.brandRetreads)
                     if (totals.second > 0)
@@ -165,23 +276,47 @@ void writeGoalsAndUsers(Model& model, DemoSink& sink) {
                     values.push_back(figure(goal.figure, first, last));
                 }
             }
-            const double typical = median(values);
-            double now, later;
+            valuesOf.push_back(std::move(values));
+            monthly.push_back(byMonth);
+        }
+
+        // the future goals: the monthly ones balanced together over the months, the others each split evenly
+        std::vector<double> future(valuesOf.size());
+        std::vector<std::vector<Ending>> monthlyEndings;
+        std::vector<std::vector<double>> monthlyValues;
+        std::vector<std::size_t> monthlyGoals;
+        for (std::size_t g = 0; g < valuesOf.size(); ++g) {
+            const GoalDef& goal = kGoals[g];
+            std::vector<Ending> endings = endingsOf(valuesOf[g], goal.lowerIsBetter, goal.whole);
+            if (monthly[g]) {
+                monthlyEndings.push_back(std::move(endings));
+                monthlyValues.push_back(valuesOf[g]);
+                monthlyGoals.push_back(g);
+            } else {
+                future[g] = endings[evenEnding(endings, valuesOf[g])].goal;
+            }
+        }
+        const std::size_t months = monthlyValues.empty() ? 0 : monthlyValues.front().size();
+        const std::vector<std::size_t> chosen = balancedEndings(monthlyEndings, monthlyValues, months);
+        for (std::size_t i = 0; i < monthlyGoals.size(); ++i)
+            future[monthlyGoals[i]] = monthlyEndings[i][chosen[i]].goal;
+        for (std::size_t g = 0; g < valuesOf.size(); ++g) {
+            const GoalDef& goal = kGoals[g];
+            const double typical = median(valuesOf[g]);
+            const double later = future[g];
+            double now;
             if (goal.whole && typical < 50) {
-                const double high = std::floor(typical * 1.1 + 1.0);
-                const double low = std::max(0.0, std::ceil(typical * 0.9 - 1.0));
-                now = goal.lowerIsBetter ? high : low;
-                later = goal.lowerIsBetter ? low : high;
+                now = goal.lowerIsBetter ? std::floor(typical * 1.1 + 1.0)
+                                         : std::max(0.0, std::ceil(typical * 0.9 - 1.0));
             } else {
                 now = typical * (goal.lowerIsBetter ? 1.06 : 0.94);
-                later = typical * (goal.lowerIsBetter ? 0.94 : 1.06);
-                if (goal.whole) {
+                if (goal.whole)
                     now = std::round(now);
-                    later = std::round(later);
-                }
             }
-            goals.add(
-                {company.code, QString::fromUtf16(goal.key), money(roundToCents(now)), money(roundToCents(later))});
+            // the line runs from the easy side towards the future goal
+            now = goal.lowerIsBetter ? std::max(now, later) : std::min(now, later);
+            goals.add({company.code, QString::fromUtf16(goal.key), money(roundToCents(now)),
+                       decimal(std::llround(later * 10000.0), 4)});
         }
     }
 

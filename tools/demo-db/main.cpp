@@ -52,9 +52,17 @@ void writeConfiguration(const QString& path, ConnectionSettings settings) {
         fail(u"não foi possível gravar %1: %2."_s.arg(path, file.errorString()));
 }
 
+// The generator says what it does on its own lines; the database drivers' notes (the Firebird driver's
+// "numRowsAffected: Unknown statement type" after every CREATE) would bury them.
+void dropDriverNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        err() << qFormatLogMessage(type, context, message) << Qt::endl;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    qInstallMessageHandler(dropDriverNotes);
     QCoreApplication app(argc, argv);
     gi::useCNumbers();
     QCoreApplication::setApplicationName(u"gestao-indicadores-demo"_s);
