@@ -28,7 +28,7 @@ cmake --build "$GI_BUILD" --parallel "$JOBS" --target program-icons >&2
 say "compilando para Windows em $WIN_BUILD"
 cmake -S "$GI_ROOT" -B "$WIN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$HERE/mingw-toolchain.cmake" -DGI_WINDOWS_PREFIX="$PREFIX" \
-    -DGI_WINDOWS_ICON="$GI_BUILD/packaging/gestao-indicadores.ico" -DCMAKE_CROSSCOMPILING_EMULATOR=wine64 >/dev/null
+    -DGI_WINDOWS_ICON="$GI_BUILD/packaging/gestao-indicadores.ico" -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
 cmake --build "$WIN_BUILD" --parallel "$JOBS" >&2
 
 # --- what the installer takes: the programs, every DLL they load from the toolchain, Qt's plugins and texts ---
@@ -60,9 +60,11 @@ while [ ${#pending[@]} -gt 0 ]; do
         key=${dll,,}
         [ -n "${seen[$key]:-}" ] && continue
         seen[$key]=1
-        if [ -f "$PREFIX/bin/$dll" ]; then
-            install -m 755 "$PREFIX/bin/$dll" "$STAGE/$dll"
-            pending+=("$STAGE/$dll")
+        # import tables may spell a name in capitals (LIBPQ.dll)
+        found=$(find "$PREFIX/bin" -maxdepth 1 -iname "$dll" | head -n 1)
+        if [ -n "$found" ]; then
+            install -m 755 "$found" "$STAGE/$(basename "$found")"
+            pending+=("$STAGE/$(basename "$found")")
         fi
     done < <(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^[[:space:]]*DLL Name: //p')
 done
