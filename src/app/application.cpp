@@ -2,8 +2,10 @@
 
 #include "app/artwork.h"
 #include "app/automation.h"
+#include "app/config_folders.h"
 #include "app/config_location.h"
 #include "app/demo_setup.h"
+#include "app/os_process.h"
 #include "app/program_style.h"
 #include "app/u_conexao_banco.h"
 #include "app/u_principal.h"
@@ -28,9 +30,7 @@
 #include <QTextStream>
 #include <QTranslator>
 
-#include <csignal>
 #include <cstdlib>
-#include <unistd.h>
 
 using namespace gi;
 
@@ -49,15 +49,6 @@ public:
 
 } // namespace
 
-// A goal is written in one transaction, so ending at once leaves nothing half-written.
-void endOnTermination() {
-    struct sigaction action {};
-    action.sa_handler = [](int signal) { _exit(128 + signal); };
-    sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGTERM, SIGINT})
-        sigaction(signal, &action, nullptr);
-}
-
 QString defaultConfigPath() {
     const QFileInfo exe(QCoreApplication::applicationFilePath());
     return exe.dir().filePath(exe.completeBaseName() + QStringLiteral(".INI"));
@@ -65,17 +56,20 @@ QString defaultConfigPath() {
 
 namespace {
 
-const char* const kUsage =
-    "Uso: gestao-indicadores [--config ARQUIVO]\n"
-    "     gestao-indicadores export [opções]   (gestao-indicadores export --help)\n"
-    "     gestao-indicadores painel [opções]   (gestao-indicadores painel --help)\n"
-    "     gestao-indicadores relatorio [opções] (gestao-indicadores relatorio --help)\n"
-    "\n"
-    "  --config ARQUIVO   arquivo de configuração; sem ele, o programa procura\n"
-    "                     gestao-indicadores.INI ao lado do executável, depois em\n"
-    "                     $XDG_CONFIG_HOME/gestao-indicadores/ e em /etc/xdg/gestao-indicadores/\n"
-    "  --version          mostra a versão\n"
-    "  --help             mostra esta ajuda\n";
+QString usage() {
+    const QStringList folders = configFolderHints();
+    return QStringLiteral("Uso: gestao-indicadores [--config ARQUIVO]\n"
+                          "     gestao-indicadores export [opções]   (gestao-indicadores export --help)\n"
+                          "     gestao-indicadores painel [opções]   (gestao-indicadores painel --help)\n"
+                          "     gestao-indicadores relatorio [opções] (gestao-indicadores relatorio --help)\n"
+                          "\n"
+                          "  --config ARQUIVO   arquivo de configuração; sem ele, o programa procura\n"
+                          "                     gestao-indicadores.INI ao lado do executável, depois em\n"
+                          "                     %1 e em %2\n"
+                          "  --version          mostra a versão\n"
+                          "  --help             mostra esta ajuda\n")
+        .arg(folders.at(0), folders.at(1));
+}
 
 // The value of --config (as "--config FILE" or "--config=FILE"), empty when it is not given. An option the program
 // does not know, or --config without its file, gives the message to show instead.
@@ -164,6 +158,7 @@ QString offerFirstStart(const QStringList& lookedAt) {
 } // namespace
 
 int runApplication(int argc, char** argv) {
+    useStartingConsole();
     endOnTermination();
     const bool panel = argc > 1 && qstrcmp(argv[1], "painel") == 0;
     const bool report = argc > 1 && qstrcmp(argv[1], "relatorio") == 0;
@@ -176,7 +171,7 @@ int runApplication(int argc, char** argv) {
                 return 0;
             }
             if (qstrcmp(argv[i], "--help") == 0 || qstrcmp(argv[i], "-h") == 0) {
-                QTextStream(stdout) << kUsage;
+                QTextStream(stdout) << usage();
                 return 0;
             }
         }
@@ -219,7 +214,7 @@ int runApplication(int argc, char** argv) {
     QApplication::setWindowIcon(Artwork::areaIcon(1, 64));
     QString explicitConfig;
     if (const QString refused = readArguments(args, explicitConfig); !refused.isEmpty()) {
-        QTextStream(stderr) << refused << "\n\n" << kUsage;
+        QTextStream(stderr) << refused << "\n\n" << usage();
         return 2;
     }
     ConfigSearch search = findConfiguration(explicitConfig, defaultConfigPath());

@@ -1,9 +1,11 @@
 #include "automation.h"
 
 #include "app/application.h"
+#include "app/config_folders.h"
 #include "app/config_location.h"
 #include "app/goals_panel.h"
 #include "app/month_report.h"
+#include "app/os_process.h"
 #include "app/u_painel_metas.h"
 #include "app/u_principal.h"
 #include "app/window_snapshot.h"
@@ -570,7 +572,7 @@ QString automationHelp() {
                "Uso: gestao-indicadores export [opções]\n"
                "Abre as janelas do programa sem tela, na ordem das opções, e grava o que a janela atual mostra.\n\n"
                "  --config ARQUIVO     arquivo de configuração (padrão: o .INI ao lado do executável, depois\n"
-               "                       $XDG_CONFIG_HOME/gestao-indicadores/ e /etc/xdg/gestao-indicadores/)\n"
+               "                       %1 e %2)\n"
                "  --user CÓDIGO        identifica o usuário; a senha vem de GI_PASSWORD ou, com\n"
                "  --password-stdin     da primeira linha da entrada padrão (nunca da linha de comando)\n"
                "  --window CLASSE      abre a janela da classe, como o menu (ex.: TOpe_g2_PassTransp; lista abaixo)\n"
@@ -593,7 +595,8 @@ QString automationHelp() {
                "GI_RANDOM_SEED=N torna reproduzíveis as cores aleatórias da pizza.\n\n"
                "Exemplo (banco de demonstração):\n"
                "  GI_PASSWORD=1234 gestao-indicadores export --user DEMO --window TOpe_g2_PassTransp \\\n"
-               "    --company 001 --set d1=01/2024 --set d2=12/2024 --click montar --out passageiros.png\n\n") +
+               "    --company 001 --set d1=01/2024 --set d2=12/2024 --click montar --out passageiros.png\n\n")
+               .arg(configFolderHints().at(0), configFolderHints().at(1)) +
            windowList();
 }
 

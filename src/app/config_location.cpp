@@ -1,10 +1,10 @@
 #include "config_location.h"
 
+#include "app/config_folders.h"
 #include "core/ini_file.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -27,7 +27,7 @@ ConfigSearch findConfiguration(const QString& explicitPath, const QString& besid
         return search;
     }
     QStringList candidates{besideExecutable};
-    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+    for (const QString& folder : configFolders())
         candidates << QDir(folder).filePath(kRelativePath);
     for (const QString& path : candidates) {
         search.lookedAt << QDir::cleanPath(path);
@@ -40,7 +40,7 @@ ConfigSearch findConfiguration(const QString& explicitPath, const QString& besid
 }
 
 QString userConfigPath() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).filePath(kRelativePath);
+    return QDir(userConfigFolder()).filePath(kRelativePath);
 }
 
 QString configurationNotFoundMessage(const QStringList& lookedAt) {

@@ -5,7 +5,8 @@
 
 // Where the program finds its configuration file. A file named on the command line wins; otherwise the file beside
 // the executable (an installation that keeps it there works as it always did), then the user's configuration
-// folder and the system's ($XDG_CONFIG_HOME, then $XDG_CONFIG_DIRS, by default ~/.config and /etc/xdg).
+// folder and the system's (config_folders.h: $XDG_CONFIG_HOME, then $XDG_CONFIG_DIRS, by default ~/.config and
+// /etc/xdg; on Windows %APPDATA%, then %PROGRAMDATA%).
 struct ConfigSearch {
     QString found;        // empty when no file exists
     QStringList lookedAt; // every place looked at, in order
@@ -14,7 +15,7 @@ struct ConfigSearch {
 // `explicitPath` is the --config value (may be empty); `besideExecutable` the file named after the executable.
 ConfigSearch findConfiguration(const QString& explicitPath, const QString& besideExecutable);
 
-// The user's own configuration file: $XDG_CONFIG_HOME/gestao-indicadores/gestao-indicadores.INI.
+// The user's own configuration file: gestao-indicadores/gestao-indicadores.INI in the user's configuration folder.
 QString userConfigPath();
 
 // The warning for a configuration file that holds the database password and that other users of the machine can

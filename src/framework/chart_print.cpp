@@ -21,9 +21,9 @@
 
 #ifdef GI_HAVE_SVG
 #include <QSvgGenerator>
+#endif
 
 using namespace gi;
-#endif
 
 QPrinter& defaultPrinter() {
     static QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);

@@ -1,10 +1,9 @@
 #include "core/ini_file.h"
+#include "os_test.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
 
 using namespace gi;
 
@@ -107,7 +106,9 @@ private slots:
         if (kind == u"folder") {
             QVERIFY(QDir().mkpath(path));
         } else if (kind == u"pipe") {
-            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+            if (!ostest::available())
+                QSKIP("no named pipes in this system's file system");
+            QVERIFY(ostest::makeFifo(path));
         } else {
             const QString text = QStringLiteral("[DataBase]\nProtocolo=sqlite-3\n");
             QByteArray bytes;

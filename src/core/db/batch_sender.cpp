@@ -4,6 +4,7 @@
 #include "pg_handle.h"
 #include "pg_text.h"
 #include "pg_watchdog.h"
+#include "socket_wait.h"
 #include "sql_trace.h"
 #include "statement_batch.h"
 #include "statement_shape.h"
@@ -13,7 +14,6 @@
 
 #include <functional>
 #include <libpq-fe.h>
-#include <poll.h>
 
 namespace gi {
 
@@ -34,10 +34,10 @@ bool flushAll(PGconn* conn) {
             return true;
         if (left < 0)
             return false;
-        pollfd fd{PQsocket(conn), POLLIN | POLLOUT, 0};
-        if (poll(&fd, 1, -1) < 0 || (fd.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0)
+        const SocketWait wait = waitForSocket(PQsocket(conn), true, -1);
+        if (wait.failed || wait.broken)
             return false;
-        if ((fd.revents & POLLIN) != 0 && PQconsumeInput(conn) == 0)
+        if (wait.readable && PQconsumeInput(conn) == 0)
             return false;
     }
 }
@@ -46,8 +46,7 @@ bool flushAll(PGconn* conn) {
 // no, asks the server once to cancel what it is running (the statement then fails and the pipeline aborts the rest).
 void waitForAnswer(PGconn* conn, const std::function<bool()>& wanted, bool& cancelled) {
     while (PQisBusy(conn)) {
-        pollfd fd{PQsocket(conn), POLLIN, 0};
-        if (poll(&fd, 1, 100) < 0 || PQconsumeInput(conn) == 0)
+        if (waitForSocket(PQsocket(conn), false, 100).failed || PQconsumeInput(conn) == 0)
             return; // PQgetResult reports the failure
         if (!cancelled && !wanted()) {
             cancelled = true;

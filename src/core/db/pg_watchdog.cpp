@@ -1,6 +1,5 @@
 #include "pg_watchdog.h"
-
-#include <sys/socket.h>
+#include "socket_wait.h"
 
 namespace gi {
 
@@ -39,7 +38,7 @@ void PgWatchdog::watch() {
             std::chrono::steady_clock::now() >= m_deadline) {
             m_fired = true;
             // the blocked call sees the connection end; libpq closes the socket itself afterwards
-            ::shutdown(PQsocket(m_conn), SHUT_RDWR);
+            shutDownSocket(PQsocket(m_conn));
             return;
         }
     }

@@ -7,6 +7,7 @@
 #include "core/db/server_probe.h"
 #include "core/db/sql_trace.h"
 #include "core/db/statement_batch.h"
+#include "os_test.h"
 #include "test_database.h"
 
 #include <QAbstractItemModelTester>
@@ -18,8 +19,6 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
 
 using namespace gi;
 
@@ -521,8 +520,10 @@ private slots:
         }
         open(q, QStringLiteral("SELECT pg_backend_pid()"));
         const qint64 backend = q.Fields(0).AsInteger();
-        QVERIFY(::kill(pid_t(backend), SIGSTOP) == 0);
-        const auto resume = qScopeGuard([&] { ::kill(pid_t(backend), SIGCONT); });
+        if (!ostest::available())
+            QSKIP("the server's process cannot be stopped from here");
+        QVERIFY(ostest::stopProcess(backend));
+        const auto resume = qScopeGuard([&] { ostest::resumeProcess(backend); });
         QElapsedTimer waited;
         waited.start();
         try {
@@ -532,7 +533,7 @@ private slots:
             QVERIFY2(e.message().startsWith(limit), qPrintable(e.message()));
         }
         QVERIFY(waited.elapsed() < 20000);
-        ::kill(pid_t(backend), SIGCONT);
+        ostest::resumeProcess(backend);
         // the next statement opens the connection again
         open(q, QStringLiteral("SELECT pg_backend_pid()"));
         QVERIFY(q.Fields(0).AsInteger() != backend);
