@@ -67,8 +67,6 @@ private slots:
 
     // The company list and the login read the accented names; the user types the code in lower case.
     void accentedNamesAndLogin() {
-        if (firebirdNone())
-            QSKIP("Qt 6.4's QIBASE reads every text as UTF-8: see sessionSaysWhatItCannotRead");
         MessageRecorder messages;
         auto principal = start(m_db->settings().characterSet);
         QVERIFY(principal);
@@ -93,8 +91,6 @@ private slots:
 
     // Text written by a session is stored in the database's own encoding: its own client reads it back.
     void writtenTextReadByTheServersClient() {
-        if (firebirdNone())
-            QSKIP("Qt 6.4's QIBASE writes every text as UTF-8: see sessionSaysWhatItCannotRead");
         // the euro sign is WIN1252's own (0x80), not LATIN1's
         const QString written = TestDatabase::flavour() == u"latin1" ? u"MANUTENÇÃO º"_s : u"MANUTENÇÃO €"_s;
         auto connection = m_db->connect();
@@ -116,7 +112,7 @@ private slots:
     void sessionSaysWhatItCannotRead() {
         QFETCH(QString, characterSet);
         const bool converted = TestDatabase::flavour() == u"latin1";
-        const bool told = !converted && (characterSet.isEmpty() || firebirdNone());
+        const bool told = !converted && characterSet.isEmpty();
         MessageRecorder messages;
         auto principal = start(characterSet);
         QVERIFY(principal);
