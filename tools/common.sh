@@ -12,7 +12,8 @@ as_root_prefix() { [ "$(id -u)" -eq 0 ] || echo "sudo "; }
 
 # what the program and the demo generator need to build and run
 GI_PACKAGES=(cmake ninja-build g++ ccache pkg-config qt6-base-dev qt6-svg-dev libgl-dev libqt6sql6-sqlite
-    libqt6sql6-psql libpq-dev libqt6sql6-ibase qt6-translations-l10n libxlsxwriter-dev qtkeychain-qt6-dev)
+    libqt6sql6-psql libpq-dev libqt6sql6-ibase qt6-translations-l10n libxlsxwriter-dev qtkeychain-qt6-dev
+    firebird-dev)
 # what the tests, the package check and the benchmarks need besides: the database servers they start, a screen
 # without a display, the tools that read the files the program writes (openpyxl: a spreadsheet reader), the
 # locales the suite runs in again

@@ -1,11 +1,18 @@
 #include "core/db/database_error.h"
 #include "core/db/query.h"
+#include "framework/chart_view.h"
+#include "framework/entry_field.h"
+#include "framework/u_Editar_Metas.h"
+#include "indicators/operational/u_Ope_g2_PassTransp.h"
 #include "ui_support.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSqlField>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -28,7 +35,18 @@ class TestLegacyText : public QObject {
                "CREATE TABLE USUARIOS (U_COD VARCHAR(10) NOT NULL PRIMARY KEY, U_NOM VARCHAR(40), U_SEN VARCHAR(10), "
                "U_LIB VARCHAR(1));\n"
                "COMMIT;\n"
+               "CREATE TABLE METAS (M_EMP VARCHAR(3) NOT NULL, M_TIP VARCHAR(11) NOT NULL, M_ATUAL NUMERIC(15,4), "
+               "M_FUTURA NUMERIC(15,4), PRIMARY KEY (M_EMP, M_TIP));\n"
+               "CREATE TABLE RECTROCA (T_EMP VARCHAR(3), T_DAT DATE, T_DAF DATE, T_NUM INTEGER, T_TUR VARCHAR(2), "
+               "T_TUF VARCHAR(2), T_LIN VARCHAR(3), T_CAR VARCHAR(6), T_MOT VARCHAR(6), T_COB VARCHAR(6), "
+               "T_PAS INTEGER, T_VIA NUMERIC(9,2), T_KM NUMERIC(9,1), T_KMI NUMERIC(9,1));\n"
+               "COMMIT;\n"
                "INSERT INTO CTBEMPR2 (E_CO, E_NO, E_PCO) VALUES ('001', 'VIAÇÃO ÁGUA LIMPA', '001');\n"
+               "INSERT INTO CTBEMPR2 (E_CO, E_NO, E_PCO) VALUES ('AÇU', 'AÇUCAREIRA SÃO JOÃO', '001');\n"
+               "INSERT INTO RECTROCA VALUES ('AÇU', '2024-02-10', '2024-02-10', 1, '1', '1', 'Ç01', '000101', "
+               "'000007', '000008', 700, 10, 200, 0);\n"
+               "INSERT INTO RECTROCA VALUES ('001', '2024-02-11', '2024-02-11', 2, '1', '1', '001', '000101', "
+               "'000007', '000008', 5, 10, 200, 0);\n"
                "INSERT INTO ESTALMOX (A_CO, A_NO) VALUES ('001', 'ALMOXARIFADO SÃO JOSÉ');\n"
                "INSERT INTO USUARIOS (U_COD, U_NOM, U_SEN, U_LIB) VALUES ('JOÃO', 'JOÃO DA CONCEIÇÃO', "
                "'0000001234', 'S');\n"
@@ -67,8 +85,6 @@ private slots:
 
     // The company list and the login read the accented names; the user types the code in lower case.
     void accentedNamesAndLogin() {
-        if (firebirdNone())
-            QSKIP("Qt 6.4's QIBASE reads every text as UTF-8: see sessionSaysWhatItCannotRead");
         MessageRecorder messages;
         auto principal = start(m_db->settings().characterSet);
         QVERIFY(principal);
@@ -93,8 +109,6 @@ private slots:
 
     // Text written by a session is stored in the database's own encoding: its own client reads it back.
     void writtenTextReadByTheServersClient() {
-        if (firebirdNone())
-            QSKIP("Qt 6.4's QIBASE writes every text as UTF-8: see sessionSaysWhatItCannotRead");
         // the euro sign is WIN1252's own (0x80), not LATIN1's
         const QString written = TestDatabase::flavour() == u"latin1" ? u"MANUTENÇÃO º"_s : u"MANUTENÇÃO €"_s;
         auto connection = m_db->connect();
@@ -104,6 +118,128 @@ private slots:
         QCOMPARE(q.rowsAffected(), 1);
         QCOMPARE(m_db->runClient(u"SELECT A_NO FROM ESTALMOX WHERE A_CO = '001';\n"_s).trimmed(), written);
         m_db->runClient(u"UPDATE ESTALMOX SET A_NO = 'ALMOXARIFADO SÃO JOSÉ';\nCOMMIT;\n"_s);
+    }
+
+    // A chart of the company with the accented code: its name heads the title, and the statements' literal
+    // ('AÇU') reaches the rows stored in the database's bytes.
+    void chartOfAnAccentedCompany() {
+        MessageRecorder messages;
+        auto principal = start(m_db->settings().characterSet);
+        QVERIFY(principal);
+        Generic::companyCode = u"AÇU"_s;
+        TOpe_g2_PassTransp window(principal.get());
+        QVERIFY(showActive(&window));
+        for (const auto& [field, month] : {std::pair{"d1", "02/2024"}, std::pair{"d2", "02/2024"}}) {
+            auto* edit = child<QLineEdit>(&window, QString::fromLatin1(field));
+            edit->setFocus();
+            QTest::keyClicks(edit, QString::fromLatin1(month));
+            QTest::keyClick(edit, Qt::Key_Tab);
+        }
+        QTest::mouseClick(window.montarButton(), Qt::LeftButton);
+        QCOMPARE(messages.texts(), QStringList());
+        const Chart& chart = window.chartView()->chart();
+        QCOMPARE(chart.title().lines().value(0), u"AÇUCAREIRA SÃO JOÃO"_s);
+        // the goal points around the month's bar
+        QCOMPARE(chart.series(1).Count(), 3);
+        QCOMPARE(chart.series(1).YValue(1), 700.0);
+    }
+
+    // A goal typed in the goals editor is inserted and updated under the accented company code in the database's
+    // own bytes: its own client, in WIN1252, reads the code back.
+    void goalWrittenUnderAnAccentedCompany() {
+        MessageRecorder messages;
+        auto principal = start(m_db->settings().characterSet);
+        QVERIFY(principal);
+        Generic::companyCode = u"AÇU"_s;
+        Generic::requestKey = u"OPE_01_M"_s;
+        TEditar_Metas editor(principal.get());
+        QVERIFY(showActive(&editor));
+        auto* current = child<TCurrencyEdit>(&editor, u"EMetAt"_s);
+        current->setFocus();
+        current->selectAll();
+        QTest::keyClicks(current, u"1500,75"_s);
+        QTest::keyClick(current, Qt::Key_Return);
+        QTest::keyClicks(child<TCurrencyEdit>(&editor, u"EMetFin"_s), u"1200"_s);
+        QTest::mouseClick(child<QPushButton>(&editor, u"Alterar"_s), Qt::LeftButton);
+        QCOMPARE(messages.texts(), QStringList());
+        QCOMPARE(m_db->runClient(u"SELECT M_EMP || '|' || CAST(M_ATUAL AS VARCHAR(20)) || '|' || "
+                                 "CAST(M_FUTURA AS VARCHAR(20)) FROM METAS WHERE M_TIP = 'OPE_01_M';\n"_s)
+                     .trimmed(),
+                 u"AÇU|1500.7500|1200.0000"_s);
+        m_db->runClient(u"DELETE FROM METAS;\nCOMMIT;\n"_s);
+    }
+
+    // A refused statement reports the server's words, the value it quotes decoded as stored.
+    void refusalInTheServersWords() {
+        auto connection = m_db->connect();
+        Query q(connection.get());
+        q.SQL().Add(u"INSERT INTO USUARIOS (U_COD, U_NOM, U_SEN, U_LIB) VALUES ('JOÃO', 'OUTRO', '1', 'S')"_s);
+        try {
+            q.ExecSQL();
+            QFAIL("a second JOÃO was stored");
+        } catch (const DatabaseError& e) {
+            QVERIFY2(e.message().contains(u"JOÃO"_s), qPrintable(e.message()));
+        }
+    }
+
+    // The driver that reads Firebird text in the configured set gives every column the type and value Qt's own
+    // driver gives it, so that the program reads the same figures whichever driver read them.
+    void firebirdValuesAsQtsDriverGivesThem() {
+        if (!firebirdNone())
+            QSKIP("Firebird only");
+        m_db->runClient(u"CREATE TABLE TIPOS (N4 NUMERIC(15,4), N2 NUMERIC(15,2), N1 NUMERIC(4,1), I INTEGER, "
+                        "S SMALLINT, B BIGINT, D DATE, T TIMESTAMP, H TIME, F DOUBLE PRECISION, V VARCHAR(10), "
+                        "C CHAR(5));\nCOMMIT;\n"
+                        "INSERT INTO TIPOS VALUES (1234.5678, -2.5, 3.5, 7, -3, 9000000000, '2024-02-29', "
+                        "'2024-02-29 10:11:12.5', '23:59:58', 0.1, 'ab', 'xy');\n"
+                        "INSERT INTO TIPOS (V) VALUES (NULL);\nCOMMIT;\n"_s);
+        const QString select = u"SELECT N4, N2, N1, I, S, B, D, T, H, F, V, C, 'lit' AS L, COUNT(*) OVER () AS K, "
+                               "SUM(N4) OVER () AS M, CAST(1 AS NUMERIC(18,4)) / 3 AS Q FROM TIPOS ORDER BY I"_s;
+        const auto read = [&](const QString& characterSet) {
+            ConnectionSettings settings = m_db->settings();
+            settings.characterSet = characterSet;
+            settings.poolSize = 0;
+            Connection connection;
+            connection.setSettings(settings);
+            connection.connect();
+            QSqlQuery q = connection.newQuery();
+            QList<QVariantList> rows;
+            QStringList names;
+            if (!q.exec(select))
+                return std::pair{names, rows};
+            for (int c = 0; c < q.record().count(); ++c)
+                names << q.record().fieldName(c) + u' ' + QString::fromLatin1(q.record().field(c).metaType().name());
+            while (q.next()) {
+                QVariantList row;
+                for (int c = 0; c < q.record().count(); ++c)
+                    row << q.value(c);
+                rows << row;
+            }
+            return std::pair{names, rows};
+        };
+        const auto [qtNames, qtRows] = read(QString());
+        const auto [ownNames, ownRows] = read(u"WIN1252"_s);
+        QCOMPARE(qtRows.size(), 2);
+        QCOMPARE(ownNames, qtNames);
+        for (int r = 0; r < qtRows.size(); ++r)
+            for (int c = 0; c < qtRows[r].size(); ++c) {
+                const QVariant& qt = qtRows[r][c];
+                const QVariant& own = ownRows[r][c];
+                const QString where = qtNames[c] + u" row "_s + QString::number(r);
+                QVERIFY2(own.metaType() == qt.metaType(), qPrintable(where + u": "_s + own.metaType().name()));
+                QVERIFY2(own.isNull() == qt.isNull(), qPrintable(where));
+                // Qt's driver pads CHAR to four bytes a letter in UTF8; the set's own padding is the column's
+                if (qt.typeId() == QMetaType::QString)
+                    QVERIFY2(own.toString().trimmed() == qt.toString().trimmed(), qPrintable(where));
+                // Qt's driver scales by multiplying, a bit off the decimal (0.33330000000000004); ours gives the
+                // decimal's nearest double, as the other servers' drivers read it
+                else if (qt.typeId() == QMetaType::Double)
+                    QVERIFY2(qFuzzyCompare(own.toDouble(), qt.toDouble()) && own.toString().size() <= 10,
+                             qPrintable(where + u": "_s + own.toString() + u" != "_s + qt.toString()));
+                else
+                    QVERIFY2(own == qt, qPrintable(where + u": "_s + own.toString() + u" != "_s + qt.toString()));
+            }
+        m_db->runClient(u"DROP TABLE TIPOS;\nCOMMIT;\n"_s);
     }
 
     // With the setting blank, text that is not valid UTF-8 is told once, naming the setting; on Firebird a set
@@ -116,7 +252,7 @@ private slots:
     void sessionSaysWhatItCannotRead() {
         QFETCH(QString, characterSet);
         const bool converted = TestDatabase::flavour() == u"latin1";
-        const bool told = !converted && (characterSet.isEmpty() || firebirdNone());
+        const bool told = !converted && characterSet.isEmpty();
         MessageRecorder messages;
         auto principal = start(characterSet);
         QVERIFY(principal);

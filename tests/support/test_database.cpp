@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 
 using namespace gi;
 using namespace Qt::StringLiterals;
@@ -190,7 +191,6 @@ QString TestDatabase::runProgram(const QString& program, const QStringList& argu
 
 QString TestDatabase::runClient(const QString& script) const {
     const bool legacy = !flavour().isEmpty();
-    Q_UNUSED(legacy)
     if (m_backend == Backend::PostgreSql)
         return runProgram(QStringLiteral("psql"),
                           {QStringLiteral("-qAtX"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
@@ -201,13 +201,21 @@ QString TestDatabase::runClient(const QString& script) const {
                           QStringLiteral("SET client_min_messages = error;\n") + script,
                           {QStringLiteral("PGPASSWORD=") + m_settings.password,
                            QStringLiteral("PGCLIENTENCODING=") + clientEncoding().postgresName()});
-    if (m_backend == Backend::Firebird)
+    if (m_backend == Backend::Firebird) {
+        // isql-fb reading its standard input drops every byte past ASCII (its line editor): the script goes as a
+        // file; values print without column titles, as psql's -At prints them
+        QTemporaryFile file(QDir(m_dir.path()).filePath(QStringLiteral("script-XXXXXX.sql")));
+        if (!file.open())
+            throw DatabaseError(QStringLiteral("cannot write a script for isql-fb"));
+        file.write(clientEncoding().encode(QStringLiteral("SET HEADING OFF;\n") + script));
+        file.close();
         return runProgram(
             QStringLiteral("isql-fb"),
             {QStringLiteral("-q"), QStringLiteral("-ch"), legacy ? u"WIN1252"_qs : u"UTF8"_qs, QStringLiteral("-user"),
-             m_settings.user, QStringLiteral("-password"), m_settings.password,
+             m_settings.user, QStringLiteral("-password"), m_settings.password, QStringLiteral("-i"), file.fileName(),
              QStringLiteral("%1/%2:%3").arg(m_settings.host).arg(m_settings.port).arg(m_settings.database)},
-            script, {});
+            QString(), {});
+    }
     throw DatabaseError(QStringLiteral("no client program for this server"));
 }
 

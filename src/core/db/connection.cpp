@@ -2,6 +2,7 @@
 
 #include "connection_pool.h"
 #include "database_error.h"
+#include "fb_text.h"
 #include "pg_handle.h"
 #include "pg_text.h"
 #include "server_probe.h"
@@ -80,11 +81,6 @@ void Connection::connect() {
     m_backend = backendForProtocol(m_settings.protocol);
     if (m_backend == Backend::Unknown)
         throw DatabaseError(QStringLiteral("Protocolo desconhecido: \"%1\"").arg(m_settings.protocol));
-    const QString driver = driverName(m_backend);
-    if (!QSqlDatabase::isDriverAvailable(driver))
-        throw DatabaseError(
-            QStringLiteral("Driver %1 do protocolo \"%2\" não disponível").arg(driver, m_settings.protocol));
-
     const QString characterSet = m_settings.characterSet.trimmed();
     const std::optional<TextEncoding> encoding =
         characterSet.isEmpty() ? TextEncoding() : TextEncoding::named(characterSet);
@@ -93,6 +89,13 @@ void Connection::connect() {
                                 .arg(characterSet, TextEncoding::commonNames().join(QStringLiteral(", "))));
     m_encoding = *encoding;
     m_ownText = m_backend == Backend::PostgreSql && !m_encoding.isUtf8();
+    // Qt's Firebird driver reads and writes UTF-8 only: another set goes through our own driver
+    const bool firebirdText = m_backend == Backend::Firebird && !m_encoding.isUtf8();
+    const QString driver =
+        firebirdText && !FirebirdText::driverName().isEmpty() ? FirebirdText::driverName() : driverName(m_backend);
+    if (!QSqlDatabase::isDriverAvailable(driver))
+        throw DatabaseError(
+            QStringLiteral("Driver %1 do protocolo \"%2\" não disponível").arg(driver, m_settings.protocol));
 
     m_pool.reset();
     if (QSqlDatabase::contains(m_name)) {
@@ -114,6 +117,8 @@ void Connection::connect() {
             db.setPort(m_settings.port);
         db.setUserName(m_settings.user);
         // a link that dies without a word is noticed by the keepalives within about a minute
+        if (driver == FirebirdText::driverName())
+            db.setConnectOptions(FirebirdText::connectOptions(m_encoding));
         if (m_backend == Backend::PostgreSql)
             db.setConnectOptions(
                 QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=30;keepalives_interval=10;"
@@ -141,15 +146,17 @@ void Connection::connect() {
             throw;
         }
     }
-    // Qt 6.4's QIBASE attaches with lc_ctype UTF8 whatever its options say and decodes every text as UTF-8
-    if (m_backend == Backend::Firebird && !m_encoding.isUtf8())
-        reportText(QStringLiteral("Conjunto_de_caracteres=%1 não pode ser aplicado a este banco Firebird: o driver "
-                                  "Firebird desta instalação (Qt SQL, QIBASE) conecta sempre em UTF8, e textos "
-                                  "gravados em %1 num banco CHARACTER SET NONE aparecem com \"\uFFFD\". Um banco "
-                                  "com o conjunto de caracteres declarado (DEFAULT CHARACTER SET %1) é convertido "
-                                  "pelo servidor e lido corretamente.")
+    if (firebirdText && driver != FirebirdText::driverName())
+        reportText(QStringLiteral("Conjunto_de_caracteres=%1 não pode ser aplicado a este banco Firebird: esta "
+                                  "instalação do sistema foi feita sem o cliente Firebird (fbclient) que lê e grava "
+                                  "textos nesse conjunto, e o driver Firebird do Qt (QIBASE) conecta sempre em UTF8: "
+                                  "textos gravados em %1 num banco CHARACTER SET NONE perdem as letras acentuadas. "
+                                  "Um banco com o conjunto de caracteres declarado (DEFAULT CHARACTER SET %1) é "
+                                  "convertido pelo servidor e lido corretamente.")
                        .arg(characterSet.toUpper()));
-    if (m_backend == Backend::Firebird && m_settings.batchStatements && m_settings.poolSize > 0)
+    // statements in our own driver go one by one on the main connection
+    if (m_backend == Backend::Firebird && driver == driverName(m_backend) && m_settings.batchStatements &&
+        m_settings.poolSize > 0)
         m_pool = std::make_unique<ConnectionPool>(m_settings, m_settings.poolSize);
 }
 

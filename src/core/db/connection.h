@@ -70,7 +70,8 @@ public:
 
     // Opens the connection; the password comes from GI_DB_PASSWORD when that is set, otherwise from the settings.
     // On Firebird with batching on it also starts opening `poolSize` extra connections that share the batches;
-    // the login does not wait for them, nor fails because of them.
+    // the login does not wait for them, nor fails because of them. A Firebird connection whose character set is
+    // not UTF-8 goes through FirebirdText's driver, with no extra connections.
     void connect();
     bool isConnected() const;
     Backend backend() const { return m_backend; }
