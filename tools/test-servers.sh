@@ -12,11 +12,11 @@ if ! (cd / && as_root runuser -u postgres -- test -x "$GI_BUILD/.." 2>/dev/null)
     GI_SERVERS=$GI_SERVERS_REAL
 fi
 export GI_TEST_PG_HOST=127.0.0.1
-export GI_TEST_PG_PORT=${GI_TEST_PG_PORT:-55432}
+export GI_TEST_PG_PORT=${GI_TEST_PG_PORT:-25432}
 export GI_TEST_PG_USER=${GI_TEST_PG_USER:-postgres}
 export GI_TEST_PG_PASSWORD=${GI_TEST_PG_PASSWORD:-gi-test-pg}
 export GI_TEST_FB_HOST=127.0.0.1
-export GI_TEST_FB_PORT=${GI_TEST_FB_PORT:-53050}
+export GI_TEST_FB_PORT=${GI_TEST_FB_PORT:-23050}
 export GI_TEST_FB_USER=${GI_TEST_FB_USER:-SYSDBA}
 export GI_TEST_FB_PASSWORD=${GI_TEST_FB_PASSWORD:-gi-test-fb}
 export GI_TEST_FB_DIR=$GI_SERVERS/firebird/db
