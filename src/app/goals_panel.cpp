@@ -142,6 +142,8 @@ TMonthlyChartWindow* tileWindow(QDialog* window) {
 
 Panel build(QWidget* owner, const QString& company, const QDate& month,
             const std::function<bool(int done, int total, const QString& title)>& progress, const TileSteps& steps) {
+    // the whole panel (and the report's pages built with it) within one time limit
+    const Connection::TimeLimit limit(&Session::current()->db());
     Panel panel;
     panel.company = company;
     panel.companyName = companyNameOf(company);

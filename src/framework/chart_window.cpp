@@ -438,6 +438,7 @@ void TChartWindow::build() {
     if (!confirmsBuild())
         return;
     const BuildProgress progress(this, m_query1.connection(), m_progressLine, m_progressText, m_cancel);
+    const Connection::TimeLimit limit(m_query1.connection());
     try {
         // the build runs first with its statements recorded and answered empty, drawing nothing on screen, so that
         // they go to the server together; the build that follows is answered from them

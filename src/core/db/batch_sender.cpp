@@ -3,11 +3,11 @@
 #include "database_error.h"
 #include "pg_handle.h"
 #include "pg_text.h"
-#include "pg_watchdog.h"
 #include "socket_wait.h"
 #include "sql_trace.h"
 #include "statement_batch.h"
 #include "statement_shape.h"
+#include "statement_watchdog.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
@@ -130,7 +130,7 @@ Templates templatesFor(PGconn* conn, const QStringList& statements, qsizetype fr
 // again, and the connection is left out of pipeline mode and idle.
 void runPipeline(PGconn* conn, const QStringList& statements, qsizetype from, bool useTemplates,
                  const TextEncoding& encoding, Results& results, Prepared& prepared, bool& refused,
-                 PgWatchdog& watchdog, const std::function<bool()>& wanted, bool& cancelled) {
+                 const std::function<bool()>& wanted, bool& cancelled, bool& timedOut) {
     refused = false;
     if (PQpipelineStatus(conn) != PQ_PIPELINE_OFF || PQisBusy(conn) || PQstatus(conn) != CONNECTION_OK)
         return;
@@ -206,10 +206,13 @@ void runPipeline(PGconn* conn, const QStringList& statements, qsizetype from, bo
                 }
             } else {
                 ok = false;
+                // 57014: the server ended the statement at its statement_timeout, or at the watchdog's cancel
+                const char* state = PQresultErrorField(r, PG_DIAG_SQLSTATE);
+                if (!cancelled && state != nullptr && qstrcmp(state, "57014") == 0)
+                    timedOut = true;
             }
             PQclear(r);
         }
-        watchdog.alive();
         if (PQstatus(conn) != CONNECTION_OK)
             break;
         if (message.kind == Message::Release) {
@@ -258,25 +261,26 @@ void runPipeline(PGconn* conn, const QStringList& statements, qsizetype from, bo
 
 // Sends every statement pipelined. When the server refuses a template (a quoted value it cannot type as a
 // parameter), the statements from there on go again as written, in a pipeline of their own. The templates hold
-// their values as UTF-8: text in another encoding goes as written.
+// their values as UTF-8: text in another encoding goes as written. `timedOut`: a statement ran out of time, on the
+// server or at the watchdog.
 Results runPipelined(PGconn* conn, const QStringList& statements, const TextEncoding& encoding, Prepared& prepared,
-                     int timeLimitSeconds, const std::function<bool()>& wanted) {
+                     bool& timedOut, const std::function<bool()>& wanted) {
     Results results;
     bool refused = false, cancelled = false;
-    PgWatchdog watchdog(conn, timeLimitSeconds);
-    runPipeline(conn, statements, 0, encoding.isUtf8(), encoding, results, prepared, refused, watchdog, wanted,
-                cancelled);
-    if (refused && !cancelled)
-        runPipeline(conn, statements, results.size(), false, encoding, results, prepared, refused, watchdog, wanted,
-                    cancelled);
+    runPipeline(conn, statements, 0, encoding.isUtf8(), encoding, results, prepared, refused, wanted, cancelled,
+                timedOut);
+    if (refused && !cancelled && !timedOut)
+        runPipeline(conn, statements, results.size(), false, encoding, results, prepared, refused, wanted, cancelled,
+                    timedOut);
     return results;
 }
 
 // Reads the statements on the main connection, sharing them with the pool when there is one, and traces each
 // answer in statement order once every connection is done.
-Results runRead(const QSqlDatabase& db, ConnectionPool* pool, const QStringList& statements, Prepared& prepared) {
+Results runRead(const QSqlDatabase& db, ConnectionPool* pool, const QStringList& statements, Prepared& prepared,
+                ReadLimit& limit) {
     QList<TimedAnswer> answers =
-        pool ? pool->run(db, statements) : readStatements(db, statements, 0, statements.size());
+        pool ? pool->run(db, statements, limit) : readStatements(db, statements, 0, statements.size(), limit);
     Results results;
     results.reserve(answers.size());
     for (qsizetype i = 0; i < answers.size(); ++i) {
@@ -315,9 +319,16 @@ void Connection::sendBatch(StatementBatch& batch) {
                             : pool ? QStringLiteral("shared with the extra connections")
                                    : QStringLiteral("one by one")));
     Prepared prepared;
-    Results results = pg ? runPipelined(pg, statements, m_encoding, prepared, m_settings.watchdogSeconds(),
-                                        [this] { return stillWanted(); })
-                         : runRead(db, pool, statements, prepared);
+    ReadLimit limit{m_backend, deadline()};
+    Results results;
+    if (pg) {
+        const StatementWatchdog watchdog(StatementWatchdog::actionsFor(db, m_backend), limit.deadline);
+        results = runPipelined(pg, statements, m_encoding, prepared, limit.timedOut, [this] { return stillWanted(); });
+        limit.timedOut = limit.timedOut || watchdog.fired();
+        limit.aborted = watchdog.aborted() || PQstatus(pg) != CONNECTION_OK;
+    } else {
+        results = runRead(db, pool, statements, prepared, limit);
+    }
     qsizetype answered = 0;
     for (const auto& r : results)
         answered += r ? 1 : 0;
@@ -331,6 +342,15 @@ void Connection::sendBatch(StatementBatch& batch) {
         end += QStringLiteral(", %1 through prepared statements").arg(prepared.statements);
     SqlTrace::mark(end);
     batch.answerWith(std::move(results));
+    if (limit.timedOut) {
+        // the statement that ran out of time is not sent again, nor anything after it: the build ends here; the
+        // next statement opens the connection again, whatever the server still does with the one given up
+        m_lost = true;
+        QString message = timeLimitText();
+        if (limit.aborted)
+            message += QStringLiteral("\nA conexão com o Servidor de Dados foi perdida.");
+        batch.timeOut(message);
+    }
 }
 
 } // namespace gi

@@ -7,6 +7,7 @@
 #include "pg_text.h"
 #include "server_probe.h"
 #include "sql_trace.h"
+#include "statement_watchdog.h"
 
 #include <QAtomicInt>
 #include <QDir>
@@ -64,7 +65,9 @@ QString driverName(Backend backend) {
     return {};
 }
 
-Connection::Connection() : m_name(QStringLiteral("gi-connection-%1").arg(g_connectionCounter.fetchAndAddRelaxed(1))) {}
+Connection::Connection()
+    : m_name(QStringLiteral("gi-connection-%1").arg(g_connectionCounter.fetchAndAddRelaxed(1))),
+      m_target(std::make_shared<WatchdogTarget>()) {}
 
 Connection::~Connection() {
     m_pool.reset();
@@ -204,6 +207,7 @@ void Connection::open(QSqlDatabase& db) {
         throw DatabaseError(sqlErrorText(db.lastError()));
     SqlTrace::record(QStringLiteral("-- connect %1 %2").arg(driverName(m_backend), db.databaseName()),
                      timer.elapsedMs(), 0);
+    m_target->set(StatementWatchdog::actionsFor(db, m_backend));
     // SQLite opens any file lazily: its catalogue is read now, so that a directory or a file that is not a database
     // fails here, as a connection failure, with SQLite's own words. PostgreSQL must read dates spliced as dd/mm/yyyy
     // day first, as the other servers do, and read a backslash in a literal as itself whatever the database's
@@ -232,6 +236,7 @@ bool Connection::isConnected() const {
 }
 
 QSqlDatabase Connection::database() {
+    checkTimeLeft(); // nothing more is sent, nor the connection opened again, for a build out of time
     if (!QSqlDatabase::contains(m_name))
         throw DatabaseError(QStringLiteral("Sem conexão com o Servidor de Dados."));
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -267,10 +272,41 @@ QString Connection::timeLimitText() const {
         .arg(m_settings.timeLimitSeconds);
 }
 
+std::optional<Connection::Clock::time_point> Connection::deadline() const {
+    if (m_settings.timeLimitSeconds <= 0)
+        return std::nullopt;
+    const Clock::time_point own = Clock::now() + std::chrono::seconds(m_settings.timeLimitSeconds);
+    return m_buildDeadline ? std::min(*m_buildDeadline, own) : own;
+}
+
+void Connection::checkTimeLeft() const {
+    if (m_buildDeadline && Clock::now() >= *m_buildDeadline)
+        throw DatabaseError(timeLimitText());
+}
+
+Connection::TimeLimit::TimeLimit(Connection* connection) {
+    if (connection == nullptr || connection->m_buildDeadline || connection->m_settings.timeLimitSeconds <= 0)
+        return;
+    m_connection = connection;
+    m_connection->m_buildDeadline = Clock::now() + std::chrono::seconds(connection->m_settings.timeLimitSeconds);
+    m_watchdog = std::make_unique<StatementWatchdog>(StatementWatchdog::actionsOf(connection->m_target),
+                                                     m_connection->m_buildDeadline);
+}
+
+Connection::TimeLimit::~TimeLimit() {
+    if (!m_connection)
+        return;
+    const bool fired = m_watchdog->fired();
+    m_watchdog.reset();
+    m_connection->m_buildDeadline.reset();
+    if (fired)
+        m_connection->m_lost = true; // whatever the server still does with the work given up
+}
+
 QString Connection::failureText(const QSqlError& error, bool timedOut) {
     const QString text = serverFailureText(error);
     // PostgreSQL's statement_timeout ends the statement with SQLSTATE 57014
-    if (timedOut || error.nativeErrorCode() == u"57014")
+    if (timedOut || error.nativeErrorCode() == u"57014" || (m_buildDeadline && Clock::now() >= *m_buildDeadline))
         return timeLimitText() + QStringLiteral("\n") + text;
     // PostgreSQL refuses to hand an SQL_ASCII database's WIN1252 bytes over as UTF-8 (22021)
     if (error.nativeErrorCode() == u"22021" && m_settings.characterSet.trimmed().isEmpty())
@@ -291,7 +327,11 @@ QString Connection::serverFailureText(const QSqlError& error) {
 bool Connection::serverAnswers() const {
     if (!isConnected())
         return false;
-    QSqlQuery probe(QSqlDatabase::database(m_name, false));
+    const QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    QSqlQuery probe(db);
+    // a server that stopped answering must not keep the question waiting
+    const StatementWatchdog watchdog(StatementWatchdog::actionsFor(db, m_backend),
+                                     Clock::now() + std::chrono::seconds(StatementWatchdog::kGraceSeconds));
     return probe.exec(m_backend == Backend::Firebird ? QStringLiteral("SELECT 1 FROM RDB$DATABASE")
                                                      : QStringLiteral("SELECT 1"));
 }

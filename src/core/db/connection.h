@@ -7,13 +7,17 @@
 
 #include "text_encoding.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace gi {
 
 class ConnectionPool;
 class StatementBatch;
+class StatementWatchdog;
+class WatchdogTarget;
 
 // What the configuration file gives for the connection.
 struct ConnectionSettings;
@@ -37,12 +41,9 @@ struct ConnectionSettings {
     // Firebird: extra connections, opened at login, that share a batch (0: none)
     int poolSize = kDefaultPoolSize;
 
-    // how long the program waits for one statement's answer, in seconds (0: no limit); a connection attempt waits
-    // at most kConnectSeconds
+    // how long the program waits for a statement's answer, and for all the statements of one build (a chart, the
+    // panel, the report), in seconds (0: no limit); a connection attempt waits at most kConnectSeconds
     int timeLimitSeconds = kDefaultTimeLimit;
-    // past the limit the server is given a few seconds to end the statement itself, in its own words, before the
-    // program stops waiting for it
-    int watchdogSeconds() const { return timeLimitSeconds > 0 ? timeLimitSeconds + 5 : 0; }
 
     static constexpr int kDefaultTimeLimit = 120;
     static constexpr int kConnectSeconds = 10;
@@ -87,10 +88,35 @@ public:
 
     // The text for a failed statement: the server's words, or, when the server gave none, why; a failure that
     // lost the connection says so first (and the next statement opens it again).
-    // `timedOut`: the program stopped waiting for the server (see PgWatchdog).
+    // `timedOut`: the program stopped waiting for the server (see StatementWatchdog).
     QString failureText(const QSqlError& error, bool timedOut = false);
     // Why a statement that ran out of time failed.
     QString timeLimitText() const;
+
+    using Clock = std::chrono::steady_clock;
+    // When a statement started now must have been answered: Tempo_limite from now, or the end of the build it is
+    // part of when that comes first (see TimeLimit); none without a limit.
+    std::optional<Clock::time_point> deadline() const;
+    // Raises the time-limit failure when the build's time ran out already: nothing more is sent for it.
+    void checkTimeLeft() const;
+    // A watchdog ended the wait on this connection: whatever the server still does with it, the next statement
+    // opens the connection again.
+    void noteAbandoned() { m_lost = true; }
+
+    // While it lives, the statements run on the connection are one build's and share one time limit, Tempo_limite
+    // from its start, however they travel (one by one, in batches, retried). Scopes nest; the outermost counts.
+    class TimeLimit {
+    public:
+        explicit TimeLimit(Connection* connection);
+        ~TimeLimit();
+        TimeLimit(const TimeLimit&) = delete;
+        TimeLimit& operator=(const TimeLimit&) = delete;
+
+    private:
+        Connection* m_connection = nullptr;
+        // ends the wait for any call into the driver of the build (a statement, its rows, its columns' types)
+        std::unique_ptr<StatementWatchdog> m_watchdog;
+    };
     // Whether the server still answers a statement on this connection (a driver that lost its server may still
     // call itself open).
     bool serverAnswers() const;
@@ -144,6 +170,9 @@ private:
     bool m_textReported = false;
     TextReport m_textReport;
     Wanted m_wanted;
+    std::optional<Clock::time_point> m_buildDeadline;
+    // what cancels the work of the handle open at the time (see StatementWatchdog)
+    std::shared_ptr<WatchdogTarget> m_target;
     std::unique_ptr<ConnectionPool> m_pool;
 };
 

@@ -2,6 +2,7 @@
 
 #include "sql_trace.h"
 #include "statement_shape.h"
+#include "statement_watchdog.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -100,7 +101,13 @@ Run run(const QSqlDatabase& db, const QString& sql, Templates& templates, std::o
 
 } // namespace
 
-QList<TimedAnswer> readStatements(const QSqlDatabase& db, const QStringList& statements, qsizetype from, qsizetype to) {
+QList<TimedAnswer> readStatements(const QSqlDatabase& db, const QStringList& statements, qsizetype from, qsizetype to,
+                                  ReadLimit& limit) {
+    const StatementWatchdog watchdog(StatementWatchdog::actionsFor(db, limit.backend), limit.deadline);
+    const auto ranOut = qScopeGuard([&] {
+        limit.timedOut = limit.timedOut || watchdog.fired();
+        limit.aborted = limit.aborted || watchdog.aborted();
+    });
     // one read transaction for the whole share: Firebird's driver otherwise starts and commits one for every
     // statement, two round trips each (a connection already in a transaction keeps it)
     QSqlDatabase reader = db;
@@ -170,19 +177,23 @@ public:
         return m_open;
     }
 
-    // Starts reading statements [from, to) of `statements`, which must outlive the matching takeAnswers().
-    void post(const QStringList& statements, qsizetype from, qsizetype to) {
+    // Starts reading statements [from, to) of `statements`, which must outlive the matching takeAnswers(), within
+    // `limit`.
+    void post(const QStringList& statements, qsizetype from, qsizetype to, const ReadLimit& limit) {
         const QMutexLocker lock(&m_mutex);
-        m_job = Job{&statements, from, to};
+        m_job = Job{&statements, from, to, limit};
         m_answered = false;
         m_changed.wakeAll();
     }
 
-    // Waits for the share posted last and gives its answers, which stop at its first failed statement.
-    QList<TimedAnswer> takeAnswers() {
+    // Waits for the share posted last and gives its answers, which stop at its first failed statement; notes in
+    // `limit` whether the share ran out of time.
+    QList<TimedAnswer> takeAnswers(ReadLimit& limit) {
         const QMutexLocker lock(&m_mutex);
         while (!m_answered)
             m_changed.wait(&m_mutex);
+        limit.timedOut = limit.timedOut || m_limit.timedOut;
+        limit.aborted = limit.aborted || m_limit.aborted;
         for (TimedAnswer& a : m_answers)
             a.connection = m_number;
         return std::exchange(m_answers, {});
@@ -199,12 +210,15 @@ protected:
                 break;
             const Job job = *m_job;
             lock.unlock();
-            QList<TimedAnswer> answers = readStatements(m_connection->database(), *job.statements, job.from, job.to);
-            // a share that stopped short on a connection the server no longer answers: open it again, so that the
-            // next batch has it back (the main connection reports the loss itself when it meets it)
-            const bool lost = answers.size() < job.to - job.from && !m_connection->serverAnswers();
+            ReadLimit limit = job.limit;
+            QList<TimedAnswer> answers =
+                readStatements(m_connection->database(), *job.statements, job.from, job.to, limit);
+            // a share that ran out of time, or stopped short on a connection the server no longer answers: open it
+            // again, so that the next batch has it back (the main connection reports the loss itself)
+            const bool lost = limit.timedOut || (answers.size() < job.to - job.from && !m_connection->serverAnswers());
             lock.relock();
             m_answers = std::move(answers);
+            m_limit = limit;
             m_job.reset();
             m_answered = true;
             if (lost) {
@@ -227,6 +241,7 @@ private:
         const QStringList* statements;
         qsizetype from;
         qsizetype to;
+        ReadLimit limit;
     };
 
     // Opens (or opens again) the connection in this thread and tells the waiting side how it went.
@@ -260,6 +275,7 @@ private:
     std::optional<Job> m_job;
     bool m_answered = true;
     QList<TimedAnswer> m_answers;
+    ReadLimit m_limit; // how the share posted last went
 };
 
 ConnectionPool::ConnectionPool(const ConnectionSettings& settings, int size) {
@@ -271,7 +287,7 @@ ConnectionPool::ConnectionPool(const ConnectionSettings& settings, int size) {
 
 ConnectionPool::~ConnectionPool() = default;
 
-QList<TimedAnswer> ConnectionPool::run(const QSqlDatabase& main, const QStringList& statements) {
+QList<TimedAnswer> ConnectionPool::run(const QSqlDatabase& main, const QStringList& statements, ReadLimit& limit) {
     std::vector<PoolConnection*> open;
     for (const auto& c : m_connections)
         if (c->waitUntilOpened())
@@ -290,14 +306,14 @@ QList<TimedAnswer> ConnectionPool::run(const QSqlDatabase& main, const QStringLi
         if (from == to)
             continue; // fewer statements than connections
         PoolConnection* c = open[static_cast<size_t>(s - 1)];
-        c->post(statements, from, to);
+        c->post(statements, from, to, limit);
         posted.push_back({c, to - from});
     }
-    QList<TimedAnswer> answers = readStatements(main, statements, 0, shareStart(1));
+    QList<TimedAnswer> answers = readStatements(main, statements, 0, shareStart(1), limit);
     bool complete = answers.size() == shareStart(1);
     for (const Share& share : posted) {
         // taken even after a failure: the statements must not be freed while a thread still reads them
-        QList<TimedAnswer> read = share.connection->takeAnswers();
+        QList<TimedAnswer> read = share.connection->takeAnswers(limit);
         if (!complete)
             continue;
         complete = read.size() == share.size;

@@ -19,10 +19,20 @@ struct TimedAnswer {
     bool prepared = false; // run through a prepared template of its shape
 };
 
+// The time a read may take (on `backend`'s connections, until `deadline`), and whether it ran out: the server was
+// asked to cancel (`timedOut`), and did not answer that either, so the connection was ended (`aborted`).
+struct ReadLimit {
+    Backend backend = Backend::Unknown;
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    bool timedOut = false;
+    bool aborted = false;
+};
+
 // Runs statements [from, to) one after another on `db` and reads each whole, as a live query reads it; the answers
-// stop at the first statement that fails. On Firebird they run in one read transaction, and the statements of one
-// shape through one prepared template.
-QList<TimedAnswer> readStatements(const QSqlDatabase& db, const QStringList& statements, qsizetype from, qsizetype to);
+// stop at the first statement that fails, or when `limit` runs out. On Firebird they run in one read transaction,
+// and the statements of one shape through one prepared template.
+QList<TimedAnswer> readStatements(const QSqlDatabase& db, const QStringList& statements, qsizetype from, qsizetype to,
+                                  ReadLimit& limit);
 
 class PoolConnection;
 
@@ -41,8 +51,9 @@ public:
 
     // Splits the statements into contiguous shares, one for `main` (run here, on the caller's thread) and one for
     // each pool connection that is open, and runs them at the same time. The answers come by statement index and
-    // stop at the first statement that failed on any connection, so it and everything after it can run live.
-    QList<TimedAnswer> run(const QSqlDatabase& main, const QStringList& statements);
+    // stop at the first statement that failed on any connection, so it and everything after it can run live. Every
+    // connection reads within `limit`; it tells whether any ran out.
+    QList<TimedAnswer> run(const QSqlDatabase& main, const QStringList& statements, ReadLimit& limit);
 
 private:
     std::vector<std::unique_ptr<PoolConnection>> m_connections;

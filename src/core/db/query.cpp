@@ -4,10 +4,9 @@
 #include "core/Generic.h"
 #include "core/formats.h"
 #include "database_error.h"
-#include "pg_handle.h"
-#include "pg_watchdog.h"
 #include "sql_trace.h"
 #include "statement_batch.h"
+#include "statement_watchdog.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -200,11 +199,12 @@ void Query::execute() {
     SqlTrace::Timer timer;
     bool ran = false, timedOut = false;
     {
-        const PgWatchdog watchdog(
-            m_connection->backend() == Backend::PostgreSql ? pgConnection(m_connection->database()) : nullptr,
-            m_connection->settings().watchdogSeconds());
+        const StatementWatchdog watchdog(
+            StatementWatchdog::actionsFor(m_connection->database(), m_connection->backend()), m_connection->deadline());
         ran = m_query->exec(sql);
         timedOut = watchdog.fired();
+        if (watchdog.aborted())
+            m_connection->noteAbandoned();
     }
     if (!ran) {
         const QString message = m_connection->failureText(m_query->lastError(), timedOut);
@@ -231,6 +231,10 @@ void Query::Open() {
             batch->record(sql);
             openAnswered(std::make_shared<const StatementResult>());
             return;
+        }
+        if (!batch->timedOut().isEmpty()) {
+            SqlTrace::record(sql + QStringLiteral("\n-- not sent: ") + batch->timedOut(), 0, 0);
+            throw DatabaseError(batch->timedOut());
         }
     }
     prepareQuery();

@@ -1,5 +1,6 @@
 #include "server_probe.h"
 
+#include <QRegularExpression>
 #include <QTcpSocket>
 #include <QtEndian>
 
@@ -56,6 +57,15 @@ QString firebirdSilence(const QString& host, int port, const QString& database, 
 Server firebirdServer(const QString& host, int port, const QString& database) {
     if (!host.trimmed().isEmpty())
         return {host.trimmed(), port};
+    // the URL form: inet://host[:port]/file, inet4://…, inet6://[address][:port]/file
+    static const QRegularExpression url(QStringLiteral(R"(^inet[46]?://(\[([^\]]*)\]|([^/:]*))(:([^/]*))?/)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = url.match(database); m.hasMatch()) {
+        const QString server = m.captured(2).isEmpty() ? m.captured(3) : m.captured(2);
+        bool ok = false;
+        const int named = m.captured(5).toInt(&ok);
+        return {server.isEmpty() ? QStringLiteral("localhost") : server, ok ? named : 0};
+    }
     const qsizetype colon = database.indexOf(u':');
     // "C:\…" is a drive, "/…" a local path
     if (colon <= 1 || database.startsWith(u'/'))

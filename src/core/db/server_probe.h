@@ -12,7 +12,8 @@ namespace ServerProbe {
 inline constexpr int kTimeoutMs = 10000;
 
 // The Firebird server a connection reaches: `host` and `port` when a host is given, otherwise the one named inside
-// the database ("host:file", "host/port:file"); an empty host for a local database (a path, a drive letter "C:").
+// the database ("host:file", "host/port:file", or a URL "inet://host:port/file", "inet4://…", "inet6://[::1]/…"); an
+// empty host for a local database (a path, a drive letter "C:").
 struct Server {
     QString host;
     int port = 0;

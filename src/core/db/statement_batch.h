@@ -40,6 +40,13 @@ public:
     void answerWith(QList<std::optional<StatementResult>> results);
     // Whether a sending stopped at a failure: what comes after it runs live.
     bool stopped() const { return m_stopped; }
+    // A sending ran out of the build's time: every statement without an answer fails with `message` instead of
+    // running live, so that none is sent again.
+    void timeOut(const QString& message) {
+        m_stopped = true;
+        m_timedOut = message;
+    }
+    const QString& timedOut() const { return m_timedOut; }
     void startAnswering() { m_mode = Mode::Answering; }
     // The result of `sql`, or null when it has none.
     std::shared_ptr<const StatementResult> take(const QString& sql) const { return m_answers.value(sql); }
@@ -50,6 +57,7 @@ private:
     QSet<QString> m_noted; // recorded ever: sent, waiting or live
     QHash<QString, std::shared_ptr<const StatementResult>> m_answers;
     bool m_stopped = false;
+    QString m_timedOut;
 };
 
 // Raised while recording by a step that must not run twice (a statement with effects): the build then runs live.

@@ -467,6 +467,30 @@ private slots:
         QCOMPARE(ServerProbe::firebirdSilence(QStringLiteral("127.0.0.1"), port, QStringLiteral("x"), 300), QString());
     }
 
+    // A database named in URL form to a server that never answers is given up as the other forms are.
+    void silentServerNamedByUrlIsGivenUp_data() {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("inet") << "inet://127.0.0.1:%1//db/erp.fdb";
+        QTest::newRow("inet4") << "inet4://127.0.0.1:%1/db/erp.fdb";
+    }
+    void silentServerNamedByUrlIsGivenUp() {
+        if (m_db->backend() != Backend::Firebird)
+            QSKIP("a Firebird setting");
+        QFETCH(QString, form);
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        ConnectionSettings settings = m_db->settings();
+        settings.host.clear();
+        settings.port = 0;
+        settings.database = form.arg(silent.serverPort());
+        QElapsedTimer clock;
+        clock.start();
+        const Refusal r = connectWith(settings);
+        QVERIFY(r.raised);
+        QVERIFY2(r.message.contains(QStringLiteral("não respondeu em 10 segundos")), qPrintable(r.message));
+        QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+    }
+
     // The Firebird server a connection reaches, given as a host or named inside the database.
     void firebirdServerFromTheSettings_data() {
         QTest::addColumn<QString>("host");
@@ -488,6 +512,15 @@ private slots:
         QTest::newRow("drive letter") << ""
                                       << "C:\\dados\\erp.fdb"
                                       << "" << 0;
+        QTest::newRow("URL with port") << ""
+                                       << "inet://127.0.0.1:3056//db/erp.fdb"
+                                       << "127.0.0.1" << 3056;
+        QTest::newRow("URL, IPv4") << ""
+                                   << "inet4://srv/C:\\dados\\erp.fdb"
+                                   << "srv" << 0;
+        QTest::newRow("URL, IPv6 with port") << ""
+                                             << "INET6://[::1]:3057/db/erp.fdb"
+                                             << "::1" << 3057;
     }
     void firebirdServerFromTheSettings() {
         QFETCH(QString, host);
