@@ -120,6 +120,11 @@ QList<TimedAnswer> readStatements(const QSqlDatabase& db, const QStringList& sta
     });
     QList<TimedAnswer> answers;
     for (qsizetype i = from; i < to; ++i) {
+        // past the limit no further statement is started: the watchdog may already have ended the connection
+        if (watchdog.fired() || (limit.deadline && std::chrono::steady_clock::now() >= *limit.deadline)) {
+            limit.timedOut = true;
+            break;
+        }
         SqlTrace::Timer timer;
         std::optional<QSqlQuery> plain;
         TimedAnswer answer;
@@ -155,43 +160,65 @@ QList<TimedAnswer> readStatements(const QSqlDatabase& db, const QStringList& sta
 // the answers; everything that touches the connection runs in run().
 class PoolConnection : public QThread {
 public:
+    // a share given up by its caller keeps its thread reading well past the watchdog's end of the connection
+    static constexpr int kGiveUpSeconds = StatementWatchdog::kGraceSeconds + 5;
+
     PoolConnection(ConnectionSettings settings, int number) : m_settings(std::move(settings)), m_number(number) {
         m_settings.poolSize = 0; // a pool connection opens no pool of its own
     }
-    ~PoolConnection() override {
+    ~PoolConnection() override { stop(QDeadlineTimer::Forever); }
+    PoolConnection(const PoolConnection&) = delete;
+    PoolConnection& operator=(const PoolConnection&) = delete;
+
+    // Asks the thread to close its connection and end; true when it ended within `deadline`.
+    bool stop(QDeadlineTimer deadline) {
         {
             const QMutexLocker lock(&m_mutex);
             m_stop = true;
             m_changed.wakeAll();
         }
-        wait();
+        return wait(deadline);
     }
-    PoolConnection(const PoolConnection&) = delete;
-    PoolConnection& operator=(const PoolConnection&) = delete;
 
-    // Waits until the connection has been opened or has failed to open; true when it is open.
+    // Waits until the connection has been opened or has failed to open; true when it is open and free (not still
+    // reading a share given up by its caller).
     bool waitUntilOpened() {
         const QMutexLocker lock(&m_mutex);
         while (m_opening)
             m_changed.wait(&m_mutex);
-        return m_open;
+        return m_open && !m_job;
     }
 
-    // Starts reading statements [from, to) of `statements`, which must outlive the matching takeAnswers(), within
-    // `limit`.
+    // Starts reading statements [from, to) of `statements` within `limit`.
     void post(const QStringList& statements, qsizetype from, qsizetype to, const ReadLimit& limit) {
         const QMutexLocker lock(&m_mutex);
-        m_job = Job{&statements, from, to, limit};
+        m_job = Job{statements, from, to, limit};
         m_answered = false;
         m_changed.wakeAll();
     }
 
     // Waits for the share posted last and gives its answers, which stop at its first failed statement; notes in
-    // `limit` whether the share ran out of time.
+    // `limit` whether the share ran out of time. A share still unanswered well past the limit (its connection did
+    // not come back from the watchdog's end) is given up: no answers, the limit noted as run out and the connection
+    // ended, and the connection is left out of later batches until its thread is back.
     QList<TimedAnswer> takeAnswers(ReadLimit& limit) {
         const QMutexLocker lock(&m_mutex);
-        while (!m_answered)
-            m_changed.wait(&m_mutex);
+        const auto givenUp = limit.deadline ? std::optional(*limit.deadline + std::chrono::seconds(kGiveUpSeconds))
+                                            : std::nullopt;
+        while (!m_answered) {
+            if (!givenUp) {
+                m_changed.wait(&m_mutex);
+                continue;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                *givenUp - std::chrono::steady_clock::now());
+            if (left.count() <= 0 || !m_changed.wait(&m_mutex, QDeadlineTimer(left.count()))) {
+                if (m_answered)
+                    break;
+                limit.timedOut = limit.aborted = true;
+                return {};
+            }
+        }
         limit.timedOut = limit.timedOut || m_limit.timedOut;
         limit.aborted = limit.aborted || m_limit.aborted;
         for (TimedAnswer& a : m_answers)
@@ -212,7 +239,7 @@ protected:
             lock.unlock();
             ReadLimit limit = job.limit;
             QList<TimedAnswer> answers =
-                readStatements(m_connection->database(), *job.statements, job.from, job.to, limit);
+                readStatements(m_connection->database(), job.statements, job.from, job.to, limit);
             // a share that ran out of time, or stopped short on a connection the server no longer answers: open it
             // again, so that the next batch has it back (the main connection reports the loss itself)
             const bool lost = limit.timedOut || (answers.size() < job.to - job.from && !m_connection->serverAnswers());
@@ -238,7 +265,7 @@ protected:
 
 private:
     struct Job {
-        const QStringList* statements;
+        QStringList statements; // shared, not copied: the caller may give the share up and free its own
         qsizetype from;
         qsizetype to;
         ReadLimit limit;
@@ -285,7 +312,13 @@ ConnectionPool::ConnectionPool(const ConnectionSettings& settings, int size) {
     }
 }
 
-ConnectionPool::~ConnectionPool() = default;
+ConnectionPool::~ConnectionPool() {
+    for (auto& c : m_connections)
+        if (!c->stop(QDeadlineTimer(std::chrono::seconds(PoolConnection::kGiveUpSeconds))))
+            // still inside a driver call that never returned, on a server that stopped answering: the thread
+            // cannot be ended from outside, so it is left to the process's end rather than waited for forever
+            static_cast<void>(c.release());
+}
 
 QList<TimedAnswer> ConnectionPool::run(const QSqlDatabase& main, const QStringList& statements, ReadLimit& limit) {
     std::vector<PoolConnection*> open;
