@@ -593,6 +593,23 @@ for row in sheet.iter_rows():
         QVERIFY(messages.at(0).toObject()[u"text"].toString().contains(u"RECTROCA"_qs, Qt::CaseInsensitive));
         QCOMPARE(series(window, 1)[u"points"].toArray().size(), 1); // the goal point added before the failure
     }
+
+    // Text that is not valid in the connection's encoding, the setting blank: one warning naming the setting, in
+    // the run's messages, and the exit code says the figures are not to be trusted.
+    void undecodedTextIsAWarning() {
+        TestDatabase latin1;
+        for (const char* f : {"/shell.sql", "/goals.sql", "/trips.sql"})
+            latin1.loadFile(QStringLiteral(GI_FIXTURES_DIR) + QString::fromLatin1(f));
+        // "VIAÇÃO" as a Windows system writes it: C7 and C3 are no UTF-8
+        latin1.load(u"UPDATE CTBEMPR2 SET E_NO = CAST(X'564941C7C34F' AS TEXT) WHERE E_CO = '001';"_qs);
+        QTemporaryDir dir;
+        const Run r = run(monthly(), u"1234"_qs, latin1.writeIni(dir.path()));
+        QCOMPARE(r.exitCode, 4);
+        const QJsonArray messages = QJsonDocument::fromJson(r.out).object()[u"messages"].toArray();
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.at(0).toObject()[u"kind"].toString(), u"warning"_qs);
+        QVERIFY2(messages.at(0).toObject()[u"text"].toString().contains(u"Conjunto_de_caracteres"_qs), r.out);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAutomation)

@@ -355,7 +355,8 @@ void TableWriter::flush() {
     const QString sql = std::exchange(m_batch, QString());
     const int rows = std::exchange(m_batchRows, 0);
     m_sink.ensureTransaction();
-    QSqlQuery query(m_sink.connection().database());
+    // in the connection's character set (a legacy database's own), as every statement of the program
+    QSqlQuery query = m_sink.connection().newQuery();
     if (!query.exec(sql))
         throw DatabaseError(m_table + QStringLiteral(": ") + sqlErrorText(query.lastError()));
     m_sink.rowsWritten(rows);

@@ -141,6 +141,8 @@ void Connection::connect() {
     }
     if (m_backend == Backend::PostgreSql) {
         try {
+            if (characterSet.isEmpty())
+                adoptServerEncoding(db);
             checkTableNames(db);
         } catch (const DatabaseError&) {
             db.close();
@@ -174,6 +176,21 @@ void Connection::checkTableNames(QSqlDatabase& db) {
             "administrador do banco deve criar visões com os nomes em minúsculas sobre essas tabelas (o comando "
             "está em docs/administracao.md, \"Tabelas com nomes em maiúsculas\") ou renomear as tabelas e colunas "
             "para minúsculas."));
+}
+
+void Connection::adoptServerEncoding(QSqlDatabase& db) {
+    QSqlQuery probe(db);
+    if (!probe.exec(QStringLiteral("SHOW server_encoding")))
+        throw DatabaseError(sqlErrorText(probe.lastError()));
+    // SQL_ASCII names no set: its text stays UTF-8 to the driver, and what is not is told
+    const std::optional<TextEncoding> server =
+        probe.next() ? TextEncoding::named(probe.value(0).toString()) : std::nullopt;
+    if (!server || server->isUtf8())
+        return;
+    m_encoding = *server;
+    m_ownText = true;
+    if (!probe.exec(QStringLiteral("SET client_encoding = '%1'").arg(m_encoding.postgresName())))
+        throw DatabaseError(sqlErrorText(probe.lastError()));
 }
 
 QSqlQuery Connection::newQuery() {

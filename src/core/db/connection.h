@@ -158,6 +158,10 @@ private:
     // PostgreSQL: whether the tables were made with quoted upper-case names, which the program's unquoted names
     // do not reach; raises with what to do.
     void checkTableNames(QSqlDatabase& db);
+    // PostgreSQL with the setting blank: a database in a single-byte set (LATIN1, WIN1252, LATIN9) is read and
+    // written in that set, so that a character it cannot hold becomes "?" as in a configured session, instead of
+    // failing the whole statement on the server.
+    void adoptServerEncoding(QSqlDatabase& db);
 
     QString m_name;
     ConnectionSettings m_settings;
