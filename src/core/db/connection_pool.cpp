@@ -161,7 +161,7 @@ QList<TimedAnswer> readStatements(const QSqlDatabase& db, const QStringList& sta
 class PoolConnection : public QThread {
 public:
     // a share given up by its caller keeps its thread reading well past the watchdog's end of the connection
-    static constexpr int kGiveUpSeconds = StatementWatchdog::kGraceSeconds + 5;
+    static constexpr int kGiveUpSeconds = StatementWatchdog::kGraceSeconds + 1;
 
     PoolConnection(ConnectionSettings settings, int number) : m_settings(std::move(settings)), m_number(number) {
         m_settings.poolSize = 0; // a pool connection opens no pool of its own
@@ -313,8 +313,9 @@ ConnectionPool::ConnectionPool(const ConnectionSettings& settings, int size) {
 }
 
 ConnectionPool::~ConnectionPool() {
+    const QDeadlineTimer deadline(std::chrono::seconds(PoolConnection::kGiveUpSeconds));
     for (auto& c : m_connections)
-        if (!c->stop(QDeadlineTimer(std::chrono::seconds(PoolConnection::kGiveUpSeconds))))
+        if (!c->stop(deadline))
             // still inside a driver call that never returned, on a server that stopped answering: the thread
             // cannot be ended from outside, so it is left to the process's end rather than waited for forever
             static_cast<void>(c.release());
