@@ -245,8 +245,7 @@ void TPainelMetas::showEvent(QShowEvent* event) {
         // before the last closed month
         QTimer::singleShot(0, this, [this] {
             runGuarded([this] {
-                m_month->setText(
-                    openingMonth(QDate::currentDate(), dataSpan(Session::current()->db())).toString(kMonthFormat));
+                m_month->setText(openingMonth(QDate::currentDate(), figuresSpan()).toString(kMonthFormat));
                 refresh();
             });
         });
@@ -261,11 +260,17 @@ void TPainelMetas::reject() {
         QDialog::reject();
 }
 
+const DataSpan& TPainelMetas::figuresSpan() {
+    if (!m_span)
+        m_span = dataSpan(Session::current()->db());
+    return *m_span;
+}
+
 bool TPainelMetas::acceptPanelMonth() {
     if (!acceptMonth(m_month))
         return false;
     const QDate month = QDate::fromString(QStringLiteral("01/") + m_month->Text(), QStringLiteral("dd/MM/yyyy"));
-    const QString refused = monthRefusal(month, dataSpan(Session::current()->db()));
+    const QString refused = monthRefusal(month, figuresSpan());
     if (refused.isEmpty())
         return true;
     Messages::show(refused);
