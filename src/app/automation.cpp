@@ -170,13 +170,18 @@ int Automation::run() {
     if (const QString warning = readablePasswordWarning(search.found); !warning.isEmpty())
         QTextStream(stderr) << warning << Qt::endl;
     // an output that can never be written (a folder, a FIFO, a device) is refused before the long work
-    for (const Command& c : m_commands) {
-        if ((c.option == u"--out" || c.option == u"--snapshot" || c.option == u"--trace-sql") && c.value != u"-")
-            if (const QString refused = WholeFile::refusal(c.value); !refused.isEmpty()) {
-                QTextStream(stderr) << WholeFile::failure(c.value, refused) << Qt::endl;
+    QStringList outputs;
+    for (const Command& c : m_commands)
+        if (c.option == u"--out" || c.option == u"--snapshot" || c.option == u"--trace-sql")
+            outputs << c.value;
+    if (m_panel)
+        outputs << m_panel->out;
+    for (const QString& output : std::as_const(outputs))
+        if (output != u"-")
+            if (const QString refused = WholeFile::refusal(output); !refused.isEmpty()) {
+                QTextStream(stderr) << WholeFile::failure(output, refused) << Qt::endl;
                 return kNotWritten;
             }
-    }
     if (const QString trace = SqlTrace::failure(); !trace.isEmpty()) {
         QTextStream(stderr) << trace << Qt::endl; // GI_TRACE_SQL names a file that cannot be written
         return kNotWritten;
@@ -496,6 +501,15 @@ void Automation::writePanel() {
         fail(kBadArguments, QStringLiteral("Formato de saída desconhecido: %1").arg(m_panel->out));
         return;
     }
+    // a month the database has no figures for would give a panel of zeros that looks whole
+    QString refused;
+    if (!runGuarded(
+            [&] { refused = GoalsPanel::monthRefusal(m_panel->month, GoalsPanel::dataSpan(m_principal->db())); }))
+        return;
+    if (!refused.isEmpty()) {
+        fail(kBadArguments, refused);
+        return;
+    }
     const QString company = Generic::companyCode.value();
     GoalsPanel::Panel panel;
     bool ok = true;
@@ -616,7 +630,8 @@ QString panelHelp(bool report) {
                "  --user CÓDIGO        identifica o usuário; a senha vem de GI_PASSWORD ou, com\n"
                "  --password-stdin     da primeira linha da entrada padrão (nunca da linha de comando)\n"
                "  --company CÓDIGO     a empresa\n"
-               "  --month MM/AAAA      o mês de referência (padrão: o último mês fechado)\n"
+               "  --month MM/AAAA      o mês de referência (padrão: o último mês fechado), de 1900 a 2100\n"
+               "                       e num ano em que o banco tem guias ou receitas\n"
                "  --out ARQUIVO        painel: .json, .csv, .png ou .pdf (\"-\": JSON na saída padrão);\n"
                "                       relatório: .pdf\n"
                "  --fail-on-red        termina com o código 5 quando algum indicador está no vermelho\n"

@@ -1,13 +1,13 @@
 #include "demo_setup.h"
 
 #include "core/db/connection.h"
+#include "core/whole_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace DemoSetup {
@@ -63,11 +63,9 @@ QString create(const QString& generator, const QString& database, const QString&
     gi::ConnectionSettings settings;
     settings.protocol = QStringLiteral("sqlite-3");
     settings.database = database;
-    QSaveFile file(config);
-    if (!file.open(QIODevice::WriteOnly) || file.write(gi::configurationText(settings).toUtf8()) < 0 || !file.commit())
-        return QStringLiteral("Não foi possível gravar %1: %2")
-            .arg(QDir::toNativeSeparators(config), file.errorString());
-    return {};
+    QString error;
+    gi::WholeFile::write(config, gi::configurationText(settings).toUtf8(), &error);
+    return error;
 }
 
 } // namespace DemoSetup

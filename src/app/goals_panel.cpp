@@ -3,6 +3,7 @@
 #include "app/u_principal.h"
 #include "core/Generic.h"
 #include "core/chart/chart.h"
+#include "core/db/connection.h"
 #include "core/db/query.h"
 #include "core/db/statement_batch.h"
 #include "core/formats.h"
@@ -124,6 +125,68 @@ QString Panel::summary() const {
 
 QDate lastClosedMonth(const QDate& today) {
     return QDate(today.year(), today.month(), 1).addMonths(-1);
+}
+
+namespace {
+
+constexpr int kFirstYear = 1900;
+constexpr int kLastYear = 2100;
+
+// The lowest or highest `column` of `table` within the years a panel is built for.
+QString boundOf(const char* aggregate, const char* column, const char* table) {
+    return QStringLiteral("(SELECT %1(%2) FROM %3 WHERE %2 >= %4 AND %2 <= %5)")
+        .arg(QLatin1String(aggregate), QLatin1String(column), QLatin1String(table),
+             Generic::sqlDate(QDate(kFirstYear, 1, 1)), Generic::sqlDate(QDate(kLastYear, 12, 31)));
+}
+
+} // namespace
+
+DataSpan dataSpan(Connection& connection) {
+    // one aggregate per subquery, so that each is read from its column's index
+    Query query(&connection);
+    query.SQL().Add(QStringLiteral("SELECT ") + boundOf("MIN", "T_DAT", "RECTROCA") + QStringLiteral(", ") +
+                    boundOf("MAX", "T_DAT", "RECTROCA") + QStringLiteral(", ") + boundOf("MIN", "R_DAA", "RECRECEI") +
+                    QStringLiteral(", ") + boundOf("MAX", "R_DAA", "RECRECEI") +
+                    (connection.backend() == Backend::Firebird ? QStringLiteral(" FROM RDB$DATABASE") : QString()));
+    query.Open();
+    DataSpan span;
+    for (int column = 0; column < 4; ++column) {
+        const QDate day = query.Fields(column).asDate();
+        if (!day.isValid())
+            continue;
+        if (!span.first.isValid() || day < span.first)
+            span.first = day;
+        if (!span.last.isValid() || day > span.last)
+            span.last = day;
+    }
+    return span;
+}
+
+QString monthRefusal(const QDate& month, const DataSpan& span) {
+    const QString shown = month.toString(kMonthFormat);
+    if (month.year() < kFirstYear || month.year() > kLastYear)
+        return QStringLiteral("O mês de referência %1 está fora dos anos de %2 a %3.")
+            .arg(shown)
+            .arg(kFirstYear)
+            .arg(kLastYear);
+    if (!span.first.isValid())
+        return QStringLiteral("O banco de dados não tem guias nem receitas: não há painel para %1.").arg(shown);
+    if (month.year() < span.first.year() || month.year() > span.last.year()) {
+        const QString years = span.first.year() == span.last.year()
+                                  ? QString::number(span.first.year())
+                                  : QStringLiteral("de %1 a %2").arg(span.first.year()).arg(span.last.year());
+        return QStringLiteral("O mês de referência %1 está fora dos anos em que o banco de dados tem guias ou "
+                              "receitas (%2).")
+            .arg(shown, years);
+    }
+    return {};
+}
+
+QDate openingMonth(const QDate& today, const DataSpan& span) {
+    const QDate closed = lastClosedMonth(today);
+    if (span.last.isValid() && span.last < closed)
+        return QDate(span.last.year(), span.last.month(), 1);
+    return closed;
 }
 
 QDate firstMonth(const QDate& month) {

@@ -13,6 +13,10 @@ class QDialog;
 class QWidget;
 class TMonthlyChartWindow;
 
+namespace gi {
+class Connection;
+}
+
 // Every monthly indicator of the menu against its goal for one company and a reference month. Each tile is the last
 // point of the indicator's own monthly window built over the twelve months ending with the reference month, with
 // the window's defaults: the same statements, goal line and colour.
@@ -67,6 +71,21 @@ struct Panel {
 
 // The month before the one of `today`.
 QDate lastClosedMonth(const QDate& today);
+
+// The first and last day the database has figures for: those of its trip sheets and revenue entries (RECTROCA.T_DAT,
+// RECRECEI.R_DAA) from 1900 to 2100, a date beyond them being an ERP's placeholder; invalid dates when it holds
+// none. One statement, read from the date indexes.
+struct DataSpan {
+    QDate first;
+    QDate last;
+};
+DataSpan dataSpan(gi::Connection& connection);
+// Why no panel is built for `month`: a month before 1900 or after 2100, a database without figures, or a month
+// outside the years of `span`; empty when it is built.
+QString monthRefusal(const QDate& month, const DataSpan& span);
+// The month a panel opens on: the last closed month of `today`, or the month of the last figures when they end
+// before it.
+QDate openingMonth(const QDate& today, const DataSpan& span);
 // The first and last month of the twelve ending with `month`.
 QDate firstMonth(const QDate& month);
 

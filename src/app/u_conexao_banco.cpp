@@ -3,6 +3,7 @@
 #include "app/keyring.h"
 #include "core/db/database_error.h"
 #include "core/ini_file.h"
+#include "core/whole_file.h"
 #include "framework/enter_navigation.h"
 #include "framework/guard.h"
 #include "framework/messages.h"
@@ -17,7 +18,6 @@
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 
 using namespace gi;
 
@@ -176,10 +176,9 @@ bool TConexaoBanco::gravarClick() {
          {QStringLiteral("Conjunto_de_caracteres"), s.characterSet},
          {QStringLiteral("Senha_no_chaveiro"), inKeyring ? QStringLiteral("1") : QStringLiteral("0")}});
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        Messages::error(
-            QStringLiteral("Não foi possível gravar %1: %2").arg(QDir::toNativeSeparators(m_path), file.errorString()));
+    // written whole or not at all: on a full disk the file keeps what it held
+    if (QString error; !WholeFile::write(m_path, text.toUtf8(), &error)) {
+        Messages::error(error);
         return false;
     }
     // a password stays readable by the file's owner alone

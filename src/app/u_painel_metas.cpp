@@ -9,9 +9,12 @@
 #include "core/whole_file.h"
 #include "framework/chart_print.h"
 #include "framework/entry_field.h"
+#include "framework/field_exit.h"
 #include "framework/guard.h"
+#include "framework/messages.h"
 #include "framework/modal_host.h"
 #include "framework/monthly_chart_window.h"
+#include "framework/session.h"
 #include "framework/window_registry.h"
 
 #include <QApplication>
@@ -214,7 +217,7 @@ TPainelMetas::TPainelMetas(QWidget* owner) : QDialog(owner) {
     // The month field takes what the chart windows' month fields take ("3/2026", a lone month), checked as they
     // check it when it is left. Enter builds the panel: the field's mask lets returnPressed through only for
     // two-digit months, so the key is read before the field sees it.
-    connect(m_month, &TEntryField::exited, this, [this] { runGuarded([this] { acceptMonth(m_month); }); });
+    connect(m_month, &TEntryField::exited, this, [this] { runGuarded([this] { acceptPanelMonth(); }); });
     m_month->installEventFilter(this);
     // four tiles to a row where the screen has room; on a small screen (or a large scale) the window fits it and
     // the tiles scroll
@@ -238,8 +241,14 @@ void TPainelMetas::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!m_shown) {
         m_shown = true;
-        // the window is on screen first, then it fills in tile by tile
-        QTimer::singleShot(0, this, [this] { runGuarded([this] { refresh(); }); });
+        // the window is on screen first, then it fills in tile by tile, on the last month of figures when they end
+        // before the last closed month
+        QTimer::singleShot(0, this, [this] {
+            runGuarded([this] {
+                m_month->setText(openingMonth(QDate::currentDate(), figuresSpan()).toString(kMonthFormat));
+                refresh();
+            });
+        });
     }
 }
 
@@ -251,8 +260,27 @@ void TPainelMetas::reject() {
         QDialog::reject();
 }
 
+const DataSpan& TPainelMetas::figuresSpan() {
+    if (!m_span)
+        m_span = dataSpan(Session::current()->db());
+    return *m_span;
+}
+
+bool TPainelMetas::acceptPanelMonth() {
+    if (!acceptMonth(m_month))
+        return false;
+    const QDate month = QDate::fromString(QStringLiteral("01/") + m_month->Text(), QStringLiteral("dd/MM/yyyy"));
+    const QString refused = monthRefusal(month, figuresSpan());
+    if (refused.isEmpty())
+        return true;
+    Messages::show(refused);
+    m_month->setText(TMonthEdit::kEmpty);
+    FieldExit::rejected(m_month);
+    return false;
+}
+
 bool TPainelMetas::chosenMonth(QDate& month) {
-    if (m_building || !acceptMonth(m_month))
+    if (m_building || !acceptPanelMonth())
         return false;
     month = QDate::fromString(QStringLiteral("01/") + m_month->Text(), QStringLiteral("dd/MM/yyyy"));
     return month.isValid();

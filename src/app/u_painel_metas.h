@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QDialog>
 
+#include <optional>
+
 class QLabel;
 class QPainter;
 class QPushButton;
@@ -29,9 +31,9 @@ private:
 };
 
 // "Painel de Metas": every monthly indicator of the menu against its goal, for the company chosen in the main window
-// and a reference month (the last closed month unless the user picks another), grouped by area. A tile opens the
-// indicator's monthly window built over the panel's twelve months; an indicator without monthly goals is a link to
-// its window.
+// and a reference month (the last closed month, or the last month of figures when they end before it, unless the
+// user picks another), grouped by area. A tile opens the indicator's monthly window built over the panel's twelve
+// months; an indicator without monthly goals is a link to its window.
 class TPainelMetas : public QDialog {
     Q_OBJECT
 public:
@@ -59,6 +61,12 @@ protected:
 private:
     void openIndicator(const QString& windowClass, bool overPanelMonths);
     void clearAreas();
+    // The month check of the field being left, as in the chart windows, and then a month outside the years of the
+    // database's figures is refused with its message, the field emptied and focused again.
+    bool acceptPanelMonth();
+    // The span of the database's figures, read once while the window is open (on Firebird the last date is read
+    // from an ascending index, a fraction of a second on a large database).
+    const GoalsPanel::DataSpan& figuresSpan();
     // The month in the field, checked; false when it is refused or a build runs.
     bool chosenMonth(QDate& month);
     using Progress = std::function<bool(int done, int total, const QString& title)>;
@@ -76,6 +84,7 @@ private:
     QLabel* m_summary = nullptr;
     QWidget* m_content = nullptr;
     QVBoxLayout* m_areas = nullptr;
+    std::optional<GoalsPanel::DataSpan> m_span;
     bool m_shown = false;
     bool m_building = false;
     bool m_cancelled = false;

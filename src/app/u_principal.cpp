@@ -126,12 +126,12 @@ QFrame* roundedPanel(QWidget* parent, const QString& name, const QString& style)
 }
 
 int portFromText(const QString& text) {
-    // the key's text is read with "0" in front, so a blank value is port 0
+    // the key's text is read with "0" in front, so a blank value is port 0; a refusal shows the text as written
     const QString number = QStringLiteral("0") + text;
     bool ok = false;
     const qlonglong port = number.toLongLong(&ok);
     if (!ok || port > INT_MAX || number.contains(u'+') || number.contains(u'-'))
-        throw std::runtime_error(QStringLiteral("'%1' não é um valor inteiro válido").arg(number).toStdString());
+        throw std::runtime_error(QStringLiteral("'%1' não é um valor inteiro válido").arg(text).toStdString());
     return static_cast<int>(port);
 }
 

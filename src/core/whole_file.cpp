@@ -47,22 +47,33 @@ QString refusal(const QString& path) {
     return {};
 }
 
-bool write(const QString& path, const std::function<bool(QIODevice&)>& writer, QString* error) {
+QString whyNotWritten(const QString& path, const std::function<bool(QIODevice&)>& writer) {
     if (const QString refused = refusal(path); !refused.isEmpty())
-        return fail(error, path, refused);
+        return refused;
     QSaveFile file(destination(path));
+    // never empty: an empty reason would read as success
+    const auto why = [&file] {
+        return file.error() != QFileDevice::NoError && !file.errorString().isEmpty()
+                   ? file.errorString()
+                   : QStringLiteral("a gravação falhou");
+    };
     if (!file.open(QIODevice::WriteOnly))
-        return fail(error, path, file.errorString());
+        return why();
     // the toolkit's commit keeps a write that failed while flushing its buffer (a full disk) as a success and leaves
     // the file cut: the buffer is flushed and checked here first
     if (!writer(file) || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString why =
-            file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("a gravação falhou");
+        const QString reason = why();
         file.cancelWriting();
-        return fail(error, path, why);
+        return reason;
     }
     if (!file.commit())
-        return fail(error, path, file.errorString());
+        return why();
+    return {};
+}
+
+bool write(const QString& path, const std::function<bool(QIODevice&)>& writer, QString* error) {
+    if (const QString why = whyNotWritten(path, writer); !why.isEmpty())
+        return fail(error, path, why);
     return true;
 }
 

@@ -25,6 +25,10 @@ bool write(const QString& path, const QByteArray& bytes, QString* error = nullpt
 // returns false to give up.
 bool write(const QString& path, const std::function<bool(QIODevice&)>& writer, QString* error = nullptr);
 
+// As write() on a device, for a caller whose message names the file its own way: why the file was not written (what
+// failure() puts after the path), empty once it is.
+QString whyNotWritten(const QString& path, const std::function<bool(QIODevice&)>& writer);
+
 // For writers that open the file by name themselves (a library writing its own file): `writer` writes to the
 // temporary path given and returns false, with its reason in `why`, to give up.
 bool writeByPath(const QString& path, const std::function<bool(const QString& temporaryPath, QString& why)>& writer,

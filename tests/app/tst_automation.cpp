@@ -1,6 +1,7 @@
 #include "app/automation.h"
 #include "core/db/query.h"
 #include "framework/window_registry.h"
+#include "full_filesystem.h"
 #include "indicators/registry.h"
 #include "test_database.h"
 
@@ -8,7 +9,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -33,9 +33,11 @@ private:
         QByteArray out, err;
     };
     Run run(const QStringList& args, const QString& password = QStringLiteral("1234"), const QString& ini = {},
-            const QString& locale = {}) {
+            const QString& locale = {}, const QString& temporaryFolder = {}) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!temporaryFolder.isEmpty())
+            env.insert(QStringLiteral("TMPDIR"), temporaryFolder);
         if (!locale.isEmpty()) {
             env.insert(QStringLiteral("LANG"), locale);
             env.insert(QStringLiteral("LC_ALL"), locale);
@@ -520,43 +522,64 @@ for row in sheet.iter_rows():
                  kind == u"fifo" || kind.contains(u"link") ? 1 : 0); // no temporary file left beside it
     }
 
-    // On a full filesystem every output ends with a message and exit 6, and nothing is left at its path.
+    // On a full filesystem every output ends with a message and exit 6, and nothing is left at its path. The
+    // operational statistics' file, in the temporary folder, stops the build with its message (exit 4, as for any
+    // error shown) and nothing is drawn, also when it is longer than the few kilobytes left free (a file cut there
+    // would be drawn as if whole).
     void fullDiskLeavesNothing_data() {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("freeBytes");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
         for (const char* name :
              {"chart.json", "chart.csv", "chart.svg", "chart.pdf", "chart.png", "chart.xlsx", "trace.sql"})
-            QTest::newRow(name) << QString::fromLatin1(name);
+            QTest::newRow(name) << QString::fromLatin1(name) << 0 << 6 << u"Não foi possível gravar "_qs;
+        const QString statistics = u"Não foi possível gravar o arquivo de estatísticas "_qs;
+        QTest::newRow("statistics file") << u"ESTATIST.001"_qs << 0 << 4 << statistics;
+        QTest::newRow("statistics file longer than the free space") << u"ESTATIST.001"_qs << 4096 << 4 << statistics;
     }
     void fullDiskLeavesNothing() {
         QFETCH(QString, name);
-        QTemporaryDir dir;
-        const QString mountPoint = dir.filePath(u"small"_qs);
-        QVERIFY(QDir().mkpath(mountPoint));
-        QProcess mount;
-        mount.start(u"mount"_qs, {"-t", "tmpfs", "-o", "size=64k", "tmpfs", mountPoint});
-        if (!mount.waitForFinished() || mount.exitCode() != 0)
-            QSKIP("mounting a small tmpfs is not permitted here (the test needs root)");
-        const auto unmount = qScopeGuard([&] { QProcess::execute(u"umount"_qs, {mountPoint}); });
-        {
-            QFile filler(mountPoint + u"/filler"_qs);
-            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-            // every page taken: not a byte of an output fits
-            for (const qsizetype size : {4096, 1}) {
-                const QByteArray block(size, 'x');
-                while (filler.write(block) == block.size()) {
-                }
-            }
+        QFETCH(int, freeBytes);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        FullFilesystem disk;
+        if (!disk.error().isEmpty())
+            QSKIP(qPrintable(disk.error()));
+        QVERIFY(disk.fill(freeBytes));
+        const QString target = disk.filePath(name);
+        Run r;
+        if (name == u"ESTATIST.001") {
+            // a trip sheet a day for 250 days makes a file of more than 5 kB
+            TestDatabase days;
+            days.loadFile(QStringLiteral(GI_FIXTURES_DIR "/shell.sql"));
+            days.loadFile(QStringLiteral(GI_FIXTURES_DIR "/goals.sql"));
+            days.loadFile(QStringLiteral(GI_FIXTURES_DIR "/trips.sql"));
+            QString sheets;
+            for (int day = 0; day < 250; ++day)
+                sheets += u"INSERT INTO RECTROCA VALUES ('001', '%1', '%1', %2, '1', '1', '001', '000101', '000007', "
+                          u"'000008', 100, 5, 50, 0);\n"_qs.arg(QDate(2023, 1, 1).addDays(day).toString(Qt::ISODate))
+                              .arg(100 + day);
+            days.load(sheets);
+            QTemporaryDir dir;
+            r = run({"--user", "gerente", "--window", "TOpe_g_EstatOperac", "--company", "001", "--set",
+                     "d1=01/01/2023", "--set", "d2=08/09/2023", "--click", "montar"},
+                    u"1234"_qs, days.writeIni(dir.path()), {}, disk.path());
+        } else {
+            r = name == u"trace.sql" ? run(QStringList{"--trace-sql", target} + monthly())
+                                     : run(monthly() + QStringList{"--out", target});
         }
-        const QString target = mountPoint + u'/' + name;
-        const Run r = name == u"trace.sql" ? run(QStringList{"--trace-sql", target} + monthly())
-                                           : run(monthly() + QStringList{"--out", target});
-        QCOMPARE(r.exitCode, 6);
-        QVERIFY2(QString::fromUtf8(r.err).contains(u"Não foi possível gravar"_qs), r.err.constData());
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(QString::fromUtf8(r.err).contains(message), r.err.constData());
+        if (name == u"ESTATIST.001") {
+            const QJsonArray drawn = QJsonDocument::fromJson(r.out).object()[u"chart"].toObject()[u"series"].toArray();
+            QVERIFY(!drawn.isEmpty());
+            for (const QJsonValue one : drawn)
+                QCOMPARE(one.toObject()[u"points"].toArray().size(), 0);
+        }
         if (name != u"trace.sql") // the trace is a log appended to: what fitted stays
             QVERIFY(!QFileInfo::exists(target));
-        QStringList left = QDir(mountPoint).entryList(QDir::Files | QDir::Hidden | QDir::System);
-        left.removeAll(name == u"trace.sql" ? name : QString());
-        QCOMPARE(left, QStringList{u"filler"_qs}); // no temporary file left behind
+        QCOMPARE(disk.files(), name == u"trace.sql" ? QStringList{name} : QStringList()); // no temporary file left
     }
 
     // A value the program refuses leaves the change undone: the run stops with 4 and says which value and why.

@@ -2,11 +2,13 @@
 #include "app/u_conexao_banco.h"
 #include "core/db/database_error.h"
 #include "core/ini_file.h"
+#include "full_filesystem.h"
 #include "test_database.h"
 #include "ui_support.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -144,6 +146,44 @@ private slots:
             QCOMPARE(asked.size(), 1); // asked for, told why
             QVERIFY(!asked.constFirst().isEmpty());
         }
+    }
+
+    // "Gravar" onto a full disk, or one with less room than the new file takes, says so and leaves the file as it was,
+    // with no temporary file beside it.
+    void fullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<int>("freeBytes");
+        QTest::addColumn<int>("commentLines");
+        QTest::newRow("full") << 0 << 0;
+        QTest::newRow("file longer than the free space") << 4096 << 100;
+    }
+    void fullDiskKeepsTheOldFile() {
+        QFETCH(int, freeBytes);
+        QFETCH(int, commentLines);
+        FullFilesystem disk;
+        if (!disk.error().isEmpty())
+            QSKIP(qPrintable(disk.error()));
+        QByteArray old = "[DataBase]\nProtocolo=sqlite-3\nBanco_de_Dados=velho.db\n";
+        for (int line = 0; line < commentLines; ++line)
+            old += "; uma linha de comentário que o arquivo guarda, com o seu texto inteiro\n";
+        const QString name = u"gestao-indicadores.INI"_qs;
+        QVERIFY(disk.put(name, old));
+        QVERIFY(disk.fill(freeBytes));
+        const QString config = disk.filePath(name);
+        TConexaoBanco dialog(nullptr, config);
+        dialog.show();
+        child<QCheckBox>(&dialog, u"chaveiro"_qs)->setChecked(false);
+        typeInto(&dialog, u"banco"_qs, u"novo.db"_qs);
+        MessageRecorder recorder;
+        QTest::mouseClick(child<QPushButton>(&dialog, u"gravar"_qs), Qt::LeftButton);
+        QCOMPARE(recorder.texts().size(), 1);
+        QVERIFY2(recorder.texts().constFirst().startsWith(u"Não foi possível gravar "_qs + config + u": "_qs),
+                 qPrintable(recorder.texts().constFirst()));
+        QCOMPARE(recorder.all().constFirst().kind, ShownMessage::Kind::Error);
+        QVERIFY(dialog.isVisible()); // still open, to try again
+        QFile file(config);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(disk.files(), QStringList{name});
     }
 };
 

@@ -1,9 +1,11 @@
 #include "app/config_location.h"
 #include "app/demo_setup.h"
 #include "core/ini_file.h"
+#include "full_filesystem.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -143,6 +145,38 @@ private slots:
         QVERIFY(failure.startsWith(u"O gerador do banco de demonstração falhou:"_qs));
         QVERIFY(failure.contains(u"--scale"_qs)); // the generator's own words
         QVERIFY(!QFile::exists(config));
+    }
+
+    // The demo's configuration onto a full disk, written by the offer (the database is there already) or by the
+    // generator's --write-ini: the failure is said and no file, whole or cut, is left.
+    void demoConfigurationOntoAFullDisk_data() {
+        QTest::addColumn<bool>("byGenerator");
+        QTest::newRow("offer over a database already there") << false;
+        QTest::newRow("generator --write-ini") << true;
+    }
+    void demoConfigurationOntoAFullDisk() {
+        QFETCH(bool, byGenerator);
+        FullFilesystem disk;
+        if (!disk.error().isEmpty())
+            QSKIP(qPrintable(disk.error()));
+        QVERIFY(disk.fill());
+        const QString config = disk.filePath(u"gestao-indicadores.INI"_qs);
+        QString said;
+        if (byGenerator) {
+            QProcess generator;
+            generator.start(QStringLiteral(GI_DEMO_GENERATOR), {u"--write-ini"_qs, config, u"--protocolo"_qs,
+                                                                u"sqlite-3"_qs, u"--banco"_qs, path(u"demo.db"_qs)});
+            QVERIFY(generator.waitForFinished(30000));
+            QCOMPARE(generator.exitCode(), 2);
+            said = QString::fromUtf8(generator.readAllStandardError());
+            QVERIFY2(said.contains(u"não foi possível gravar "_qs + config + u": "_qs), qPrintable(said));
+        } else {
+            write(u"data/demo.db"_qs);
+            said = DemoSetup::create(QStringLiteral(GI_DEMO_GENERATOR), path(u"data/demo.db"_qs), config);
+            QVERIFY2(said.startsWith(u"Não foi possível gravar "_qs + config + u": "_qs), qPrintable(said));
+        }
+        QVERIFY(said.size() > config.size() + 30); // the system's reason follows
+        QCOMPARE(disk.files(), QStringList());
     }
 };
 

@@ -96,9 +96,14 @@ private slots:
         QTest::newRow("blank port") << iso + db + "Porta=\n" << QStringList() << false << "yyyy-mm-dd" << 0 << false;
         QTest::newRow("port 3050") << iso + db + "Porta=3050\n"
                                    << QStringList() << false << "yyyy-mm-dd" << 3050 << false;
-        QTest::newRow("port not a number")
-            << db + "Porta=30x\n"
-            << QStringList{"'030x' não é um valor inteiro válido."} << false << "dd/mm/yyyy" << 0 << false;
+        // the port is the whole number "0" and the key's text make; a refusal quotes the text as written
+        for (const char* written : {"30x", "56110;comentario", "-1", "+5", "0x1F", "2147483648"})
+            QTest::addRow("port %s", written)
+                << db + "Porta=" + written + "\n"
+                << QStringList{u"'%1' não é um valor inteiro válido."_qs.arg(QString::fromLatin1(written))} << false
+                << "dd/mm/yyyy" << 0 << false;
+        QTest::newRow("largest port number") << iso + db + "Porta=2147483647\n"
+                                             << QStringList() << false << "yyyy-mm-dd" << 2147483647 << false;
         QTest::newRow("long recording format") << "[Mascaras]\nData_gravacao=yyyy-mm-dd hh:nn:ss\n" + db
                                                << QStringList() << false << "yyyy-mm-dd " << 0 << false;
         QTest::newRow("blank recording format")

@@ -2,6 +2,7 @@
 #include "spreadsheet_cells.h"
 #include "test_database.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,15 +44,17 @@ private:
         int exitCode = -1;
         QByteArray out, err;
     };
-    // `gestao-indicadores painel` as a scheduled job runs it, with the demo login.
-    Run panel(const QStringList& args) {
+    // `gestao-indicadores painel` (or `relatorio`) as a scheduled job runs it, with the demo login or another.
+    Run panel(const QStringList& args, const QString& command = QStringLiteral("painel"), const QString& ini = {},
+              const QString& user = QString::fromLatin1(kDemoUser),
+              const QString& password = QString::fromLatin1(kDemoPassword)) {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("GI_PASSWORD"), QString::fromLatin1(kDemoPassword));
+        env.insert(QStringLiteral("GI_PASSWORD"), password);
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(GI_APP_PATH),
-                QStringList{"painel", "--config", m_ini, "--user", QString::fromLatin1(kDemoUser)} + args);
+                QStringList{command, "--config", ini.isEmpty() ? m_ini : ini, "--user", user} + args);
         p.waitForFinished(120000);
         return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
     }
@@ -288,6 +291,97 @@ private slots:
         const Run run = panel(args);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(QString::fromUtf8(run.err).contains(error), run.err.constData());
+    }
+
+    // A month the demo's figures (January to June 2024) have no year for, or one out of the calendar's range, is
+    // refused before anything is built or written; a month of the figures' year without figures is built (at 0).
+    void panelMonthOutsideTheFigures_data() {
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("error");
+        const QString calendar = u"O mês de referência %1 está fora dos anos de 1900 a 2100."_qs;
+        const QString figures =
+            u"O mês de referência %1 está fora dos anos em que o banco de dados tem guias ou receitas (2024)."_qs;
+        QTest::newRow("year 9999, painel") << "12/9999"
+                                           << "painel" << 2 << calendar.arg("12/9999");
+        QTest::newRow("year 9999, relatorio") << "12/9999"
+                                              << "relatorio" << 2 << calendar.arg("12/9999");
+        QTest::newRow("year 1899, painel") << "02/1899"
+                                           << "painel" << 2 << calendar.arg("02/1899");
+        QTest::newRow("year 2101, relatorio") << "01/2101"
+                                              << "relatorio" << 2 << calendar.arg("01/2101");
+        QTest::newRow("year before the figures, painel") << "12/2023"
+                                                         << "painel" << 2 << figures.arg("12/2023");
+        QTest::newRow("year after the figures, relatorio") << "01/2025"
+                                                           << "relatorio" << 2 << figures.arg("01/2025");
+        QTest::newRow("year 2100, painel") << "12/2100"
+                                           << "painel" << 2 << figures.arg("12/2100");
+        QTest::newRow("first month of the figures' year") << "01/2024"
+                                                          << "painel" << 0 << "";
+        QTest::newRow("month of that year past the figures") << "12/2024"
+                                                             << "painel" << 0 << "";
+    }
+    void panelMonthOutsideTheFigures() {
+        QFETCH(QString, month);
+        QFETCH(QString, command);
+        QFETCH(int, exitCode);
+        QFETCH(QString, error);
+        const QString out = m_dir.filePath(u"fora.%1.pdf"_qs.arg(QTest::currentDataTag()));
+        const Run run =
+            panel({"--company", "001", "--month", month, "--out", command == u"painel" ? u"-"_qs : out}, command);
+        QCOMPARE(run.exitCode, exitCode);
+        if (exitCode == 0) {
+            QCOMPARE(QJsonDocument::fromJson(run.out).object()[u"month"].toString(), month);
+            return;
+        }
+        QVERIFY2(QString::fromUtf8(run.err).contains(error), run.err.constData());
+        QVERIFY(run.out.isEmpty()); // no panel of zeros
+        QVERIFY(!QFileInfo::exists(out));
+    }
+
+    // The figures' years are those of the trip sheets and revenue entries together, placeholder dates out of 1900 to
+    // 2100 not counted; a database without any refuses every month.
+    void panelMonthAgainstTheDatabaseYears_data() {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("error");
+        const QString sheet = u"INSERT INTO RECTROCA (T_EMP, T_DAT, T_NUM) VALUES ('001', '%1', %2);\n"_qs;
+        const QString entry = u"INSERT INTO RECRECEI (R_EMP, R_DAA, R_NUM) VALUES ('001', '%1', %2);\n"_qs;
+        const QString placeholders = sheet.arg("1899-12-30").arg(1) + entry.arg("9999-12-31").arg(2);
+        const QString none = u"O banco de dados não tem guias nem receitas: não há painel para 06/2024."_qs;
+        const QString outside = u"O mês de referência %1 está fora dos anos em que o banco de dados tem guias ou "
+                                u"receitas (%2)."_qs;
+        QTest::newRow("no figures") << ""
+                                    << "06/2024" << none;
+        QTest::newRow("placeholder dates only") << placeholders << "06/2024" << none;
+        QTest::newRow("placeholders around a year of figures")
+            << placeholders + sheet.arg("2024-03-01").arg(3) << "01/2025" << outside.arg("01/2025", "2024");
+        QTest::newRow("revenue before the trip sheets")
+            << entry.arg("2022-11-30").arg(4) + sheet.arg("2024-03-01").arg(5) << "12/2021"
+            << outside.arg("12/2021", "de 2022 a 2024");
+        QTest::newRow("trip sheets after the revenue")
+            << entry.arg("2022-11-30").arg(4) + sheet.arg("2024-03-01").arg(5) << "01/2025"
+            << outside.arg("01/2025", "de 2022 a 2024");
+    }
+    void panelMonthAgainstTheDatabaseYears() {
+        QFETCH(QString, rows);
+        QFETCH(QString, month);
+        QFETCH(QString, error);
+        TestDatabase db;
+        QVERIFY2(db.error().isEmpty(), qPrintable(db.error()));
+        db.loadFile(QStringLiteral(GI_FIXTURES_DIR "/shell.sql"));
+        db.loadFile(QStringLiteral(GI_FIXTURES_DIR "/goals.sql")); // the trip sheets' fixture sets goals too
+        db.loadFile(QStringLiteral(GI_FIXTURES_DIR "/trips.sql"));
+        db.load(u"DELETE FROM RECTROCA;\nDELETE FROM RECRECEI;\n"_qs + rows);
+        QTemporaryDir dir;
+        for (const QString command : {u"painel"_qs, u"relatorio"_qs}) {
+            const Run run = panel({"--company", "001", "--month", month, "--out", dir.filePath(u"out.pdf"_qs)}, command,
+                                  db.writeIni(dir.path()), u"gerente"_qs, u"1234"_qs);
+            QCOMPARE(run.exitCode, 2);
+            QVERIFY2(QString::fromUtf8(run.err).contains(error), run.err.constData());
+        }
+        QVERIFY(!QFileInfo::exists(dir.filePath(u"out.pdf"_qs)));
     }
 };
 

@@ -216,7 +216,9 @@ private slots:
 
     // The month field takes what the chart windows' month fields take, typed key by key after a click: a one-digit
     // month, "/" or a blank typed between the parts, a month without its year (the current year); Enter builds the
-    // panel for it, Tab only checks it; a month the chart windows refuse is refused with their message.
+    // panel for it, Tab only checks it; a month the chart windows refuse is refused with their message. A month they
+    // take but out of 1900 to 2100, or of the years of the database's figures (the demo's: 2023 and 2024), is refused
+    // with the panel's own message, on Enter as on Tab.
     void monthFieldTakesWhatChartMonthFieldsTake_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("key");
@@ -231,7 +233,12 @@ private slots:
                                     << "";
         QTest::newRow("blank between the parts") << "3 2024" << int(Qt::Key_Return) << "03/2024"
                                                  << "";
-        QTest::newRow("month without its year") << "3/" << int(Qt::Key_Return) << "03/" + year << "";
+        const QString outside = QStringLiteral("O mês de referência %1 está fora dos anos em que o banco de dados tem "
+                                               "guias ou receitas (de 2023 a 2024).");
+        // the current year is past the demo's figures: the refusal names the month the field read
+        QTest::newRow("month without its year")
+            << "3/" << int(Qt::Key_Return) << (year.toInt() > 2024 ? "  /    " : "03/" + year)
+            << (year.toInt() > 2024 ? outside.arg("03/" + year) : QString());
         QTest::newRow("left with Tab") << "3/2024" << int(Qt::Key_Tab) << "03/2024"
                                        << "";
         QTest::newRow("two-digit year") << "3/24" << int(Qt::Key_Return) << "  /    "
@@ -240,6 +247,16 @@ private slots:
                                        << "Mês de Competência não existe";
         QTest::newRow("no such month, left with Tab") << "13/2024" << int(Qt::Key_Tab) << "  /    "
                                                       << "Mês de Competência não existe";
+        const QString calendar = QStringLiteral("O mês de referência %1 está fora dos anos de 1900 a 2100.");
+        QTest::newRow("year 9999") << "12/9999" << int(Qt::Key_Return) << "  /    " << calendar.arg("12/9999");
+        QTest::newRow("year 1899, left with Tab")
+            << "02/1899" << int(Qt::Key_Tab) << "  /    " << calendar.arg("02/1899");
+        QTest::newRow("year after the figures")
+            << "01/2025" << int(Qt::Key_Return) << "  /    " << outside.arg("01/2025");
+        QTest::newRow("year before the figures, left with Tab")
+            << "12/2022" << int(Qt::Key_Tab) << "  /    " << outside.arg("12/2022");
+        QTest::newRow("month of the figures' first year before them") << "01/2023" << int(Qt::Key_Return) << "01/2023"
+                                                                      << "";
     }
     void monthFieldTakesWhatChartMonthFieldsTake() {
         QFETCH(QString, typed);
@@ -403,10 +420,10 @@ private slots:
         defaultPrinter().setOutputFileName(m_dir.filePath(QStringLiteral("relatorio.pdf")));
         script.steps.insert(QStringLiteral("TPainelMetas"), [&](QDialog* d) {
             auto* resumo = child<QLabel>(d, QStringLiteral("resumo"));
-            // built at once for the last closed month
+            // built at once for the last closed month, or, as the demo's figures end before it, their last month
             QTRY_VERIFY(resumo->text().endsWith(QStringLiteral(" de %1 na meta").arg(m_panel.tileCount())));
             auto* mes = child<QLineEdit>(d, QStringLiteral("mes"));
-            QCOMPARE(mes->text(), GoalsPanel::lastClosedMonth(QDate::currentDate()).toString(u"MM/yyyy"));
+            QCOMPARE(mes->text(), QStringLiteral("06/2024"));
             mes->setFocus();
             mes->selectAll();
             QTest::keyClicks(mes, QStringLiteral("062024"));

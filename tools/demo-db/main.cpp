@@ -5,6 +5,7 @@
 #include "core/db/connection.h"
 #include "core/db/database_error.h"
 #include "core/ini_file.h"
+#include "core/whole_file.h"
 #include "demo_data.h"
 
 #include <QCommandLineParser>
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTextStream>
 
 #include <stdexcept>
@@ -47,9 +47,11 @@ void writeConfiguration(const QString& path, ConnectionSettings settings) {
     if (backendForProtocol(settings.protocol) == Backend::Sqlite && database.isAbsolute() &&
         database.absolutePath() == QFileInfo(path).absolutePath())
         settings.database = database.fileName();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(configurationText(settings).toUtf8()) < 0 || !file.commit())
-        fail(u"não foi possível gravar %1: %2."_s.arg(path, file.errorString()));
+    const QByteArray text = configurationText(settings).toUtf8();
+    if (const QString why =
+            WholeFile::whyNotWritten(path, [&text](QIODevice& file) { return file.write(text) == text.size(); });
+        !why.isEmpty())
+        fail(u"não foi possível gravar %1: %2."_s.arg(path, why));
 }
 
 // The generator says what it does on its own lines; the database drivers' notes (the Firebird driver's

@@ -1,10 +1,10 @@
 #include "statistics_file.h"
 
 #include "core/Generic.h"
+#include "core/whole_file.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextStream>
 
 using namespace gi;
@@ -64,29 +64,29 @@ bool write(const QString& path, const Content& content, const std::array<bool, k
         rows << written;
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        *error = file.errorString();
-        return false;
-    }
-    QTextStream out(&file);
-    out << kTitle << '\n';
-    for (const QString& line : content.title)
-        out << escaped(line) << '\n';
-    out << kFoot << '\n';
-    for (const QString& line : content.foot)
-        out << escaped(line) << '\n';
-    out << (width == kFieldWidth ? kSeries : kSeries + u' ' + QString::number(width)) << '\n';
-    for (const auto& row : rows) {
-        QString line;
-        for (int column = 0; column < fields; ++column)
-            line += Generic::SpacePadRight(row[column], width);
-        out << line << '\n';
-    }
-    out << kEnd << '\n';
-    out.flush();
-    if (out.status() != QTextStream::Ok || !file.commit()) {
-        *error = file.errorString();
+    // written whole or not at all: a full disk stops the build with its message rather than drawing a cut file
+    const QString why = WholeFile::whyNotWritten(path, [&](QIODevice& file) {
+        file.setTextModeEnabled(true);
+        QTextStream out(&file);
+        out << kTitle << '\n';
+        for (const QString& line : content.title)
+            out << escaped(line) << '\n';
+        out << kFoot << '\n';
+        for (const QString& line : content.foot)
+            out << escaped(line) << '\n';
+        out << (width == kFieldWidth ? kSeries : kSeries + u' ' + QString::number(width)) << '\n';
+        for (const auto& row : rows) {
+            QString line;
+            for (int column = 0; column < fields; ++column)
+                line += Generic::SpacePadRight(row[column], width);
+            out << line << '\n';
+        }
+        out << kEnd << '\n';
+        out.flush();
+        return out.status() == QTextStream::Ok;
+    });
+    if (!why.isEmpty()) {
+        *error = why;
         return false;
     }
     return true;

@@ -23,8 +23,9 @@ struct Content {
     QList<OperationalStatistics::Grid::Row> rows; // label and value columns of the five periods
 };
 
-// Writes the file anew: the rows whose first column is filled, with the fields of periods 1 up to the last compared
-// one. Returns false with the reason in `error` when the file cannot be written.
+// Writes the file anew, whole or not at all: the rows whose first column is filled, with the fields of periods 1 up to
+// the last compared one. Returns false with the reason in `error` when the file cannot be written (the file that
+// was there is left as it was).
 bool write(const QString& path, const Content& content,
            const std::array<bool, OperationalStatistics::kPeriods>& compared, QString* error);
 // Reads a file back; a period a row does not have reads as blank fields.
