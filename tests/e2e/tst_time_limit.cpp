@@ -110,6 +110,11 @@ private slots:
         QString text = QString::fromUtf8(ini.readAll());
         text.replace(QStringLiteral("Porta=%1").arg(s.port), QStringLiteral("Porta=%1").arg(m_relay->port()));
         text += QStringLiteral("Tempo_limite=%1\n").arg(kLimit);
+        // an extra Firebird connection stalled inside the client library is not reached by the cancel call: its
+        // share is given up past the limit, but its thread can stay blocked until the link dies, so the stalls are
+        // measured on the main connection
+        if (m_db->backend() == Backend::Firebird)
+            text += QStringLiteral("Conexoes_extras=0\n");
         ini.resize(0);
         ini.write(text.toUtf8());
         ini.close();
@@ -162,9 +167,6 @@ private slots:
     void serverStopsAnswering() {
         QFETCH(bool, batching);
         QFETCH(double, after);
-        if (batching && after == 0.0 && TestDatabase::backendFromEnvironment() == Backend::Firebird)
-            QSKIP("an extra connection stalled before its first answer can stay inside the Firebird client, which "
-                  "the cancel call does not reach; the build is still given up, past the limit");
         setBatching(batching);
         auto w = openPassengers();
         const qint64 start = m_relay->bytesFromServer();
