@@ -28,7 +28,7 @@ cmake --build "$GI_BUILD" --parallel "$JOBS" --target program-icons >&2
 say "compilando para Windows em $WIN_BUILD"
 cmake -S "$GI_ROOT" -B "$WIN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$HERE/mingw-toolchain.cmake" -DGI_WINDOWS_PREFIX="$PREFIX" \
-    -DGI_WINDOWS_ICON="$GI_BUILD/packaging/gestao-indicadores.ico" -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+    -DGI_WINDOWS_ICON="$GI_BUILD/packaging/gestao-indicadores.ico" "-DCMAKE_CROSSCOMPILING_EMULATOR=$HERE/wine-run.sh;$WIN_BUILD;$PREFIX" >/dev/null
 cmake --build "$WIN_BUILD" --parallel "$JOBS" >&2
 
 # --- what the installer takes: the programs, every DLL they load from the toolchain, Qt's plugins and texts ---
