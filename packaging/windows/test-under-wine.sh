@@ -52,12 +52,13 @@ db_runs='\.sqlite$'
 # the PostgreSQL runs need ./test's server
 [ -n "${GI_TEST_PG_PORT:-}" ] && ss -Hltn "sport = :$GI_TEST_PG_PORT" | grep -q . && db_runs='\.(sqlite|postgres)$'
 say "suítes sob o Wine: unit, e as do banco ($db_runs)"
-(cd "$WIN_BUILD" && ctest --output-on-failure --parallel "$JOBS" --timeout 300 "${suites[@]}") ||
+(cd "$WIN_BUILD" && ctest --output-on-failure --parallel "$JOBS" --timeout 900 "${suites[@]}") ||
     fail "suítes unitárias sob o Wine"
 # Left out: the keyring suites and runs (Secret Service, a D-Bus session: Linux's; the Windows credential store
-# under Wine is not tested), and the lost-server suite, which stops and starts the server with Linux commands.
-(cd "$WIN_BUILD" && ctest --output-on-failure --parallel "$JOBS" --timeout 300 -L db -R "$db_runs" \
-    -E 'keyring|tst_conexao_banco|tst_lost_server') ||
+# under Wine is not tested), the lost-server suite, which stops and starts the server with Linux commands, and the
+# PostgreSQL run of the hostile-text suite (its SQLite run stays), which takes minutes under Wine.
+(cd "$WIN_BUILD" && ctest --output-on-failure --parallel "$JOBS" --timeout 900 -L db -R "$db_runs" \
+    -E 'keyring|tst_conexao_banco|tst_lost_server|tst_hostile_text\.postgres') ||
     fail "suítes do banco sob o Wine"
 
 # --- 3. the installer, in a throw-away prefix ---
