@@ -20,15 +20,20 @@ command -v makensis >/dev/null || as_root env DEBIAN_FRONTEND=noninteractive apt
 PREFIX=$("$HERE/build-toolchain.sh" | tail -n 1)
 [ -f "$PREFIX/.complete" ] || die "o ambiente Windows não foi construído ($PREFIX)"
 
-# the icon, drawn by the Linux build's write-icon
+# the icon, drawn by the Linux build's write-icon; GI_WINDOWS_ICON names one already drawn (the Windows tests, run
+# from the Linux build's own ctest, leave that build alone)
 export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$GI_ROOT}
-cmake -S "$GI_ROOT" -B "$GI_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$GI_BUILD" --parallel "$JOBS" --target program-icons >&2
+ICON=${GI_WINDOWS_ICON:-$GI_BUILD/packaging/gestao-indicadores.ico}
+if [ -z "${GI_WINDOWS_ICON:-}" ]; then
+    cmake -S "$GI_ROOT" -B "$GI_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$GI_BUILD" --parallel "$JOBS" --target program-icons >&2
+fi
+[ -f "$ICON" ] || die "o ícone $ICON não existe"
 
 say "compilando para Windows em $WIN_BUILD"
 cmake -S "$GI_ROOT" -B "$WIN_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$HERE/mingw-toolchain.cmake" -DGI_WINDOWS_PREFIX="$PREFIX" \
-    -DGI_WINDOWS_ICON="$GI_BUILD/packaging/gestao-indicadores.ico" -DCMAKE_CROSSCOMPILING_EMULATOR=wine >/dev/null
+    -DGI_WINDOWS_ICON="$ICON" "-DCMAKE_CROSSCOMPILING_EMULATOR=$HERE/wine-run.sh;$WIN_BUILD;$PREFIX" >/dev/null
 cmake --build "$WIN_BUILD" --parallel "$JOBS" >&2
 
 # --- what the installer takes: the programs, every DLL they load from the toolchain, Qt's plugins and texts ---
@@ -84,6 +89,6 @@ VERSION=$(sed -n 's/^project(GestaoIndicadores VERSION \([0-9.]*\).*/\1/p' "$GI_
 [ -n "$VERSION" ] || die "versão do projeto não encontrada"
 SETUP=$WIN_BUILD/gestao-indicadores-$VERSION-setup.exe
 makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$VERSION" -DSTAGE="$STAGE" -DOUTFILE="$SETUP" \
-    -DICON="$GI_BUILD/packaging/gestao-indicadores.ico" "$HERE/gestao-indicadores.nsi" >&2
+    -DICON="$ICON" "$HERE/gestao-indicadores.nsi" >&2
 say "instalador: $SETUP"
 echo "$SETUP"

@@ -2,12 +2,12 @@
 ; Per machine, into Program Files; "/S" installs or uninstalls without a question. The uninstaller removes every
 ; file it installed and leaves each user's configuration (%APPDATA%\gestao-indicadores) and demo database
 ; (%LOCALAPPDATA%\gestao-indicadores), and the shared configuration under %PROGRAMDATA%\gestao-indicadores.
-Unicode true
+; a 64-bit installer, as the program is: Wine without its 32-bit part (Debian's wine64) runs it too
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
 !include "MUI2.nsh"
-!include "x64.nsh"
 
 !define PRODUCT "Gestão por Indicadores"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\gestao-indicadores"
@@ -38,10 +38,6 @@ VIAddVersionKey /LANG=${LANG_PORTUGUESEBR} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_PORTUGUESEBR} "ProductVersion" "${VERSION}"
 
 Function .onInit
-    ${IfNot} ${RunningX64}
-        MessageBox MB_ICONSTOP "O ${PRODUCT} precisa do Windows de 64 bits." /SD IDOK
-        Abort
-    ${EndIf}
     SetRegView 64
     SetShellVarContext all
 FunctionEnd

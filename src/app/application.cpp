@@ -177,8 +177,7 @@ int runApplication(int argc, char** argv) {
         }
     }
     if (automation) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen"); // no screen needed
+        useHeadlessPlatform(); // no screen needed
         quietToolkitNotices();
     }
     if (!automation)

@@ -51,11 +51,10 @@ QString configurationNotFoundMessage(const QStringList& lookedAt) {
 }
 
 QString readablePasswordWarning(const QString& path) {
-    if (gi::IniFile(path).value(QStringLiteral("DataBase"), QStringLiteral("Senha")).isEmpty() ||
-        !QFileInfo(path).permissions().testFlag(QFileDevice::ReadOther))
+    if (gi::IniFile(path).value(QStringLiteral("DataBase"), QStringLiteral("Senha")).isEmpty() || !othersMayRead(path))
         return {};
     return QStringLiteral("O arquivo de configuração %1 guarda a senha do banco de dados e pode ser lido por outros "
-                          "usuários desta máquina.\n\nDeixe-o legível só por você (chmod 600) ou tire dele a senha "
-                          "e informe-a em GI_DB_PASSWORD.")
-        .arg(QDir::toNativeSeparators(path));
+                          "usuários desta máquina.\n\nDeixe-o legível só por você (%2) ou tire dele a senha e "
+                          "informe-a em GI_DB_PASSWORD.")
+        .arg(QDir::toNativeSeparators(path), howToMakePrivate());
 }

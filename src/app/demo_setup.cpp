@@ -1,5 +1,6 @@
 #include "demo_setup.h"
 
+#include "app/config_folders.h"
 #include "core/db/connection.h"
 #include "core/whole_file.h"
 
@@ -23,8 +24,7 @@ QString findGenerator() {
 }
 
 QString defaultDatabasePath() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
-        .filePath(QStringLiteral("gestao-indicadores/demo.db"));
+    return QDir(userDataFolder()).filePath(QStringLiteral("gestao-indicadores/demo.db"));
 }
 
 QString create(const QString& generator, const QString& database, const QString& config, const Progress& progress,

@@ -13,3 +13,8 @@ void endOnTermination();
 // "gestao-indicadores export …") and its output is not redirected, its output and errors go to that console.
 // Nothing to do elsewhere.
 void useStartingConsole();
+
+// The commands that need no screen draw on the offscreen platform (unless QT_QPA_PLATFORM names another). On
+// Windows that platform reads fonts from a folder and knows no system fonts: it is given the system's font folder
+// (%WINDIR%\Fonts) unless QT_QPA_FONTDIR names one.
+void useHeadlessPlatform();

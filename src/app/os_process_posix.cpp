@@ -1,5 +1,7 @@
 #include "os_process.h"
 
+#include <QtGlobal>
+
 #include <csignal>
 #include <unistd.h>
 
@@ -13,3 +15,8 @@ void endOnTermination() {
 }
 
 void useStartingConsole() {}
+
+void useHeadlessPlatform() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}

@@ -3,6 +3,7 @@
 #include "framework/window_registry.h"
 #include "full_filesystem.h"
 #include "indicators/registry.h"
+#include "os_test.h"
 #include "test_database.h"
 
 #include <QJsonArray>
@@ -12,11 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
-
-#include <sys/stat.h>
-
-#include <clocale>
-#include <locale.h>
 
 using namespace gi;
 
@@ -71,12 +67,7 @@ private:
                 QStringLiteral("--point"),   QStringLiteral("03/2024"),
                 QStringLiteral("--point"),   QStringLiteral("07")};
     }
-    static bool brazilianLocaleInstalled() {
-        const locale_t brazil = newlocale(LC_ALL_MASK, "pt_BR.UTF-8", nullptr);
-        if (brazil)
-            freelocale(brazil);
-        return brazil != nullptr;
-    }
+    static bool brazilianLocaleInstalled() { return ostest::localeInstalled("pt_BR.UTF-8"); }
     static QJsonObject series(const QJsonObject& window, int index) {
         return window[u"chart"].toObject()[u"series"].toArray().at(index).toObject();
     }
@@ -484,8 +475,12 @@ for row in sheet.iter_rows():
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("command");
         for (const char* kind : {"fifo", "link to /dev/full", "folder", "dangling link"})
-            for (const char* command : {"export", "relatorio", "trace"})
+            for (const char* command : {"export", "relatorio", "trace"}) {
+                // named pipes, /dev/full and symbolic links are POSIX's; a folder is refused everywhere
+                if (!ostest::available() && qstrcmp(kind, "folder") != 0)
+                    continue;
                 QTest::addRow("%s, %s", kind, command) << QString::fromLatin1(kind) << QString::fromLatin1(command);
+            }
     }
     void outputsThatAreNoFilesAreRefused() {
         QFETCH(QString, kind);
@@ -493,7 +488,7 @@ for row in sheet.iter_rows():
         QTemporaryDir dir;
         const QString target = dir.filePath(command == u"trace" ? u"trace.sql"_qs : u"out.pdf"_qs);
         if (kind == u"fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+            QVERIFY(ostest::makeFifo(target));
         else if (kind == u"folder")
             QVERIFY(QDir().mkpath(target));
         else

@@ -2,6 +2,7 @@
 #include "app/demo_setup.h"
 #include "core/ini_file.h"
 #include "full_filesystem.h"
+#include "os_test.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,10 @@ private slots:
         qputenv("XDG_CONFIG_HOME", path(u"user"_qs).toUtf8());
         qputenv("XDG_CONFIG_DIRS", path(u"system"_qs).toUtf8());
         qputenv("XDG_DATA_HOME", path(u"data"_qs).toUtf8());
+        // the same folders as Windows names them
+        qputenv("APPDATA", path(u"user"_qs).toUtf8());
+        qputenv("PROGRAMDATA", path(u"system"_qs).toUtf8());
+        qputenv("LOCALAPPDATA", path(u"data"_qs).toUtf8());
     }
 
     void searchOrder_data() {
@@ -121,6 +126,8 @@ private slots:
     // A password in a file every user can read is pointed out; a file of its owner's alone, or without a password,
     // is not.
     void readablePasswordIsWarnedAbout() {
+        if (!ostest::available())
+            QSKIP("who may read a file is its access list here, which QFile::setPermissions does not write");
         const QString config = path(u"shared.INI"_qs);
         QFile file(config);
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -64,7 +64,7 @@ protected:
         run();
         gi::SqlTrace::setFile(QString());
         QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll()) : QString();
     }
 
     QTemporaryDir m_dir;

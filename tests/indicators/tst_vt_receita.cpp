@@ -1,5 +1,4 @@
 #include "app/u_principal.h"
-#include "core/db/sql_trace.h"
 #include "core/formats.h"
 #include "framework/entry_field.h"
 #include "framework/window_registry.h"
@@ -25,15 +24,6 @@ using namespace IndicatorChecks;
 class TestVtReceita : public IndicatorSuite {
     Q_OBJECT
 private:
-    QString traced(const std::function<void()>& run) {
-        const QString path = m_dir.filePath(u"trace.sql"_qs);
-        QFile::remove(path);
-        SqlTrace::setFile(path);
-        run();
-        SqlTrace::setFile(QString());
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
     // The mark a point of a series shows.
     static QString mark(const TChartWindow* w, int series, int index) {
         const Series& s = w->chartView()->chart().series(series);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // What some tests ask of the operating system that only a POSIX system gives; os_test_posix.cpp does it,
@@ -13,5 +14,10 @@ bool makeFifo(const QString& path);
 // Stops (SIGSTOP) or resumes (SIGCONT) the process `pid` of this machine.
 bool stopProcess(qint64 pid);
 bool resumeProcess(qint64 pid);
+// Whether a child process given LANG/LC_ALL=`name` runs in that locale (a POSIX locale that is installed).
+bool localeInstalled(const char* name);
+// The entry `entry` of the zip file `path` (empty when either is missing): unzip's reading on POSIX, Qt's own zip
+// reader on Windows, which has no unzip.
+QByteArray zipEntry(const QString& path, const QString& entry);
 
 } // namespace gi::ostest

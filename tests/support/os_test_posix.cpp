@@ -1,8 +1,11 @@
 #include "os_test.h"
 
 #include <QFile>
+#include <QProcess>
 
+#include <clocale>
 #include <csignal>
+#include <locale.h>
 #include <sys/stat.h>
 
 namespace gi::ostest {
@@ -21,6 +24,20 @@ bool stopProcess(qint64 pid) {
 
 bool resumeProcess(qint64 pid) {
     return ::kill(pid_t(pid), SIGCONT) == 0;
+}
+
+bool localeInstalled(const char* name) {
+    const locale_t locale = newlocale(LC_ALL_MASK, name, nullptr);
+    if (locale)
+        freelocale(locale);
+    return locale != nullptr;
+}
+
+QByteArray zipEntry(const QString& path, const QString& entry) {
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, entry});
+    unzip.waitForFinished();
+    return unzip.readAllStandardOutput();
 }
 
 } // namespace gi::ostest

@@ -1,5 +1,7 @@
 #include "os_test.h"
 
+#include <QtGui/private/qzipreader_p.h>
+
 namespace gi::ostest {
 
 bool available() {
@@ -16,6 +18,14 @@ bool stopProcess(qint64) {
 
 bool resumeProcess(qint64) {
     return false;
+}
+
+bool localeInstalled(const char*) {
+    return false;
+}
+
+QByteArray zipEntry(const QString& path, const QString& entry) {
+    return QZipReader(path).fileData(entry);
 }
 
 } // namespace gi::ostest

@@ -1,19 +1,17 @@
 #pragma once
 
+#include "os_test.h"
+
 #include <QMap>
-#include <QProcess>
 #include <QString>
 #include <QXmlStreamReader>
 
-// The cells of the first sheet of an .xlsx file, as unzip reads them: reference ("E4") → "kind:value", the kind "n"
+// The cells of the first sheet of an .xlsx file, as read from the file: reference ("E4") → "kind:value", the kind "n"
 // for a number and the file's own for a text ("inlineStr", "str"), with the text as value. `styles`, when given,
 // gets each cell's style number (empty for a cell without a style).
 inline QMap<QString, QString> spreadsheetCells(const QString& path, QMap<QString, QString>* styles = nullptr) {
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QStringLiteral("xl/worksheets/sheet1.xml")});
-    unzip.waitForFinished();
     QMap<QString, QString> cells;
-    QXmlStreamReader xml(unzip.readAllStandardOutput());
+    QXmlStreamReader xml(gi::ostest::zipEntry(path, QStringLiteral("xl/worksheets/sheet1.xml")));
     QString ref, kind;
     while (!xml.atEnd()) {
         xml.readNext();
