@@ -4,13 +4,17 @@
 
 #include "app/goals_panel.h"
 #include "app/month_report.h"
+#include "app/u_painel_metas.h"
 #include "core/db/connection.h"
+#include "framework/monthly_chart_window.h"
 #include "framework/session.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 using namespace gi;
@@ -93,6 +97,22 @@ class TestCutLink : public IndicatorSuite {
         QCOMPARE(tile.status, GoalsPanel::Status::None);
         for (const std::optional<double>& value : tile.values)
             QVERIFY(!value);
+    }
+
+    // Every tile has its page; a tile that is not complete has no chart on it, and a daily chart is on its page or
+    // the page says why not.
+    void checkReport(const MonthReport::Report& report) {
+        QCOMPARE(report.pages.size(), qsizetype(report.panel.tileCount()));
+        for (const MonthReport::IndicatorPage& page : report.pages) {
+            checkTile(page.tile);
+            QCOMPARE(bool(page.monthly), page.tile.complete);
+            if (!page.monthly)
+                continue;
+            if (qobject_cast<TMonthlyChartWindow*>(page.monthly.get())->traits().daily)
+                QCOMPARE(page.dailyReason.isEmpty(), bool(page.daily));
+            else
+                QVERIFY(!page.daily && page.dailyReason.isEmpty());
+        }
     }
 
 private slots:
@@ -182,23 +202,29 @@ private slots:
     }
 
     // A statement the build passes over (the control deductions) that fails leaves its tiles built but not complete,
-    // without the figures it would have changed; the other tiles whole.
+    // without the figures it would have changed, marked on the panel window's tile and on the report's page; the
+    // other tiles whole.
     void passedOverStatement() {
         if (m_db->backend() != Backend::PostgreSql)
             QSKIP("a table renamed under the program");
         startSession();
-        {
+        const auto renamed = [&](const QString& from, const QString& to) {
             auto admin = m_db->connect();
             QSqlQuery rename(admin->database());
-            QVERIFY(rename.exec(QStringLiteral("ALTER TABLE CONTROLE RENAME TO CONTROLE_FORA")));
-        }
+            return rename.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(from, to));
+        };
+        QVERIFY(renamed(u"CONTROLE"_qs, u"CONTROLE_FORA"_qs));
+        auto restore = qScopeGuard([&] { renamed(u"CONTROLE_FORA"_qs, u"CONTROLE"_qs); });
         QStringList messages;
         const GoalsPanel::Panel panel = buildPanel(&messages);
+        MonthReport::Report report;
         {
-            auto admin = m_db->connect();
-            QSqlQuery rename(admin->database());
-            QVERIFY(rename.exec(QStringLiteral("ALTER TABLE CONTROLE_FORA RENAME TO CONTROLE")));
+            MessageRecorder quiet;
+            report = MonthReport::build(m_principal.get(), kCompany, kMonth);
         }
+        restore.dismiss();
+        QVERIFY(renamed(u"CONTROLE_FORA"_qs, u"CONTROLE"_qs));
+
         QVERIFY(!messages.isEmpty()); // one warning for each window built without its deduction
         for (const QString& message : messages)
             QVERIFY2(message.startsWith(u"Os valores foram montados sem:"), qPrintable(message));
@@ -214,9 +240,60 @@ private slots:
                 }
             }
         QVERIFY(passedOver > 0);
-        const GoalsPanel::Tile* billing = tileOf(panel, QStringLiteral("TRec_g2_Faturamento"));
+        const GoalsPanel::Tile* billing = tileOf(panel, u"TRec_g2_Faturamento"_qs);
         QVERIFY(billing);
         QVERIFY(!billing->complete);
+        QVERIFY(billing->goal); // the goal does not depend on the deduction
+
+        // the panel window's tile: "Incompleto" and why, on an amber stripe
+        TPainelMetas window(m_principal.get());
+        window.showPanel(panel);
+        auto* tile = window.findChild<TGoalTile*>(u"TRec_g2_Faturamento"_qs);
+        QVERIFY(tile);
+        QCOMPARE(tile->accessibleDescription(), u"Incompleto: "_qs + billing->reason);
+        QVERIFY(tile->toolTip().contains(u"Incompleto: "_qs + billing->reason));
+        const QImage picture = tile->grab().toImage();
+        QCOMPARE(picture.pixelColor(5, picture.height() / 2), QColor(0xE0, 0x9A, 0x00));
+
+        // the report: a page for every tile, without the charts of those that are not complete
+        checkReport(report);
+        QCOMPARE(report.panel.incompleteCount(), passedOver);
+        QVERIFY(MonthReport::writePdf(report, m_dir.filePath(u"passado.pdf"_qs), m_principal.get()));
+    }
+
+    void cutInsideReport_data() {
+        QTest::addColumn<double>("after"); // part of the report's answers passed before the cut
+        QTest::newRow("past half") << 0.6;
+        QTest::newRow("three quarters") << 0.75;
+        QTest::newRow("near the end") << 0.9;
+    }
+    // The month's report as the panel window's "Imprimir relatório" builds it.
+    void cutInsideReport() {
+        QFETCH(double, after);
+        startSession();
+        const qint64 start = m_relay->bytesFromServer();
+        {
+            // its windows belong to this session's main window: gone before the next session
+            MonthReport::Report whole;
+            QVERIFY(runGuarded([&] { whole = MonthReport::build(m_principal.get(), kCompany, kMonth); }));
+            checkReport(whole);
+            QCOMPARE(whole.panel.incompleteCount(), 0);
+        }
+        const qint64 bytes = m_relay->bytesFromServer() - start;
+
+        startSession();
+        m_relay->arm(LinkRelay::Fault::Cut, qint64(double(bytes) * after));
+        MessageRecorder messages;
+        MonthReport::Report report;
+        QVERIFY(runGuarded([&] { report = MonthReport::build(m_principal.get(), kCompany, kMonth); }));
+        QVERIFY(m_relay->faulted());
+        QVERIFY(!messages.texts().isEmpty());
+        checkReport(report);
+        int partial = report.panel.incompleteCount();
+        for (const MonthReport::IndicatorPage& page : report.pages)
+            partial += page.dailyReason.isEmpty() ? 0 : 1;
+        QVERIFY(partial > 0);
+        QVERIFY(MonthReport::writePdf(report, m_dir.filePath(u"cortado.pdf"_qs), m_principal.get()));
     }
 
     void cutInsideCommand_data() {
