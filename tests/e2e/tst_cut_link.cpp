@@ -300,7 +300,7 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("out");
         QTest::addColumn<double>("after"); // part of the command's answers passed before the cut
-        for (const double after : {0.6, 0.8}) {
+        for (const double after : {0.8, 0.9}) {
             QTest::addRow("painel, %.2f", after) << u"painel"_qs << u"painel.json"_qs << after;
             QTest::addRow("relatorio, %.2f", after) << u"relatorio"_qs << u"relatorio.pdf"_qs << after;
         }
@@ -324,6 +324,14 @@ private slots:
         if (command == u"relatorio") {
             QVERIFY(bytes.startsWith("%PDF"));
             QVERIFY2(run.err.contains("incomplet"), run.err.constData());
+            // a page for every tile, and a note on those that are not complete
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+            QVERIFY(text.waitForFinished(60000));
+            const QString pages = QString::fromUtf8(text.readAllStandardOutput());
+            const int count = m_whole.tileCount() + 2;
+            QVERIFY2(pages.contains(QStringLiteral("Página %1 de %1").arg(count)), qPrintable(pages.right(300)));
+            QVERIFY(pages.contains(u"Incompleto: "));
             return;
         }
         const QJsonObject json = QJsonDocument::fromJson(bytes).object();
