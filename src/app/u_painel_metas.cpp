@@ -174,12 +174,23 @@ void TGoalTile::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(QColor(0x40, 0x40, 0x40));
     painter.drawText(QRectF(text.left(), text.top() + 48, text.width(), 16), Qt::AlignLeft | Qt::AlignVCenter,
                      m_tile.goal ? QStringLiteral("Meta: ") + goalText(m_tile) : QString());
-    // a tile that is not whole says why where its difference would stand (the whole reason in its tip)
+    if (m_tile.complete) {
+        painter.drawText(QRectF(text.left(), text.top() + 64, text.width(), 16), Qt::AlignLeft | Qt::AlignVCenter,
+                         differenceText(m_tile));
+        drawSparkline(painter, QRectF(text.left() + 4, text.bottom() - 30, text.width() - 8, 26), m_tile.values,
+                      colour);
+        return;
+    }
+    // a tile that is not whole says why where its difference and months would stand (the whole reason in its tip)
+    const QRectF why(text.left(), text.top() + 64, text.width(), text.bottom() - text.top() - 64);
     const QFontMetrics metrics(font());
-    painter.drawText(QRectF(text.left(), text.top() + 64, text.width(), 16), Qt::AlignLeft | Qt::AlignVCenter,
-                     m_tile.complete ? differenceText(m_tile)
-                                     : metrics.elidedText(incompleteText(m_tile), Qt::ElideRight, int(text.width())));
-    drawSparkline(painter, QRectF(text.left() + 4, text.bottom() - 30, text.width() - 8, 26), m_tile.values, colour);
+    const int lines = std::max(1, int(why.height()) / metrics.lineSpacing());
+    QString shown = incompleteText(m_tile);
+    // the last line that fits ends with an ellipsis when the reason is longer
+    while (metrics.boundingRect(why.toRect(), Qt::TextWordWrap, shown).height() > lines * metrics.lineSpacing() &&
+           shown.size() > 1)
+        shown = shown.left(shown.size() - 2) + QChar(0x2026);
+    painter.drawText(why, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown);
 }
 
 TPainelMetas::TPainelMetas(QWidget* owner) : QDialog(owner) {
