@@ -119,8 +119,21 @@ bool Panel::anyRed() const {
     return false;
 }
 
+int Panel::incompleteCount() const {
+    int count = 0;
+    for (const Area& area : areas)
+        for (const Tile& tile : area.tiles)
+            count += tile.complete ? 0 : 1;
+    return count;
+}
+
 QString Panel::summary() const {
-    return QStringLiteral("%1 de %2 na meta").arg(onGoal()).arg(tileCount());
+    const QString onGoals = QStringLiteral("%1 de %2 na meta").arg(onGoal()).arg(tileCount());
+    const int incomplete = incompleteCount();
+    if (incomplete == 0)
+        return onGoals;
+    return onGoals +
+           (incomplete == 1 ? QStringLiteral(" (1 incompleto)") : QStringLiteral(" (%1 incompletos)").arg(incomplete));
 }
 
 QDate lastClosedMonth(const QDate& today) {
@@ -264,19 +277,27 @@ Panel build(QWidget* owner, const QString& company, const QDate& month,
         }
         Tile tile{.windowClass = e.windowClass, .title = e.title};
         monthly->openFor(first, panel.month);
-        tile.built = runGuarded([&] { monthly->activate(); });
-        if (!tile.built) {
-            tile.values = QList<std::optional<double>>(panel.months.size());
-        } else {
+        const GuardedRun run = runGuardedRun([&] { monthly->activate(); });
+        tile.built = run.finished;
+        tile.complete = run.whole();
+        tile.reason = run.reason();
+        if (tile.built) {
             readChart(monthly->chartView()->chart(), panel.months, tile);
             if (!stored.contains(monthly->traits().goalKey)) {
                 // without a goal row the window colours against 0: there is no goal to be on or off
                 tile.goal.reset();
                 tile.status = Status::None;
             }
-            if (steps.built)
-                steps.built(tile, window);
         }
+        if (!tile.complete) {
+            // every figure of the chart may lack what the statement passed over would have added or taken away
+            tile.value.reset();
+            tile.text.clear();
+            tile.status = Status::None;
+            tile.values = QList<std::optional<double>>(panel.months.size());
+        }
+        if (steps.done)
+            steps.done(tile, window);
         area.tiles.append(tile);
     }
     return panel;
@@ -314,6 +335,8 @@ QByteArray toJson(const Panel& panel) {
                                      {QStringLiteral("window"), tile.windowClass},
                                      {QStringLiteral("title"), tile.title},
                                      {QStringLiteral("built"), tile.built},
+                                     {QStringLiteral("complete"), tile.complete},
+                                     {QStringLiteral("reason"), tile.reason},
                                      {QStringLiteral("value"), optionalNumber(tile.value)},
                                      {QStringLiteral("text"), tile.text},
                                      {QStringLiteral("goal"), optionalNumber(tile.goal)},
@@ -329,6 +352,7 @@ QByteArray toJson(const Panel& panel) {
                           {QStringLiteral("companyName"), panel.companyName},
                           {QStringLiteral("month"), panel.month.toString(kMonthFormat)},
                           {QStringLiteral("months"), QJsonArray::fromStringList(panel.months)},
+                          {QStringLiteral("complete"), !panel.cancelled && panel.incompleteCount() == 0},
                           {QStringLiteral("onGoal"), panel.onGoal()},
                           {QStringLiteral("tileCount"), panel.tileCount()},
                           {QStringLiteral("tiles"), tiles},
@@ -337,16 +361,18 @@ QByteArray toJson(const Panel& panel) {
 }
 
 QString toCsv(const Panel& panel) {
-    QStringList header{QStringLiteral("area"),  QStringLiteral("window"), QStringLiteral("title"),
-                       QStringLiteral("value"), QStringLiteral("text"),   QStringLiteral("goal"),
-                       QStringLiteral("status")};
+    QStringList header{QStringLiteral("area"),   QStringLiteral("window"),   QStringLiteral("title"),
+                       QStringLiteral("value"),  QStringLiteral("text"),     QStringLiteral("goal"),
+                       QStringLiteral("status"), QStringLiteral("complete"), QStringLiteral("reason")};
     header += panel.months;
     QString csv = header.join(u',') + u'\n';
     for (const Area& area : panel.areas)
         for (const Tile& tile : area.tiles) {
-            QStringList line{csvField(area.name),      tile.windowClass,    csvField(tile.title),
-                             optionalText(tile.value), csvField(tile.text), optionalText(tile.goal),
-                             statusName(tile.status)};
+            QStringList line{csvField(area.name),     tile.windowClass,
+                             csvField(tile.title),    optionalText(tile.value),
+                             csvField(tile.text),     optionalText(tile.goal),
+                             statusName(tile.status), tile.complete ? QStringLiteral("true") : QStringLiteral("false"),
+                             csvField(tile.reason)};
             for (const std::optional<double>& value : tile.values)
                 line << optionalText(value);
             csv += line.join(u',') + u'\n';

@@ -29,6 +29,11 @@ struct Tile {
     QString title;
     // False when the build failed (its message was shown): no figures.
     bool built = false;
+    // False when the build failed or went on without a statement that failed (a passed-over control deduction):
+    // then `reason` says why in one line, and the tile holds no figure that the failed statement would have changed
+    // (no value, text, status nor months; the goal, read on its own, stays).
+    bool complete = false;
+    QString reason;
     // The reference month's point: its value, as the chart's marks write it, and the goal it is coloured against.
     // No value when the window drew no point for that month.
     std::optional<double> value;
@@ -65,7 +70,9 @@ struct Panel {
     int tileCount() const;
     int onGoal() const;
     bool anyRed() const;
-    // "14 de 22 na meta".
+    // The tiles that are not complete.
+    int incompleteCount() const;
+    // "14 de 22 na meta", and "(3 incompletos)" after it when tiles are not complete.
     QString summary() const;
 };
 
@@ -90,11 +97,11 @@ QDate openingMonth(const QDate& today, const DataSpan& span);
 QDate firstMonth(const QDate& month);
 
 // What a caller adds to the build of each tile: `record(window)` runs in the pass whose statements are gathered
-// and sent together (answered empty), `built(tile, window)` in the pass that reads their answers, once the tile is
-// built; it may keep the window.
+// and sent together (answered empty), `done(tile, window)` in the pass that reads their answers, once the tile is
+// made, whole or not (see Tile::complete); it may keep the window.
 struct TileSteps {
     std::function<void(TMonthlyChartWindow& window)> record;
-    std::function<void(const Tile& tile, std::unique_ptr<QDialog>& window)> built;
+    std::function<void(const Tile& tile, std::unique_ptr<QDialog>& window)> done;
 };
 
 // Builds every tile with the session's connection, each window made with `owner` and freed after its tile; the

@@ -42,6 +42,11 @@ QString statusText(const Tile& tile) {
     return tile.goal ? QString() : QStringLiteral("sem meta");
 }
 
+// The note that stands where a chart that is not whole would be.
+QString incompleteNote(const QString& reason) {
+    return QStringLiteral("Incompleto: ") + reason;
+}
+
 class PageWriter {
 public:
     PageWriter(QPainter& painter, QPagedPaintDevice& device, const Report& report)
@@ -112,22 +117,29 @@ Report build(QWidget* owner, const QString& company, const QDate& month,
     report.made = QDateTime::currentDateTime();
     const QDate first(month.year(), month.month(), 1);
     // the reference month's daily window, opened as a click on that month opens it, with the ranges the monthly
-    // window carries; none when the indicator has no daily window or its build failed
-    const auto dailyOf = [&](TMonthlyChartWindow& monthly) -> std::shared_ptr<TDailyChartWindow> {
+    // window carries; none when the indicator has no daily window, or with the reason when it is not whole
+    const auto dailyOf = [&](TMonthlyChartWindow& monthly, QString* reason) -> std::shared_ptr<TDailyChartWindow> {
         if (!monthly.traits().daily)
             return nullptr;
         std::shared_ptr<TDailyChartWindow> daily(monthly.traits().daily(owner));
         daily->openFor(OpenedPeriod{first, first.addMonths(1).addDays(-1)}, monthly.carriedRanges());
-        return runGuarded([&] { daily->activate(); }) ? daily : nullptr;
+        const GuardedRun run = runGuardedRun([&] { daily->activate(); });
+        if (run.whole())
+            return daily;
+        if (reason)
+            *reason = run.reason();
+        return nullptr;
     };
     GoalsPanel::TileSteps steps;
-    steps.record = [&](TMonthlyChartWindow& monthly) { dailyOf(monthly); };
-    steps.built = [&](const Tile& tile, std::unique_ptr<QDialog>& window) {
-        auto* monthly = qobject_cast<TMonthlyChartWindow*>(window.release());
+    steps.record = [&](TMonthlyChartWindow& monthly) { dailyOf(monthly, nullptr); };
+    steps.done = [&](const Tile& tile, std::unique_ptr<QDialog>& window) {
         IndicatorPage page;
         page.tile = tile;
-        page.monthly.reset(monthly);
-        page.daily = dailyOf(*monthly);
+        if (tile.complete) {
+            auto* monthly = qobject_cast<TMonthlyChartWindow*>(window.release());
+            page.monthly.reset(monthly);
+            page.daily = dailyOf(*monthly, &page.dailyReason);
+        }
         report.pages.append(page);
     };
     report.panel = GoalsPanel::build(owner, company, month, progress, steps);
@@ -176,11 +188,19 @@ void paint(const Report& report, QPagedPaintDevice& device, QWidget* owner) {
         if (const QString status = statusText(p.tile); !status.isEmpty())
             figures << status;
         page.text(QRectF(0, kHeader + 26, kPageWidth, 20), figures.join(QStringLiteral(" · ")), 13, false);
+        if (!p.monthly) {
+            page.text(QRectF(0, kHeader + 56, kPageWidth, 20), incompleteNote(p.tile.reason), 13, true, Qt::AlignLeft,
+                      true);
+            continue;
+        }
         page.chart(kHeader + 56, *p.monthly);
+        const QString days = QStringLiteral("Dias de ") + panel.month.toString(u"MM/yyyy");
         if (p.daily) {
-            page.text(QRectF(0, kHeader + 64 + kChartHeight, kPageWidth, 20),
-                      QStringLiteral("Dias de ") + panel.month.toString(u"MM/yyyy"), 13, true);
+            page.text(QRectF(0, kHeader + 64 + kChartHeight, kPageWidth, 20), days, 13, true);
             page.chart(kHeader + 90 + kChartHeight, *p.daily);
+        } else if (!p.dailyReason.isEmpty()) {
+            page.text(QRectF(0, kHeader + 64 + kChartHeight, kPageWidth, 20),
+                      days + QStringLiteral(": ") + incompleteNote(p.dailyReason), 13, true, Qt::AlignLeft, true);
         }
     }
 }

@@ -19,8 +19,12 @@ namespace MonthReport {
 struct IndicatorPage {
     QString area;
     GoalsPanel::Tile tile;
+    // none when the tile is not complete: the page then says why (the tile's reason) instead of a chart
     std::shared_ptr<TChartWindow> monthly;
-    std::shared_ptr<TChartWindow> daily; // none without a daily window, or when it could not be built
+    // none without a daily window, or when it is not whole (its build failed or passed over a failed statement)
+    std::shared_ptr<TChartWindow> daily;
+    // why the daily chart is not on the page although the indicator has one; empty otherwise
+    QString dailyReason;
 };
 
 struct Report {
@@ -32,7 +36,7 @@ struct Report {
 };
 
 // Builds the panel and, for each tile, the charts of its pages (the daily window opened for the reference month as
-// a click on that month opens it).
+// a click on that month opens it). Every tile has its page, whole or not.
 Report build(QWidget* owner, const QString& company, const QDate& month,
              const std::function<bool(int done, int total, const QString& title)>& progress = {});
 

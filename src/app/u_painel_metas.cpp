@@ -60,6 +60,14 @@ QColor statusColour(Status status) {
     return QColor(0xD9, 0xD9, 0xD9);
 }
 
+// The stripe of a tile that is not complete: amber, whatever the status.
+const QColor kIncompleteColour(0xE0, 0x9A, 0x00);
+
+// "Incompleto: <why>", the mark of a tile that is not complete.
+QString incompleteText(const Tile& tile) {
+    return QStringLiteral("Incompleto: ") + tile.reason;
+}
+
 // The months with a value, as a line across `area`.
 void drawSparkline(QPainter& painter, const QRectF& area, const QList<std::optional<double>>& values,
                    const QColor& lastColour) {
@@ -108,6 +116,10 @@ TGoalTile::TGoalTile(const Tile& tile, const QStringList& months, QWidget* paren
     setAccessibleName(tile.title);
     // the twelve months in figures, as the small line draws them
     QStringList tip{tile.title};
+    if (!tile.complete) {
+        tip << incompleteText(tile);
+        setAccessibleDescription(incompleteText(tile));
+    }
     for (qsizetype m = 0; m < tile.values.size() && m < months.size(); ++m)
         if (tile.values.at(m))
             tip << months.at(m) + QStringLiteral(": ") + formatNumber(*tile.values.at(m), tile.format);
@@ -130,7 +142,7 @@ void TGoalTile::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
-    const QColor colour = statusColour(m_tile.status);
+    const QColor colour = m_tile.complete ? statusColour(m_tile.status) : kIncompleteColour;
     painter.setPen(QPen(hasFocus() ? QColor(0x1F, 0x4E, 0x79) : QColor(0xA6, 0xA6, 0xA6), hasFocus() ? 2.5 : 1));
     painter.setBrush(isDown() ? QColor(0xFF, 0xFF, 0xD2) : QColor(Qt::white));
     painter.drawRoundedRect(box, 5, 5);
@@ -151,9 +163,10 @@ void TGoalTile::paintEvent(QPaintEvent* /*event*/) {
     valueFont.setBold(true);
     painter.setFont(valueFont);
     painter.setPen(Qt::black);
-    const QString value = !m_tile.built  ? QStringLiteral("Não montado")
-                          : m_tile.value ? m_tile.text
-                                         : QStringLiteral("Sem valor no mês");
+    const QString value = !m_tile.built      ? QStringLiteral("Não montado")
+                          : !m_tile.complete ? QStringLiteral("Incompleto")
+                          : m_tile.value     ? m_tile.text
+                                             : QStringLiteral("Sem valor no mês");
     painter.drawText(QRectF(text.left(), text.top() + 18, text.width(), 30), Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetrics(valueFont).elidedText(value, Qt::ElideRight, int(text.width())));
 
@@ -161,9 +174,23 @@ void TGoalTile::paintEvent(QPaintEvent* /*event*/) {
     painter.setPen(QColor(0x40, 0x40, 0x40));
     painter.drawText(QRectF(text.left(), text.top() + 48, text.width(), 16), Qt::AlignLeft | Qt::AlignVCenter,
                      m_tile.goal ? QStringLiteral("Meta: ") + goalText(m_tile) : QString());
-    painter.drawText(QRectF(text.left(), text.top() + 64, text.width(), 16), Qt::AlignLeft | Qt::AlignVCenter,
-                     differenceText(m_tile));
-    drawSparkline(painter, QRectF(text.left() + 4, text.bottom() - 30, text.width() - 8, 26), m_tile.values, colour);
+    if (m_tile.complete) {
+        painter.drawText(QRectF(text.left(), text.top() + 64, text.width(), 16), Qt::AlignLeft | Qt::AlignVCenter,
+                         differenceText(m_tile));
+        drawSparkline(painter, QRectF(text.left() + 4, text.bottom() - 30, text.width() - 8, 26), m_tile.values,
+                      colour);
+        return;
+    }
+    // a tile that is not whole says why where its difference and months would stand (the whole reason in its tip)
+    const QRectF why(text.left(), text.top() + 64, text.width(), text.bottom() - text.top() - 64);
+    const QFontMetrics metrics(font());
+    const int lines = std::max(1, int(why.height()) / metrics.lineSpacing());
+    QString shown = incompleteText(m_tile);
+    // the last line that fits ends with an ellipsis when the reason is longer
+    while (metrics.boundingRect(why.toRect(), Qt::TextWordWrap, shown).height() > lines * metrics.lineSpacing() &&
+           shown.size() > 1)
+        shown = shown.left(shown.size() - 2) + QChar(0x2026);
+    painter.drawText(why, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, shown);
 }
 
 TPainelMetas::TPainelMetas(QWidget* owner) : QDialog(owner) {

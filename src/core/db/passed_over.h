@@ -23,6 +23,8 @@ public:
 
     // The warning for the notes taken so far (each distinct failure once), empty when nothing was noted.
     QString warning() const;
+    // The notes taken so far, each "what: error", each distinct failure once.
+    const QStringList& notes() const { return m_notes; }
 
 private:
     Collector* m_outer;
