@@ -542,7 +542,11 @@ private slots:
         settings.batchStatements = false;
         Connection connection;
         connection.setSettings(settings);
-        connection.connect();
+        try {
+            connection.connect();
+        } catch (const DatabaseError& e) {
+            QFAIL(qPrintable(e.message()));
+        }
         Query q(&connection);
         const QString limit = QStringLiteral("O Servidor de Dados não respondeu dentro do tempo limite de 1 segundos");
         try {
