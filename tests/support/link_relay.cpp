@@ -139,13 +139,18 @@ void LinkRelay::run() {
             qint64 pass = n;
             if (fromServer)
                 m_fromServer += n;
+            bool reached = false; // the fault happens with this read
+            Fault happening = Fault::None;
             {
                 const std::lock_guard lock(m_mutex);
                 if (fromServer && m_fault != Fault::None && !m_faulted) {
                     pass = std::min(n, m_left);
                     m_left -= pass;
-                    if (m_left <= 0)
+                    reached = m_left <= 0;
+                    if (reached) {
                         m_faulted = true;
+                        happening = m_fault;
+                    }
                 }
             }
             for (qint64 done = 0; done < pass;) {
@@ -154,8 +159,8 @@ void LinkRelay::run() {
                     break;
                 done += w;
             }
-            if (m_faulted) {
-                cut = fault == Fault::Cut || m_fault == Fault::Cut;
+            if (reached) {
+                cut = happening == Fault::Cut || happening == Fault::Drop;
                 break; // a stall holds the rest from here (what was read past the count is dropped with the link)
             }
         }

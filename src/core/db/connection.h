@@ -77,6 +77,9 @@ public:
     bool isConnected() const;
     Backend backend() const { return m_backend; }
 
+    // Failures raise DatabaseError with failureText's words. Commit raises CommitOutcomeUnknown when the connection
+    // was lost while the commit was under way; neither Commit nor Rollback reaches again a session lost since the
+    // transaction began (its work went with it).
     void StartTransaction();
     void Commit();
     void Rollback();
@@ -181,11 +184,12 @@ private:
 };
 
 // Runs `work` inside a transaction: committed when it finishes, rolled back (and the error passed on) when it raises.
+// A commit that fails ends the transaction itself; one whose connection was lost meanwhile raises
+// CommitOutcomeUnknown.
 template <typename F> void inTransaction(Connection& connection, F&& work) {
     connection.StartTransaction();
     try {
         work();
-        connection.Commit();
     } catch (...) {
         try {
             connection.Rollback();
@@ -193,6 +197,7 @@ template <typename F> void inTransaction(Connection& connection, F&& work) {
         }
         throw;
     }
+    connection.Commit();
 }
 
 } // namespace gi
