@@ -24,6 +24,10 @@ class TestGoalWriteCut : public QObject {
     std::unique_ptr<LinkRelay> m_relay;
     std::unique_ptr<TPrincipal> m_principal;
 
+    // where the link goes: in the update's answer, at its end (before the commit is sent), or once the server
+    // answers the commit
+    enum CutPoint { InUpdateAnswer, AfterUpdateAnswer, AfterCommitSent };
+
     struct Row {
         double current = 0, future = 0;
     };
@@ -97,30 +101,44 @@ private slots:
 
     void linkCutDuringTheWrite_data() {
         QTest::addColumn<LinkRelay::Fault>("fault");
-        QTest::addColumn<bool>("afterCommitSent");
+        QTest::addColumn<int>("point");
         QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("saved");
+        const QString lost = QStringLiteral("A conexão com o Servidor de Dados foi perdida ao confirmar a gravação");
+        // the update's answer but its first byte held back: the commit is never sent
+        QTest::newRow("dropped in the update's answer")
+            << LinkRelay::Fault::Drop << int(InUpdateAnswer)
+            << QStringLiteral("A conexão com o Servidor de Dados foi perdida.\n") << false;
         // the link comes back at once: the goal is read again and told as stored
         QTest::newRow("dropped after the update's answer")
-            << LinkRelay::Fault::Drop << false
-            << QStringLiteral("a meta não foi gravada: o registro está como antes, Meta Atual 10,00 e Meta Futura "
-                              "20,00.");
+            << LinkRelay::Fault::Drop << int(AfterUpdateAnswer)
+            << lost + QStringLiteral(" e a meta não foi gravada: o registro está como antes, Meta Atual 10,00 e "
+                                     "Meta Futura 20,00. Altere-a de novo.\n")
+            << false;
+        // the first byte of the commit's answer, which the server sends once the goal is lasting
         QTest::newRow("dropped after the commit was sent")
-            << LinkRelay::Fault::Drop << true
-            << QStringLiteral("a meta foi gravada: Meta Atual 1.500,75 e Meta Futura 1.200,00.");
+            << LinkRelay::Fault::Drop << int(AfterCommitSent)
+            << lost + QStringLiteral(", mas a meta foi gravada: Meta Atual 1.500,75 e Meta Futura 1.200,00.") << true;
         // the server stays out of reach: nobody can tell, and the message says so
-        QTest::newRow("cut after the update's answer") << LinkRelay::Fault::Cut << false << QString();
-        QTest::newRow("cut after the commit was sent") << LinkRelay::Fault::Cut << true << QString();
+        const QString unknown =
+            lost + QStringLiteral(" e não foi possível ler a meta de novo para saber se ela foi gravada: abra esta "
+                                  "janela de novo para ver a meta gravada.\nSem conexão com o Servidor de Dados.");
+        QTest::newRow("cut after the update's answer")
+            << LinkRelay::Fault::Cut << int(AfterUpdateAnswer) << unknown << false;
+        QTest::newRow("cut after the commit was sent")
+            << LinkRelay::Fault::Cut << int(AfterCommitSent) << unknown << true;
     }
     void linkCutDuringTheWrite() {
         QFETCH(LinkRelay::Fault, fault);
-        QFETCH(bool, afterCommitSent);
+        QFETCH(int, point);
         QFETCH(QString, said);
+        QFETCH(bool, saved);
         static int row = 0;
         const QString key = QStringLiteral("CUT_%1").arg(++row);
         MessageRecorder recorder;
         // the same write with the link whole: what the server answers to it, and to the commit of a write
         write(key, 1, 2);
-        qint64 commitAnswer = 0;
+        qint64 updateAnswer = 0, commitAnswer = 0;
         {
             auto editor = open(key);
             const qint64 whole = alter(editor.get(), QStringLiteral("3"), QStringLiteral("4"));
@@ -131,34 +149,34 @@ private slots:
             Query same(&db); // a statement before the commit, as in the editor (Firebird answers its end with it)
             same.SQL().Add(
                 QStringLiteral("UPDATE METAS SET M_ATUAL = 3 WHERE M_EMP = '002' AND M_TIP = '%1'").arg(key));
+            const qint64 start = m_relay->bytesFromServer();
             same.ExecSQL();
             same.Close();
             const qint64 before = m_relay->bytesFromServer();
             db.Commit();
+            updateAnswer = before - start;
             commitAnswer = m_relay->bytesFromServer() - before;
-            QVERIFY(commitAnswer > 1 && commitAnswer < whole);
+            QVERIFY(updateAnswer > 1 && commitAnswer > 1 && updateAnswer + commitAnswer < whole);
             write(key, 10, 20);
             auto cut = open(key);
-            // the update's answer in whole; or that and the first byte of the commit's, which the server sends
-            // once the goal is lasting
-            m_relay->arm(fault, whole - commitAnswer + (afterCommitSent ? 1 : 0));
+            const qint64 updateEnd = whole - commitAnswer;
+            m_relay->arm(fault, point == InUpdateAnswer    ? updateEnd - updateAnswer + 1
+                                : point == AfterCommitSent ? updateEnd + 1
+                                                           : updateEnd);
             alter(cut.get(), QStringLiteral("1500,75"), QStringLiteral("1200"));
             QVERIFY(m_relay->faulted());
             const Row row = stored(key);
-            QCOMPARE(row.current, afterCommitSent ? 1500.75 : 10.0);
-            QCOMPARE(row.future, afterCommitSent ? 1200.0 : 20.0);
+            QCOMPARE(row.current, saved ? 1500.75 : 10.0);
+            QCOMPARE(row.future, saved ? 1200.0 : 20.0);
             QCOMPARE(recorder.texts().size(), 1);
             const QString message = recorder.texts().constFirst();
-            QVERIFY2(message.startsWith(u"A conexão com o Servidor de Dados foi perdida ao confirmar a gravação"),
-                     qPrintable(message));
-            if (said.isEmpty()) {
-                QVERIFY2(message.contains(u"não foi possível ler a meta de novo para saber se ela foi gravada"),
-                         qPrintable(message));
-                QVERIFY(cut->isVisible());
-            } else {
-                QVERIFY2(message.contains(said), qPrintable(message));
-                QCOMPARE(cut->isVisible(), !afterCommitSent); // a goal saved ends the editing
-            }
+            QVERIFY2(message.startsWith(said), qPrintable(message));
+            QVERIFY2(message.size() > said.size() || saved, qPrintable(message)); // a failure gives its reason
+            // a goal known to be saved ends the editing; otherwise the goals typed stay, to be saved again
+            const bool known = fault == LinkRelay::Fault::Drop;
+            QCOMPARE(cut->isVisible(), !(saved && known));
+            if (cut->isVisible())
+                QCOMPARE(child<TCurrencyEdit>(cut.get(), "EMetAt")->Value(), 1500.75);
         }
         // the session works again once the server is back: a write goes through
         m_relay->heal();

@@ -111,7 +111,12 @@ void LinkRelay::run() {
         if (fds[1].revents & POLLIN) {
             const int client = accept(m_listener, nullptr, nullptr);
             if (client >= 0) {
-                if (faulted && fault == Fault::Cut) {
+                bool refused;
+                {
+                    const std::lock_guard lock(m_mutex); // as it is now: a heal may have come with this link
+                    refused = m_faulted && m_fault == Fault::Cut;
+                }
+                if (refused) {
                     ::close(client);
                 } else if (const int server = connectTo(m_host, m_serverPort); server >= 0) {
                     links.push_back({client, server});

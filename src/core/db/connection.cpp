@@ -364,7 +364,7 @@ void Connection::Commit() {
     // a session lost since the transaction began took its work with it: committing on the session opened again
     // would confirm nothing and call it done
     if (m_lost) {
-        m_inTransaction = false;
+        Rollback();
         throw DatabaseError(QStringLiteral("A conexão com o Servidor de Dados foi perdida antes de confirmar a "
                                            "transação: nada do que ela fez foi gravado."));
     }
@@ -381,8 +381,13 @@ void Connection::Commit() {
 
 void Connection::Rollback() {
     m_inTransaction = false;
-    if (m_lost) // the server ends the transaction of a session it lost
+    if (m_lost) {
+        // the server ends the transaction of a session it lost; the driver forgets its handle of it here (Firebird's
+        // would otherwise give the session opened again a transaction that is no more)
+        if (QSqlDatabase::contains(m_name))
+            QSqlDatabase::database(m_name, false).rollback();
         return;
+    }
     QSqlDatabase db = database();
     if (!db.rollback())
         throw DatabaseError(failureText(db.lastError()));
