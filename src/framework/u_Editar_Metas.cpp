@@ -133,6 +133,9 @@ void TEditar_Metas::AlterarClick() {
     } catch (const CommitOutcomeUnknown& e) {
         tellWhatIsStored(e.message());
         return;
+    } catch (const DatabaseError& e) { // the transaction was rolled back, or its commit refused
+        Messages::error(QStringLiteral("A meta não foi gravada.\n") + e.message());
+        return;
     }
     if (changedMeanwhile) {
         readStored();

@@ -108,7 +108,7 @@ private slots:
         // the update's answer but its first byte held back: the commit is never sent
         QTest::newRow("dropped in the update's answer")
             << LinkRelay::Fault::Drop << int(InUpdateAnswer)
-            << QStringLiteral("A conexão com o Servidor de Dados foi perdida.\n") << false;
+            << QStringLiteral("A meta não foi gravada.\nA conexão com o Servidor de Dados foi perdida.\n") << false;
         // the link comes back at once: the goal is read again and told as stored
         QTest::newRow("dropped after the update's answer")
             << LinkRelay::Fault::Drop << int(AfterUpdateAnswer)
