@@ -183,13 +183,13 @@ private:
     std::unique_ptr<ConnectionPool> m_pool;
 };
 
-// Runs `work` inside a transaction: committed when it finishes, rolled back (and the error passed on) when it raises.
-// A commit that fails ends the transaction itself; one whose connection was lost meanwhile raises
-// CommitOutcomeUnknown.
+// Runs `work` inside a transaction: committed when it finishes, rolled back (and the error passed on) when it or the
+// commit raises. A commit whose connection was lost meanwhile raises CommitOutcomeUnknown.
 template <typename F> void inTransaction(Connection& connection, F&& work) {
     connection.StartTransaction();
     try {
         work();
+        connection.Commit();
     } catch (...) {
         try {
             connection.Rollback();
@@ -197,7 +197,6 @@ template <typename F> void inTransaction(Connection& connection, F&& work) {
         }
         throw;
     }
-    connection.Commit();
 }
 
 } // namespace gi
