@@ -21,6 +21,7 @@
 #include "framework/guard.h"
 #include "framework/messages.h"
 #include "framework/modal_host.h"
+#include "framework/typed_keys.h"
 #include "framework/window_registry.h"
 
 #include <QApplication>
@@ -365,14 +366,7 @@ void Automation::setControl(const QString& assignment) {
         edit->selectAll();
         if (value.isEmpty())
             edit->del();
-        for (qsizetype i = 0; i < value.size(); ++i) {
-            // one key per character: a character outside the Basic Multilingual Plane is one key of two units
-            const qsizetype units =
-                value.at(i).isHighSurrogate() && i + 1 < value.size() && value.at(i + 1).isLowSurrogate() ? 2 : 1;
-            QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, value.mid(i, units));
-            QApplication::sendEvent(edit, &key);
-            i += units - 1;
-        }
+        typeKeys(edit, value);
         QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         QApplication::sendEvent(edit, &tab);
         // a key the field dropped, or a value it refused on leaving (it beeps, or its message took the focus back),

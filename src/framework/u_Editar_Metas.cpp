@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 
 #include <algorithm>
@@ -114,20 +115,28 @@ void TEditar_Metas::AlterarClick() {
         }
     }
     bool changedMeanwhile = false;
-    inTransaction(*m_query1.connection(), [this, &changedMeanwhile] {
-        // only the row as it was read: one another user changed since is left as that user saved it
-        m_query1.SQL().Clear();
-        m_query1.SQL().Add(QStringLiteral("Update METAS SET M_ATUAL=") + Generic::sqlNumber(m_EMetAt->Value()) +
-                           QStringLiteral(",M_FUTURA=") + Generic::sqlNumber(m_EMetFin->Value()) +
-                           QStringLiteral(" WHERE M_EMP=") + Generic::quoted(Generic::companyCode) +
-                           QStringLiteral(" AND M_TIP=") + Generic::quoted(Generic::requestKey));
-        m_query1.SQL().Add(QStringLiteral(" AND ABS(COALESCE(M_ATUAL,0)-(") + Generic::sqlNumber(m_readCurrent) +
-                           QStringLiteral(")) < 0.00005 AND ABS(COALESCE(M_FUTURA,0)-(") +
-                           Generic::sqlNumber(m_readFuture) + QStringLiteral(")) < 0.00005"));
-        m_query1.ExecSQL();
-        changedMeanwhile = m_query1.rowsAffected() == 0;
-        m_query1.Close();
-    });
+    try {
+        inTransaction(*m_query1.connection(), [this, &changedMeanwhile] {
+            // only the row as it was read: one another user changed since is left as that user saved it
+            m_query1.SQL().Clear();
+            m_query1.SQL().Add(QStringLiteral("Update METAS SET M_ATUAL=") + Generic::sqlNumber(m_EMetAt->Value()) +
+                               QStringLiteral(",M_FUTURA=") + Generic::sqlNumber(m_EMetFin->Value()) +
+                               QStringLiteral(" WHERE M_EMP=") + Generic::quoted(Generic::companyCode) +
+                               QStringLiteral(" AND M_TIP=") + Generic::quoted(Generic::requestKey));
+            m_query1.SQL().Add(QStringLiteral(" AND ABS(COALESCE(M_ATUAL,0)-(") + Generic::sqlNumber(m_readCurrent) +
+                               QStringLiteral(")) < 0.00005 AND ABS(COALESCE(M_FUTURA,0)-(") +
+                               Generic::sqlNumber(m_readFuture) + QStringLiteral(")) < 0.00005"));
+            m_query1.ExecSQL();
+            changedMeanwhile = m_query1.rowsAffected() == 0;
+            m_query1.Close();
+        });
+    } catch (const CommitOutcomeUnknown& e) {
+        tellWhatIsStored(e.message());
+        return;
+    } catch (const DatabaseError& e) { // the transaction was rolled back, or its commit refused
+        Messages::error(QStringLiteral("A meta não foi gravada.\n") + e.message());
+        return;
+    }
     if (changedMeanwhile) {
         readStored();
         Messages::show(QStringLiteral("A meta foi alterada por outro usuário. Os valores gravados por ele estão nos "
@@ -138,20 +147,84 @@ void TEditar_Metas::AlterarClick() {
     accept();
 }
 
-bool TEditar_Metas::readStored() {
+namespace {
+// A goal as the messages write it: "1.500,75", with the column's four decimals when it has them.
+QString goalText(double value) {
+    QString text = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(value, 'f', 4);
+    while (text.endsWith(u'0') && text.indexOf(u',') < text.size() - 3)
+        text.chop(1);
+    return text;
+}
+bool sameGoal(double a, double b) {
+    return std::fabs(a - b) < 0.00005;
+}
+} // namespace
+
+void TEditar_Metas::tellWhatIsStored(const QString& why) {
+    const QString lost = QStringLiteral("A conexão com o Servidor de Dados foi perdida ao confirmar a gravação");
+    const double typedCurrent = m_EMetAt->Value(), typedFuture = m_EMetFin->Value();
+    Row row;
+    try { // on the connection opened again: a session of its own on the server
+        row = readRow();
+    } catch (const DatabaseError& e) {
+        Messages::error(lost +
+                        QStringLiteral(" e não foi possível ler a meta de novo para saber se ela foi gravada: "
+                                       "abra esta janela de novo para ver a meta gravada.\n") +
+                        e.message() + QStringLiteral("\n") + why);
+        return;
+    }
+    const QString goals =
+        QStringLiteral("Meta Atual %1 e Meta Futura %2.").arg(goalText(row.current), goalText(row.future));
+    if (sameGoal(row.current, typedCurrent) && sameGoal(row.future, typedFuture)) {
+        Messages::show(lost + QStringLiteral(", mas a meta foi gravada: ") + goals);
+        accept();
+        return;
+    }
+    const bool asBefore = sameGoal(row.current, m_readCurrent) && sameGoal(row.future, m_readFuture);
+    m_readCurrent = row.current;
+    m_readFuture = row.future;
+    if (asBefore) {
+        // the goals typed stay in the fields, to be saved again
+        Messages::error(lost + QStringLiteral(" e a meta não foi gravada: o registro está como antes, ") + goals +
+                        QStringLiteral(" Altere-a de novo.\n") + why);
+    } else {
+        showGoals();
+        Messages::error(lost + QStringLiteral(" e a meta não foi gravada: outro usuário a alterou, ") + goals +
+                        QStringLiteral(" Os valores gravados por ele estão nos campos: altere-os de novo se for o "
+                                       "caso.\n") +
+                        why);
+    }
+    FieldExit::rejected(m_EMetAt);
+}
+
+TEditar_Metas::Row TEditar_Metas::readRow() {
     m_query1.Close();
     m_query1.SQL().Clear();
     m_query1.SQL().Add(QStringLiteral("Select * from METAS NOHOLDLOCK WHERE M_EMP=") +
                        Generic::quoted(Generic::companyCode) + QStringLiteral(" AND M_TIP=") +
                        Generic::quoted(Generic::requestKey));
     m_query1.Open();
-    const bool found = !m_query1.FieldByName(QStringLiteral("M_EMP")).AsString().isEmpty();
-    m_readCurrent = found ? m_query1.FieldByName(QStringLiteral("M_ATUAL")).AsFloat() : 0;
-    m_readFuture = found ? m_query1.FieldByName(QStringLiteral("M_FUTURA")).AsFloat() : 0;
+    Row row;
+    row.found = !m_query1.FieldByName(QStringLiteral("M_EMP")).AsString().isEmpty();
+    if (row.found) {
+        row.current = m_query1.FieldByName(QStringLiteral("M_ATUAL")).AsFloat();
+        row.future = m_query1.FieldByName(QStringLiteral("M_FUTURA")).AsFloat();
+    }
     m_query1.Close();
+    return row;
+}
+
+bool TEditar_Metas::readStored() {
+    const Row row = readRow();
+    m_readCurrent = row.current;
+    m_readFuture = row.future;
+    showGoals();
+    return row.found;
+}
+
+void TEditar_Metas::showGoals() {
     m_EMetAt->SetValue(m_readCurrent);
     m_EMetFin->SetValue(m_readFuture);
-    return found;
 }
 
 void TEditar_Metas::BitBtn1Click() {

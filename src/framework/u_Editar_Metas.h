@@ -27,6 +27,16 @@ private:
     // Reads the goal row and shows its goals (0 without a row), kept as read so that saving can tell a row another
     // user changed since. Returns whether the row exists.
     bool readStored();
+    struct Row {
+        bool found = false;
+        double current = 0, future = 0; // 0 without a row
+    };
+    Row readRow();
+    // Shows the goals as read.
+    void showGoals();
+    // After a commit whose answer was lost (`why`): reads the row again and says what it holds, the goals typed or
+    // the row as before (or as another user left it), or that it could not be read.
+    void tellWhatIsStored(const QString& why);
 
     gi::Query m_query1;
     bool m_activated = false;

@@ -152,6 +152,29 @@ private slots:
         QCOMPARE(run(monthly()).out, first.out); // pie colours included
     }
 
+    // The account field of the payments per account chart (hidden; the clicked bar's account, read by the detail
+    // window) takes an account code's four characters, whole, as every code field takes its length: a long text
+    // typed into it stops there.
+    void accountFieldTakesAnAccountCode_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        const QString grin = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("an account") << "5100"
+                                    << "5100";
+        QTest::newRow("40,000 characters") << "1001" + QString(40'000, u'9') << "1001";
+        QTest::newRow("emoji across the limit") << "100" + grin << "100";
+        QTest::newRow("whole emoji within the limit") << "10" + grin + "7"
+                                                      << "10" + grin;
+    }
+    void accountFieldTakesAnAccountCode() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        const Run r = run({u"--user"_qs, u"gerente"_qs, u"--window"_qs, u"TFin_g_PgtoConta"_qs, u"--company"_qs,
+                           u"001"_qs, u"--set"_qs, u"conta="_qs + typed, u"--out"_qs, u"-"_qs});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(r.out).object()[u"inputs"].toObject()[u"conta"].toString(), shown);
+    }
+
     // A length limit that would cut an emoji in half keeps whole characters, and the build runs without error.
     void halfCharactersNeverReachTheStatements_data() {
         QTest::addColumn<QStringList>("sets");

@@ -142,6 +142,9 @@ private slots:
         click(editor.get(), "Alterar");
         QCOMPARE(recorder.all().size(), 1);
         QCOMPARE(recorder.all().first().kind, ShownMessage::Kind::Error);
+        // what happened, then the server's words
+        const QString text = recorder.all().first().text;
+        QVERIFY2(text.startsWith(u"A meta não foi gravada.\n"_qs) && text.size() > 30, qPrintable(text));
         QVERIFY(editor->isVisible());
         QCOMPARE(child<TCurrencyEdit>(editor.get(), "EMetFin")->Value(), 2000000.0);
         const Row row = stored("002", "OPE_01_M");

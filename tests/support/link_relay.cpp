@@ -111,7 +111,12 @@ void LinkRelay::run() {
         if (fds[1].revents & POLLIN) {
             const int client = accept(m_listener, nullptr, nullptr);
             if (client >= 0) {
-                if (faulted && fault == Fault::Cut) {
+                bool refused;
+                {
+                    const std::lock_guard lock(m_mutex); // as it is now: a heal may have come with this link
+                    refused = m_faulted && m_fault == Fault::Cut;
+                }
+                if (refused) {
                     ::close(client);
                 } else if (const int server = connectTo(m_host, m_serverPort); server >= 0) {
                     links.push_back({client, server});
@@ -139,13 +144,18 @@ void LinkRelay::run() {
             qint64 pass = n;
             if (fromServer)
                 m_fromServer += n;
+            bool reached = false; // the fault happens with this read
+            Fault happening = Fault::None;
             {
                 const std::lock_guard lock(m_mutex);
                 if (fromServer && m_fault != Fault::None && !m_faulted) {
                     pass = std::min(n, m_left);
                     m_left -= pass;
-                    if (m_left <= 0)
+                    reached = m_left <= 0;
+                    if (reached) {
                         m_faulted = true;
+                        happening = m_fault;
+                    }
                 }
             }
             for (qint64 done = 0; done < pass;) {
@@ -154,8 +164,8 @@ void LinkRelay::run() {
                     break;
                 done += w;
             }
-            if (m_faulted) {
-                cut = fault == Fault::Cut || m_fault == Fault::Cut;
+            if (reached) {
+                cut = happening == Fault::Cut || happening == Fault::Drop;
                 break; // a stall holds the rest from here (what was read past the count is dropped with the link)
             }
         }

@@ -11,10 +11,11 @@
 // link: from a moment the test chooses (arm), after a given number of bytes from the server it either cuts every
 // link (both sockets closed, as a network that drops the connection) or stalls them (bytes are held in both
 // directions and nothing is closed, as a server or a link that stops answering). Links opened after the fault
-// behave the same: a cut refuses them, a stall holds them.
+// behave the same: a cut refuses them, a stall holds them. A drop cuts the links open at the time and lets new ones
+// through, as a network that fails once and comes back.
 class LinkRelay {
 public:
-    enum class Fault { None, Cut, Stall };
+    enum class Fault { None, Cut, Stall, Drop };
 
     LinkRelay(const QString& host, int port);
     ~LinkRelay();

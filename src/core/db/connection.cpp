@@ -356,24 +356,41 @@ bool Connection::serverAnswers() const {
 void Connection::StartTransaction() {
     QSqlDatabase db = database();
     if (!db.transaction())
-        throw DatabaseError(sqlErrorText(db.lastError()));
+        throw DatabaseError(failureText(db.lastError()));
     m_inTransaction = true;
 }
 
 void Connection::Commit() {
+    // a session lost since the transaction began took its work with it: committing on the session opened again
+    // would confirm nothing and call it done
+    if (m_lost) {
+        Rollback();
+        throw DatabaseError(QStringLiteral("A conexão com o Servidor de Dados foi perdida antes de confirmar a "
+                                           "transação: nada do que ela fez foi gravado."));
+    }
     QSqlDatabase db = database();
     const bool ok = db.commit();
     m_inTransaction = false;
-    if (!ok)
-        throw DatabaseError(sqlErrorText(db.lastError()));
+    if (ok)
+        return;
+    const QString text = failureText(db.lastError());
+    if (m_lost) // the server may have made the work lasting before the link went
+        throw CommitOutcomeUnknown(text);
+    throw DatabaseError(text);
 }
 
 void Connection::Rollback() {
-    QSqlDatabase db = database();
-    const bool ok = db.rollback();
     m_inTransaction = false;
-    if (!ok)
-        throw DatabaseError(sqlErrorText(db.lastError()));
+    if (m_lost) {
+        // the server ends the transaction of a session it lost; the driver forgets its handle of it here (Firebird's
+        // would otherwise give the session opened again a transaction that is no more)
+        if (QSqlDatabase::contains(m_name))
+            QSqlDatabase::database(m_name, false).rollback();
+        return;
+    }
+    QSqlDatabase db = database();
+    if (!db.rollback())
+        throw DatabaseError(failureText(db.lastError()));
 }
 
 } // namespace gi

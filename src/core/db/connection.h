@@ -77,6 +77,9 @@ public:
     bool isConnected() const;
     Backend backend() const { return m_backend; }
 
+    // Failures raise DatabaseError with failureText's words. Commit raises CommitOutcomeUnknown when the connection
+    // was lost while the commit was under way; neither Commit nor Rollback reaches again a session lost since the
+    // transaction began (its work went with it).
     void StartTransaction();
     void Commit();
     void Rollback();
@@ -180,7 +183,8 @@ private:
     std::unique_ptr<ConnectionPool> m_pool;
 };
 
-// Runs `work` inside a transaction: committed when it finishes, rolled back (and the error passed on) when it raises.
+// Runs `work` inside a transaction: committed when it finishes, rolled back (and the error passed on) when it or the
+// commit raises. A commit whose connection was lost meanwhile raises CommitOutcomeUnknown.
 template <typename F> void inTransaction(Connection& connection, F&& work) {
     connection.StartTransaction();
     try {

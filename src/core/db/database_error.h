@@ -17,6 +17,13 @@ private:
     QString m_message;
 };
 
+// Raised by Connection::Commit when the connection was lost while the commit was under way: the server may or may
+// not have made the transaction's work lasting, and only reading it again tells.
+class CommitOutcomeUnknown : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // Raised by a statement asked for after its connection's work was cancelled (Connection::setWanted): not a failure,
 // nothing to report.
 struct StatementsCancelled {};

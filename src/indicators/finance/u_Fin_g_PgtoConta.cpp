@@ -6,6 +6,7 @@
 #include "framework/entry_field.h"
 #include "framework/guard.h"
 #include "framework/session.h"
+#include "framework/whole_characters.h"
 #include "indicators/finance/u_Fin_c_PgtoConta.h"
 
 #include <QCheckBox>
@@ -13,6 +14,11 @@
 #include <QRadioButton>
 
 using namespace gi;
+
+namespace {
+// an account code (CPGCONTA.C_CO, CPGCAIXA.M_CON) has four characters
+constexpr int kAccountLength = 4;
+} // namespace
 
 TFin_g_PgtoConta::TFin_g_PgtoConta(QWidget* owner) : TChartWindow(owner, {.detail = &windowOf<TFin_c_PgtoConta>}) {
     setObjectName(QStringLiteral("Fin_g_PgtoConta"));
@@ -38,6 +44,9 @@ TFin_g_PgtoConta::TFin_g_PgtoConta(QWidget* owner) : TChartWindow(owner, {.detai
 
     m_conta = new QLineEdit(chartView());
     m_conta->setObjectName(QStringLiteral("conta"));
+    // the account's length, as every code field has: a long text typed into it (export --set) stops there
+    m_conta->setMaxLength(kAccountLength);
+    keepWholeCharacters(m_conta);
     m_conta->hide();
 
     Chart& chart = chartView()->chart();
