@@ -128,15 +128,8 @@ private slots:
         QVERIFY(m_relay->port() > 0);
         // the program's configuration, with the server reached through the relay
         Generic::resetGlobals();
-        QFile ini(m_db->writeIni(m_dir.path()));
-        QVERIFY(ini.open(QIODevice::ReadWrite));
-        QString text = QString::fromUtf8(ini.readAll());
-        text.replace(QStringLiteral("Porta=%1").arg(s.port), QStringLiteral("Porta=%1").arg(m_relay->port()));
-        ini.resize(0);
-        ini.write(text.toUtf8());
-        ini.close();
-        ini.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner); // it holds the password
-        m_ini = ini.fileName();
+        m_ini = m_db->writeIni(m_dir.path(), m_relay->port());
+        QFile::setPermissions(m_ini, QFileDevice::ReadOwner | QFileDevice::WriteOwner); // it holds the password
         Generic::setConfigFilePath(m_ini);
         startSession();
 

@@ -83,14 +83,7 @@ private slots:
         m_relay = std::make_unique<LinkRelay>(s.host, s.port);
         QVERIFY(m_relay->port() > 0);
         Generic::resetGlobals();
-        QFile ini(m_db->writeIni(m_dir.path()));
-        QVERIFY(ini.open(QIODevice::ReadWrite));
-        QString text = QString::fromUtf8(ini.readAll());
-        text.replace(QStringLiteral("Porta=%1").arg(s.port), QStringLiteral("Porta=%1").arg(m_relay->port()));
-        ini.resize(0);
-        ini.write(text.toUtf8());
-        ini.close();
-        Generic::setConfigFilePath(ini.fileName());
+        Generic::setConfigFilePath(m_db->writeIni(m_dir.path(), m_relay->port()));
         MessageRecorder recorder;
         m_principal = std::make_unique<TPrincipal>();
         QVERIFY(runGuarded([&] { m_principal->FormCreate(); }));

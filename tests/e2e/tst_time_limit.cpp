@@ -105,20 +105,13 @@ private slots:
         QVERIFY(m_relay->port() > 0);
         // the program's configuration, with the server reached through the relay
         Generic::resetGlobals();
-        QFile ini(m_db->writeIni(m_dir.path()));
-        QVERIFY(ini.open(QIODevice::ReadWrite));
-        QString text = QString::fromUtf8(ini.readAll());
-        text.replace(QStringLiteral("Porta=%1").arg(s.port), QStringLiteral("Porta=%1").arg(m_relay->port()));
-        text += QStringLiteral("Tempo_limite=%1\n").arg(kLimit);
+        QString extra = QStringLiteral("Tempo_limite=%1\n").arg(kLimit);
         // an extra Firebird connection stalled inside the client library is not reached by the cancel call: its
         // share is given up past the limit, but its thread can stay blocked until the link dies, so the stalls are
         // measured on the main connection
         if (m_db->backend() == Backend::Firebird)
-            text += QStringLiteral("Conexoes_extras=0\n");
-        ini.resize(0);
-        ini.write(text.toUtf8());
-        ini.close();
-        Generic::setConfigFilePath(ini.fileName());
+            extra += QStringLiteral("Conexoes_extras=0\n");
+        Generic::setConfigFilePath(m_db->writeIni(m_dir.path(), m_relay->port(), extra));
         m_principal = std::make_unique<TPrincipal>();
         QVERIFY(runGuarded([&] { m_principal->FormCreate(); }));
     }

@@ -240,7 +240,7 @@ void TestDatabase::loadFile(const QString& path) const {
     load(QString::fromUtf8(file.readAll()));
 }
 
-QString TestDatabase::writeIni(const QString& folder) const {
+QString TestDatabase::writeIni(const QString& folder, int port, const QString& extra) const {
     const QString path = QDir(folder).filePath(QStringLiteral("gestao-indicadores.INI"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -249,8 +249,10 @@ QString TestDatabase::writeIni(const QString& folder) const {
                                        "Protocolo=%1\nHost=%2\nPorta=%3\nBanco_de_Dados=%4\nUsuario=%5\nSenha=%6\n"
                                        "Conjunto_de_caracteres=%7\n")
                             .arg(m_settings.protocol, m_settings.host,
-                                 m_settings.port > 0 ? QString::number(m_settings.port) : QString(),
+                                 port > 0              ? QString::number(port)
+                                 : m_settings.port > 0 ? QString::number(m_settings.port)
+                                                       : QString(),
                                  m_settings.database, m_settings.user, m_settings.password, m_settings.characterSet);
-    file.write(ini.toUtf8());
+    file.write((ini + extra).toUtf8());
     return path;
 }

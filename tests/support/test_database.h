@@ -33,8 +33,10 @@ public:
     // Runs a script of statements (see splitSqlScript) on a connection of its own.
     void load(const QString& script) const;
     void loadFile(const QString& path) const;
-    // A configuration file for the program pointing at this database (dates spliced as yyyy-mm-dd).
-    QString writeIni(const QString& folder) const;
+    // A configuration file for the program pointing at this database (dates spliced as yyyy-mm-dd); `port`, when
+    // given, is the one the program connects to (a relay's in front of the server), and `extra` lines of [DataBase]
+    // follow the connection's.
+    QString writeIni(const QString& folder, int port = 0, const QString& extra = {}) const;
 
     // The encoding the database's text is written in by its own clients (WIN1252 for the legacy flavours).
     gi::TextEncoding clientEncoding() const;
