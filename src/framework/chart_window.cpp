@@ -497,7 +497,7 @@ void TChartWindow::imprimirClick() {
 
 void TChartWindow::BitBtn1Click() {
     Generic::requestKey = m_traits.goalKey;
-    openModal(new TEditar_Metas(this, windowTitle()));
+    openModal(new TEditar_Metas(this, {m_companies->currentText().left(3), m_traits.goalKey}, windowTitle()));
 }
 
 QString TChartWindow::entryOfPoint(int seriesIndex, int valueIndex) const {

@@ -32,12 +32,11 @@ QString companyEntry(const QString& code) {
 
 } // namespace
 
-TEditar_Metas::TEditar_Metas(QWidget* owner, const QString& indicator)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+TEditar_Metas::TEditar_Metas(QWidget* owner, GoalRow row, const QString& indicator)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_row(std::move(row)) {
     setObjectName(QStringLiteral("Editar_Metas"));
     const QString caption = QStringLiteral("Editar Metas — %1 — %2")
-                                .arg(indicator.isEmpty() ? Generic::requestKey.value() : indicator,
-                                     companyEntry(Generic::companyCode.value()));
+                                .arg(indicator.isEmpty() ? m_row.key : indicator, companyEntry(m_row.company));
     setWindowTitle(caption);
     // wide enough for the title bar to show the whole caption; the fields stay in the middle
     const int width = std::max(317, fontMetrics().horizontalAdvance(caption) + 120);
@@ -90,8 +89,8 @@ void TEditar_Metas::FormActivate() {
     if (!readStored()) {
         inTransaction(*m_query1.connection(), [this] {
             m_query1.SQL().Clear();
-            m_query1.SQL().Add(QStringLiteral("INSERT INTO METAS VALUES(") + Generic::quoted(Generic::companyCode) +
-                               QStringLiteral(",") + Generic::quoted(Generic::requestKey) + QStringLiteral(",") +
+            m_query1.SQL().Add(QStringLiteral("INSERT INTO METAS VALUES(") + Generic::quoted(m_row.company) +
+                               QStringLiteral(",") + Generic::quoted(m_row.key) + QStringLiteral(",") +
                                QStringLiteral("0,0)"));
             m_query1.ExecSQL();
             m_query1.Close();
@@ -121,8 +120,8 @@ void TEditar_Metas::AlterarClick() {
             m_query1.SQL().Clear();
             m_query1.SQL().Add(QStringLiteral("Update METAS SET M_ATUAL=") + Generic::sqlNumber(m_EMetAt->Value()) +
                                QStringLiteral(",M_FUTURA=") + Generic::sqlNumber(m_EMetFin->Value()) +
-                               QStringLiteral(" WHERE M_EMP=") + Generic::quoted(Generic::companyCode) +
-                               QStringLiteral(" AND M_TIP=") + Generic::quoted(Generic::requestKey));
+                               QStringLiteral(" WHERE M_EMP=") + Generic::quoted(m_row.company) +
+                               QStringLiteral(" AND M_TIP=") + Generic::quoted(m_row.key));
             m_query1.SQL().Add(QStringLiteral(" AND ABS(COALESCE(M_ATUAL,0)-(") + Generic::sqlNumber(m_readCurrent) +
                                QStringLiteral(")) < 0.00005 AND ABS(COALESCE(M_FUTURA,0)-(") +
                                Generic::sqlNumber(m_readFuture) + QStringLiteral(")) < 0.00005"));
@@ -200,9 +199,8 @@ void TEditar_Metas::tellWhatIsStored(const QString& why) {
 TEditar_Metas::Row TEditar_Metas::readRow() {
     m_query1.Close();
     m_query1.SQL().Clear();
-    m_query1.SQL().Add(QStringLiteral("Select * from METAS NOHOLDLOCK WHERE M_EMP=") +
-                       Generic::quoted(Generic::companyCode) + QStringLiteral(" AND M_TIP=") +
-                       Generic::quoted(Generic::requestKey));
+    m_query1.SQL().Add(QStringLiteral("Select * from METAS NOHOLDLOCK WHERE M_EMP=") + Generic::quoted(m_row.company) +
+                       QStringLiteral(" AND M_TIP=") + Generic::quoted(m_row.key));
     m_query1.Open();
     Row row;
     row.found = !m_query1.FieldByName(QStringLiteral("M_EMP")).AsString().isEmpty();

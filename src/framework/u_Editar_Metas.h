@@ -8,13 +8,19 @@
 class QPushButton;
 class TCurrencyEdit;
 
-// Shows and changes the current and future goal of the company and the goal key in the request key; creates the
-// goal row with zeros the first time. Its caption names the indicator (`indicator`, the caption of the chart window
-// that opens it; the goal key when none is given) and the company.
+// The goal row a goals editor shows and changes: the company's code and the goal key (M_EMP, M_TIP).
+struct GoalRow {
+    QString company;
+    QString key;
+};
+
+// Shows and changes the current and future goal of one goal row; creates the row with zeros the first time. Its
+// caption names the indicator (`indicator`, the caption of the chart window that opens it; the goal key when none is
+// given) and the company.
 class TEditar_Metas : public QDialog, public OpenInstance<TEditar_Metas> {
     Q_OBJECT
 public:
-    explicit TEditar_Metas(QWidget* owner, const QString& indicator = {});
+    TEditar_Metas(QWidget* owner, GoalRow row, const QString& indicator = {});
 
     void FormActivate();
     void AlterarClick();
@@ -38,6 +44,7 @@ private:
     // the row as before (or as another user left it), or that it could not be read.
     void tellWhatIsStored(const QString& why);
 
+    const GoalRow m_row;
     gi::Query m_query1;
     bool m_activated = false;
     double m_readCurrent = 0;

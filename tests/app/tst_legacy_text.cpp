@@ -150,9 +150,7 @@ private slots:
         MessageRecorder messages;
         auto principal = start(m_db->settings().characterSet);
         QVERIFY(principal);
-        Generic::companyCode = u"AÇU"_s;
-        Generic::requestKey = u"OPE_01_M"_s;
-        TEditar_Metas editor(principal.get());
+        TEditar_Metas editor(principal.get(), {u"AÇU"_s, u"OPE_01_M"_s});
         QVERIFY(showActive(&editor));
         auto* current = child<TCurrencyEdit>(&editor, u"EMetAt"_s);
         current->setFocus();

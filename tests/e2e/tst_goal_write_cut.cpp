@@ -49,9 +49,7 @@ class TestGoalWriteCut : public QObject {
         q.ExecSQL();
     }
     std::unique_ptr<TEditar_Metas> open(const QString& key) {
-        Generic::companyCode = QStringLiteral("002");
-        Generic::requestKey = key;
-        auto editor = std::make_unique<TEditar_Metas>(m_principal.get());
+        auto editor = std::make_unique<TEditar_Metas>(m_principal.get(), GoalRow{QStringLiteral("002"), key});
         if (!showActive(editor.get()))
             qFatal("editor not active");
         return editor;

@@ -158,9 +158,7 @@ private slots:
         auto principal = logIn(*m_legacy, u"josé"_s, m_dir.filePath(u"goal"_s));
         QVERIFY(principal);
         QVERIFY(child<QToolButton>(principal.get(), u"menu1"_s)->isEnabled());
-        Generic::companyCode = u"001"_s;
-        Generic::requestKey = u"OPE_99_M"_s;
-        auto editor = std::make_unique<TEditar_Metas>(principal.get());
+        auto editor = std::make_unique<TEditar_Metas>(principal.get(), GoalRow{u"001"_s, u"OPE_99_M"_s});
         QVERIFY(showActive(editor.get()));
         QCOMPARE(goalRow(u"OPE_99_M"_s), u"0.0000|0.0000"_s); // the first open made the row
         for (const auto& [field, typed] : {std::pair{u"EMetAt"_s, u"4321"_s}, std::pair{u"EMetFin"_s, u"98"_s}}) {

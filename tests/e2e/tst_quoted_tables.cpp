@@ -119,9 +119,7 @@ private slots:
         QVERIFY(logIn());
         QCOMPARE(monthlyChart(), m_monthly);
         // a goal typed into the editor goes through the view into the upper-case table
-        Generic::companyCode = u"001"_s;
-        Generic::requestKey = u"OPE_99_M"_s;
-        auto editor = std::make_unique<TEditar_Metas>(m_principal.get());
+        auto editor = std::make_unique<TEditar_Metas>(m_principal.get(), GoalRow{u"001"_s, u"OPE_99_M"_s});
         QVERIFY(showActive(editor.get()));
         auto* edit = child<TCurrencyEdit>(editor.get(), u"EMetAt"_s);
         edit->setFocus();

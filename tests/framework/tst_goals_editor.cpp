@@ -30,9 +30,7 @@ private:
         return {!q.Eof(), q.Fields(1).AsFloat(), q.Fields(2).AsFloat()};
     }
     std::unique_ptr<TEditar_Metas> open(const QString& company, const QString& key) {
-        Generic::companyCode = company;
-        Generic::requestKey = key;
-        auto editor = std::make_unique<TEditar_Metas>(m_principal.get());
+        auto editor = std::make_unique<TEditar_Metas>(m_principal.get(), GoalRow{company, key});
         if (!showActive(editor.get()))
             qFatal("editor not active");
         return editor;
@@ -217,9 +215,8 @@ private slots:
 
     // The caption names the indicator (the chart window's caption, or the goal key) and the company, whole
     void captionNamesTheIndicatorAndTheCompany() {
-        Generic::companyCode = QStringLiteral("002");
-        Generic::requestKey = QStringLiteral("OPE_01_M");
-        TEditar_Metas fromChart(m_principal.get(), QStringLiteral("Gráfico de Passageiros Transportados (Mensal)"));
+        TEditar_Metas fromChart(m_principal.get(), {QStringLiteral("002"), QStringLiteral("OPE_01_M")},
+                                QStringLiteral("Gráfico de Passageiros Transportados (Mensal)"));
         QCOMPARE(fromChart.windowTitle(),
                  u"Editar Metas — Gráfico de Passageiros Transportados (Mensal) — 002 VIACAO SEGUNDA"_qs);
         QVERIFY(fromChart.width() > fromChart.fontMetrics().horizontalAdvance(fromChart.windowTitle()));

@@ -54,7 +54,7 @@ private:
         else if (kind == u"lookup")
             window = new TT_con_linha(m_principal.get());
         else if (kind == u"goals")
-            window = new TEditar_Metas(m_principal.get());
+            window = new TEditar_Metas(m_principal.get(), {Generic::companyCode.value(), Generic::requestKey.value()});
         if (window && !showActive(window))
             qFatal("window not active");
         if (kind == u"chart") { // a whole period: leaving the month field enables "&Montar Gráfico"

@@ -111,9 +111,8 @@ private slots:
     void goalsSaveWithoutUpdateFailsCleanly() {
         startAs(m_noUpdate);
         MessageRecorder recorder;
-        Generic::companyCode = QStringLiteral("001");
-        Generic::requestKey = QStringLiteral("OPE_99_M");
-        auto editor = std::make_unique<TEditar_Metas>(m_principal.get());
+        auto editor = std::make_unique<TEditar_Metas>(m_principal.get(),
+                                                      GoalRow{QStringLiteral("001"), QStringLiteral("OPE_99_M")});
         QVERIFY(showActive(editor.get()));
         const QString before = goalRow(QStringLiteral("OPE_99_M"));
         QVERIFY(!before.isEmpty()); // the first open inserts the row, which the role may do
