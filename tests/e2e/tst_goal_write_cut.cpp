@@ -1,3 +1,4 @@
+#include "goals_editor_support.h"
 #include "link_relay.h"
 #include "ui_support.h"
 
@@ -49,21 +50,12 @@ class TestGoalWriteCut : public QObject {
         q.ExecSQL();
     }
     std::unique_ptr<TEditar_Metas> open(const QString& key) {
-        auto editor = std::make_unique<TEditar_Metas>(m_principal.get(), GoalRow{QStringLiteral("002"), key});
-        if (!showActive(editor.get()))
-            qFatal("editor not active");
-        return editor;
-    }
-    static void type(TEditar_Metas* editor, const char* field, const QString& text) {
-        auto* edit = child<TCurrencyEdit>(editor, QString::fromLatin1(field));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
+        return openGoalsEditor(m_principal.get(), {QStringLiteral("002"), key});
     }
     // Types the goals and clicks "&Alterar"; returns the bytes the server sent meanwhile.
     qint64 alter(TEditar_Metas* editor, const QString& current, const QString& future) {
-        type(editor, "EMetAt", current);
-        type(editor, "EMetFin", future);
+        typeGoal(editor, "EMetAt", current);
+        typeGoal(editor, "EMetFin", future);
         const qint64 before = m_relay->bytesFromServer();
         QTest::mouseClick(child<QPushButton>(editor, QStringLiteral("Alterar")), Qt::LeftButton);
         return m_relay->bytesFromServer() - before;

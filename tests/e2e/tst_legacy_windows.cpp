@@ -3,7 +3,7 @@
 #include "core/db/query.h"
 #include "core/period_list.h"
 #include "demo_data.h"
-#include "framework/u_Editar_Metas.h"
+#include "goals_editor_support.h"
 #include "indicator_checks.h"
 
 #include <QComboBox>
@@ -161,12 +161,8 @@ private slots:
         auto editor = std::make_unique<TEditar_Metas>(principal.get(), GoalRow{u"001"_s, u"OPE_99_M"_s});
         QVERIFY(showActive(editor.get()));
         QCOMPARE(goalRow(u"OPE_99_M"_s), u"0.0000|0.0000"_s); // the first open made the row
-        for (const auto& [field, typed] : {std::pair{u"EMetAt"_s, u"4321"_s}, std::pair{u"EMetFin"_s, u"98"_s}}) {
-            auto* edit = child<TCurrencyEdit>(editor.get(), field);
-            edit->setFocus();
-            edit->selectAll();
-            QTest::keyClicks(edit, typed);
-        }
+        typeGoal(editor.get(), "EMetAt", u"4321"_s);
+        typeGoal(editor.get(), "EMetFin", u"98"_s);
         QTest::mouseClick(child<QPushButton>(editor.get(), u"Alterar"_s), Qt::LeftButton);
         QCOMPARE(messages.texts(), QStringList());
         QCOMPARE(goalRow(u"OPE_99_M"_s), u"4321.0000|98.0000"_s);

@@ -1,5 +1,5 @@
 #include "demo_data.h"
-#include "framework/u_Editar_Metas.h"
+#include "goals_editor_support.h"
 #include "indicator_checks.h"
 
 #include <QFile>
@@ -121,10 +121,7 @@ private slots:
         // a goal typed into the editor goes through the view into the upper-case table
         auto editor = std::make_unique<TEditar_Metas>(m_principal.get(), GoalRow{u"001"_s, u"OPE_99_M"_s});
         QVERIFY(showActive(editor.get()));
-        auto* edit = child<TCurrencyEdit>(editor.get(), u"EMetAt"_s);
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, u"4321"_s);
+        typeGoal(editor.get(), "EMetAt", u"4321"_s);
         QTest::mouseClick(child<QPushButton>(editor.get(), u"Alterar"_s), Qt::LeftButton);
         QCOMPARE(messages.texts(), QStringList());
         QCOMPARE(m_db->runClient(

@@ -1,6 +1,7 @@
 #include "core/period_list.h"
 #include "framework/entry_field.h"
 #include "framework/u_Editar_Metas.h"
+#include "goals_editor_support.h"
 #include "ui_support.h"
 
 #include <QPushButton>
@@ -30,16 +31,7 @@ private:
         return {!q.Eof(), q.Fields(1).AsFloat(), q.Fields(2).AsFloat()};
     }
     std::unique_ptr<TEditar_Metas> open(const QString& company, const QString& key) {
-        auto editor = std::make_unique<TEditar_Metas>(m_principal.get(), GoalRow{company, key});
-        if (!showActive(editor.get()))
-            qFatal("editor not active");
-        return editor;
-    }
-    static void type(TEditar_Metas* editor, const char* field, const QString& text) {
-        auto* edit = child<TCurrencyEdit>(editor, QString::fromLatin1(field));
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, text);
+        return openGoalsEditor(m_principal.get(), {company, key});
     }
     static void click(TEditar_Metas* editor, const char* button) {
         QTest::mouseClick(child<QPushButton>(editor, QString::fromLatin1(button)), Qt::LeftButton);
@@ -68,7 +60,7 @@ private slots:
         QCOMPARE(child<TCurrencyEdit>(editor.get(), "EMetAt")->text(), QStringLiteral("0.00"));
         QVERIFY(child<TCurrencyEdit>(editor.get(), "EMetAt")->hasFocus());
 
-        type(editor.get(), "EMetAt", QStringLiteral("1500,75"));
+        typeGoal(editor.get(), "EMetAt", QStringLiteral("1500,75"));
         QTest::keyClick(child<TCurrencyEdit>(editor.get(), "EMetAt"), Qt::Key_Return); // Enter moves on
         QVERIFY(child<TCurrencyEdit>(editor.get(), "EMetFin")->hasFocus());
         QTest::keyClicks(child<TCurrencyEdit>(editor.get(), "EMetFin"), QStringLiteral("1200"));
@@ -92,7 +84,7 @@ private slots:
 
     void sairWritesNothing() {
         auto editor = open(QStringLiteral("002"), QStringLiteral("OPE_01_M"));
-        type(editor.get(), "EMetAt", QStringLiteral("999"));
+        typeGoal(editor.get(), "EMetAt", QStringLiteral("999"));
         click(editor.get(), "BitBtn1");
         QVERIFY(!editor->isVisible());
         QCOMPARE(stored("002", "OPE_01_M").current, 10.0);
@@ -115,7 +107,7 @@ private slots:
         Query q(other.get());
         q.SQL().Add(u"UPDATE METAS SET M_FUTURA = 77 WHERE M_EMP = '001' AND M_TIP = 'FRO_09_M'"_qs);
         q.ExecSQL();
-        type(editor.get(), "EMetAt", QStringLiteral("5"));
+        typeGoal(editor.get(), "EMetAt", QStringLiteral("5"));
         click(editor.get(), "Alterar");
         QCOMPARE(recorder.texts(), QStringList{"A meta foi alterada por outro usuário. Os valores gravados por ele "
                                                "estão nos campos: altere-os de novo se for o caso."});
@@ -124,7 +116,7 @@ private slots:
         QCOMPARE(stored("001", "FRO_09_M").future, 77.0);
         QCOMPARE(child<TCurrencyEdit>(editor.get(), "EMetAt")->text(), QStringLiteral("0.00"));
         QCOMPARE(child<TCurrencyEdit>(editor.get(), "EMetFin")->text(), QStringLiteral("77.00"));
-        type(editor.get(), "EMetAt", QStringLiteral("5"));
+        typeGoal(editor.get(), "EMetAt", QStringLiteral("5"));
         click(editor.get(), "Alterar");
         QCOMPARE(recorder.texts().size(), 1);
         QVERIFY(!editor->isVisible());
@@ -135,8 +127,8 @@ private slots:
     void failedUpdateLeavesTheRowAndTheWindow() {
         MessageRecorder recorder;
         auto editor = open(QStringLiteral("002"), QStringLiteral("OPE_01_M"));
-        type(editor.get(), "EMetAt", QStringLiteral("11"));
-        type(editor.get(), "EMetFin", QStringLiteral("2000000")); // refused by the table's check
+        typeGoal(editor.get(), "EMetAt", QStringLiteral("11"));
+        typeGoal(editor.get(), "EMetFin", QStringLiteral("2000000")); // refused by the table's check
         click(editor.get(), "Alterar");
         QCOMPARE(recorder.all().size(), 1);
         QCOMPARE(recorder.all().first().kind, ShownMessage::Kind::Error);
@@ -149,7 +141,7 @@ private slots:
         QCOMPARE(row.current, 10.0);
         QCOMPARE(row.future, 20.0);
         // the connection is usable again: a valid save goes through
-        type(editor.get(), "EMetFin", QStringLiteral("21"));
+        typeGoal(editor.get(), "EMetFin", QStringLiteral("21"));
         click(editor.get(), "Alterar");
         QCOMPARE(recorder.all().size(), 1);
         QCOMPARE(stored("002", "OPE_01_M").current, 11.0);
@@ -168,8 +160,8 @@ private slots:
         MessageRecorder recorder;
         const Row before = stored("002", "OPE_01_M");
         auto editor = open(QStringLiteral("002"), QStringLiteral("OPE_01_M"));
-        type(editor.get(), "EMetAt", typed);
-        type(editor.get(), "EMetFin", QStringLiteral("5"));
+        typeGoal(editor.get(), "EMetAt", typed);
+        typeGoal(editor.get(), "EMetFin", QStringLiteral("5"));
         click(editor.get(), "Alterar");
         QCOMPARE(recorder.texts(), QStringList{QStringLiteral("Meta fora do limite: informe um valor entre "
                                                               "-99.999.999.999,9999 e 99.999.999.999,9999.")});
@@ -183,7 +175,7 @@ private slots:
     void largestGoalOfTheColumnIsKept() {
         MessageRecorder recorder;
         auto editor = open(QStringLiteral("001"), QStringLiteral("OPE_03_M"));
-        type(editor.get(), "EMetAt", QStringLiteral("-99999999999.9999"));
+        typeGoal(editor.get(), "EMetAt", QStringLiteral("-99999999999.9999"));
         click(editor.get(), "Alterar");
         QVERIFY2(recorder.texts().isEmpty(), qPrintable(recorder.texts().join(u'\n')));
         QCOMPARE(stored("001", "OPE_03_M").current, -99999999999.9999);
@@ -197,7 +189,7 @@ private slots:
         MessageRecorder recorder;
         auto editor = open(QStringLiteral("003"), QStringLiteral("OPE_05_M"));
         auto* current = child<TCurrencyEdit>(editor.get(), "EMetAt");
-        type(editor.get(), "EMetAt", QStringLiteral("60.000,5"));
+        typeGoal(editor.get(), "EMetAt", QStringLiteral("60.000,5"));
         click(editor.get(), "Alterar");
         QCOMPARE(recorder.texts(), QStringList{TCurrencyEdit::kRefused});
         QVERIFY(recorder.texts().constFirst().contains(u"60000,5"_qs));
@@ -206,7 +198,7 @@ private slots:
         QCOMPARE(current->text(), QStringLiteral("0.00"));
         QCOMPARE(stored("003", "OPE_05_M").current, 0.0);
 
-        type(editor.get(), "EMetAt", QStringLiteral("60000,5")); // as the message says
+        typeGoal(editor.get(), "EMetAt", QStringLiteral("60000,5")); // as the message says
         click(editor.get(), "Alterar");
         QCOMPARE(recorder.texts().size(), 1);
         QVERIFY(!editor->isVisible());
